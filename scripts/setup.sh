@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Shared set-up for run.sh and test.sh: installs missing Debian packages,
+# then configures and builds the given build tree incrementally.
+# Usage: source scripts/setup.sh; qm_install_packages; qm_build BUILD_DIR [cmake args...]
+set -euo pipefail
+
+QM_PACKAGES=(
+  build-essential cmake ninja-build pkg-config
+  zlib1g-dev libbenchmark-dev
+  qt6-base-dev qt6-qpa-plugins libgl-dev
+  xvfb xauth
+)
+
+qm_missing_packages() {
+  local missing=() p
+  for p in "${QM_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$p")
+    fi
+  done
+  echo "${missing[@]:-}"
+}
+
+qm_install_packages() {
+  local missing
+  missing=$(qm_missing_packages)
+  [ -z "$missing" ] && return 0
+  echo "Installing missing packages: $missing"
+  local cmd=(apt-get install -y --no-install-recommends $missing)
+  if [ "$(id -u)" -eq 0 ]; then
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${cmd[@]}"
+  elif command -v sudo >/dev/null 2>&1; then
+    sudo apt-get update -qq
+    sudo DEBIAN_FRONTEND=noninteractive "${cmd[@]}"
+  else
+    echo "These packages are needed. Install them as root, then run this script again:" >&2
+    echo "  apt-get update && ${cmd[*]}" >&2
+    exit 1
+  fi
+}
+
+qm_build() {
+  local dir=$1
+  shift
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  fi
+  cmake --build "$dir" --parallel "$(nproc)"
+}

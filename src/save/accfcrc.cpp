@@ -1,0 +1,74 @@
+#include "save/accfcrc.h"
+
+#include <zlib.h>
+
+#include <array>
+#include <vector>
+
+#include "save/errors.h"
+#include "save/workingcopy.h"
+
+namespace qm {
+
+namespace {
+
+void CheckFits(std::size_t size, const ChecksumRegion& region) {
+    if (size < region.dataEnd()) {
+        throw Error("The save ends at byte " + std::to_string(size) + ", before the end of the " +
+                    region.name + " checksum region at byte " + std::to_string(region.dataEnd()));
+    }
+}
+
+std::array<std::uint8_t, 4> BigEndian(std::uint32_t v) {
+    return {static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16),
+            static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
+}
+
+std::uint32_t FromBigEndian(std::span<const std::uint8_t> b) {
+    return std::uint32_t{b[0]} << 24 | std::uint32_t{b[1]} << 16 | std::uint32_t{b[2]} << 8 | b[3];
+}
+
+}  // namespace
+
+std::uint32_t Crc32(std::span<const std::uint8_t> data) {
+    uLong crc = crc32(0L, Z_NULL, 0);
+    // zlib takes uInt lengths; feed large spans in pieces.
+    while (!data.empty()) {
+        const std::size_t n = std::min<std::size_t>(data.size(), 1u << 30);
+        crc = crc32(crc, data.data(), static_cast<uInt>(n));
+        data = data.subspan(n);
+    }
+    return static_cast<std::uint32_t>(crc);
+}
+
+std::uint32_t UpdateChecksum(WorkingCopy& copy, const ChecksumRegion& region, bool computeOnly) {
+    std::vector<std::uint8_t> data(region.dataLength);
+    copy.readAt(region.dataStart, data);
+    const std::uint32_t crc = Crc32(data);
+    if (!computeOnly) copy.writeAt(region.field, BigEndian(crc));
+    return crc;
+}
+
+std::uint32_t StoredChecksum(const WorkingCopy& copy, const ChecksumRegion& region) {
+    std::array<std::uint8_t, 4> b{};
+    copy.readAt(region.field, b);
+    return FromBigEndian(b);
+}
+
+std::uint32_t RegionChecksum(std::span<const std::uint8_t> save, const ChecksumRegion& region) {
+    CheckFits(save.size(), region);
+    return Crc32(save.subspan(region.dataStart, region.dataLength));
+}
+
+std::uint32_t StoredChecksum(std::span<const std::uint8_t> save, const ChecksumRegion& region) {
+    CheckFits(save.size(), region);
+    return FromBigEndian(save.subspan(region.field, 4));
+}
+
+void StoreChecksum(std::span<std::uint8_t> save, const ChecksumRegion& region, std::uint32_t crc) {
+    CheckFits(save.size(), region);
+    const auto b = BigEndian(crc);
+    std::copy(b.begin(), b.end(), save.begin() + region.field);
+}
+
+}  // namespace qm

@@ -1,0 +1,270 @@
+#include <QtTest>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+
+#include "save/accfcrc.h"
+#include "save/errors.h"
+#include "save/saveimage.h"
+#include "save/slots.h"
+#include "synthsave.h"
+
+using namespace qm;
+using qmtest::Bytes;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Lowers the largest file size this process may write, for the life of the
+// object. Works for root too, unlike a read-only folder.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lim = old_;
+        lim.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
+
+private:
+    rlimit old_{};
+};
+
+bool Equal(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
+std::span<const std::uint8_t> Range(const Bytes& b, std::size_t from, std::size_t to) {
+    return std::span(b).subspan(from, to - from);
+}
+
+struct Fixture {
+    qmtest::TempDir dir;
+    fs::path exeDir = dir / "app";
+    fs::path savePath = dir / "RVFORESTDATA.dat";
+    Bytes original;
+
+    explicit Fixture(std::size_t size = kFullSaveSize) {
+        fs::create_directory(exeDir);
+        original = qmtest::MakeSyntheticSave(size);
+        qmtest::WriteFile(savePath, original);
+    }
+};
+
+}  // namespace
+
+class TestSaveImage : public QObject {
+    Q_OBJECT
+private slots:
+    void loadCopiesAndReadsTheWindow() {
+        Fixture f;
+        SaveImage image(f.exeDir);
+        QCOMPARE(image.load(f.savePath), SaveImage::LoadResult::Loaded);
+        QVERIFY(image.loaded());
+        QCOMPARE(image.SaveFilePath(), fs::absolute(f.savePath));
+        QCOMPARE(qmtest::ReadFile(f.exeDir / "save.tmp"), f.original);
+        QVERIFY(Equal(image.window().all(), Range(f.original, kWindowStart, kWindowEnd)));
+        QVERIFY(image.end());
+        QVERIFY(!fs::exists(f.exeDir / "save.tmp"));
+    }
+
+    void sizeLimits_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("exactly the window") << int(kMinLoadableSize) << true;
+        QTest::newRow("one byte short") << int(kMinLoadableSize - 1) << false;
+        QTest::newRow("empty") << 0 << false;
+    }
+    void sizeLimits() {
+        QFETCH(int, size);
+        QFETCH(bool, loads);
+        Fixture f(size);
+        SaveImage image(f.exeDir);
+        if (loads) {
+            QCOMPARE(image.load(f.savePath), SaveImage::LoadResult::Loaded);
+            return;
+        }
+        try {
+            image.load(f.savePath);
+            QFAIL("a short save was loaded");
+        } catch (const Error& e) {
+            const QString text = e.what();
+            QVERIFY2(text.contains("RVFORESTDATA.dat") && text.contains(QString::number(size)),
+                     e.what());
+        }
+        QVERIFY(!image.loaded());
+        QVERIFY_THROWS_EXCEPTION(Error, image.save());
+        QVERIFY(!fs::exists(f.exeDir / "save.tmp"));
+        QCOMPARE(qmtest::ReadFile(f.savePath), f.original);
+    }
+
+    void badChoicesFailTheCopy_data() {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a missing file") << "missing";
+        QTest::newRow("working folder is a file") << "exe-not-a-folder";
+        QTest::newRow("working folder missing") << "exe-missing";
+    }
+    void badChoicesFailTheCopy() {
+        QFETCH(QString, what);
+        Fixture f;
+        fs::path chosen = f.savePath;
+        fs::path exeDir = f.exeDir;
+        if (what == "folder") chosen = f.dir.path();
+        if (what == "missing") chosen = f.dir / "nothing.dat";
+        if (what == "exe-not-a-folder") exeDir = f.savePath;
+        if (what == "exe-missing") exeDir = f.dir / "gone";
+        SaveImage image(exeDir);
+        QCOMPARE(image.load(chosen), SaveImage::LoadResult::CopyFailed);
+        QVERIFY(!image.loaded());
+        QVERIFY_THROWS_EXCEPTION(Error, image.save());
+        QCOMPARE(qmtest::ReadFile(f.savePath), f.original);
+    }
+
+    void staleWorkingCopyIsReplaced() {
+        Fixture f;
+        qmtest::WriteFile(f.exeDir / "save.tmp", Bytes(100, 0x77));
+        SaveImage image(f.exeDir);
+        QCOMPARE(image.load(f.savePath), SaveImage::LoadResult::Loaded);
+        QCOMPARE(qmtest::ReadFile(f.exeDir / "save.tmp"), f.original);
+    }
+
+    // Write-back covers ranges A and B only; the stretch between them (letters,
+    // player 2's checksum field) comes from the working copy.
+    void saveWritesBackRangesAndChecksums() {
+        Fixture f;
+        SaveImage image(f.exeDir);
+        QCOMPARE(image.load(f.savePath), SaveImage::LoadResult::Loaded);
+
+        // Something written straight into the working copy between the ranges...
+        const Bytes letter(16, 0xAB);
+        image.workingCopy().writeAt(0x6000, letter);
+        // ...while the window holds other bytes there, and edits in both ranges.
+        auto w = image.window().all();
+        std::fill(w.begin(), w.end(), std::uint8_t(0x11));
+        const Bytes copyBefore = qmtest::ReadFile(f.exeDir / "save.tmp");
+
+        QCOMPARE(image.save(), SaveImage::SaveResult::Saved);
+        const Bytes saved = qmtest::ReadFile(f.savePath);
+        QCOMPARE(saved, qmtest::ReadFile(f.exeDir / "save.tmp"));
+        QVERIFY(qmtest::ChecksumsValid(saved));
+
+        QVERIFY(Equal(Range(saved, 0, 0x1140), Range(f.original, 0, 0x1140)));
+        for (std::size_t i = 0x1160; i < 0x586E; ++i) QCOMPARE(saved[i], std::uint8_t(0x11));
+        QVERIFY(Equal(Range(saved, 0x586E, 0x9800), Range(copyBefore, 0x586E, 0x9800)));
+        QVERIFY(Equal(Range(saved, 0x9804, 0x9820), Range(copyBefore, 0x9804, 0x9820)));
+        for (std::size_t i = 0x9820; i < 0xFD220; ++i) {
+            const auto& regions = kChecksumRegions;
+            const bool field = std::any_of(regions.begin(), regions.end(), [&](const auto& r) {
+                return i >= r.field && i < r.field + 4;
+            });
+            if (!field && saved[i] != 0x11) QFAIL(qPrintable(QString("byte %1").arg(i)));
+        }
+        QVERIFY(Equal(Range(saved, 0xFD220, saved.size()), Range(f.original, 0xFD220, saved.size())));
+        QVERIFY(Equal(Range(saved, 0x6000, 0x6010), letter));
+
+        // The window was reloaded from the file.
+        QVERIFY(Equal(image.window().all(), Range(saved, kWindowStart, kWindowEnd)));
+
+        // A second Save in a row works on the same working copy.
+        image.window().at(SetOffset(200)) = 0x42;
+        QCOMPARE(image.save(), SaveImage::SaveResult::Saved);
+        const Bytes second = qmtest::ReadFile(f.savePath);
+        QCOMPARE(second[SetOffset(200)], std::uint8_t(0x42));
+        QVERIFY(qmtest::ChecksumsValid(second));
+        QVERIFY(image.end());
+    }
+
+    void saveKeepsPermissionBits() {
+        Fixture f;
+        ::chmod(f.savePath.c_str(), 0640);
+        SaveImage image(f.exeDir);
+        QCOMPARE(image.load(f.savePath), SaveImage::LoadResult::Loaded);
+        QCOMPARE(image.save(), SaveImage::SaveResult::Saved);
+        struct stat st {};
+        QCOMPARE(::stat(f.savePath.c_str(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0640));
+    }
+
+    // A save too short for region 6 loads, but Save stops at the read error and
+    // leaves the user's file alone.
+    void shortSaveFailsAtRegionSix() {
+        Fixture f(0x100000);
+        SaveImage image(f.exeDir);
+        QCOMPARE(image.load(f.savePath), SaveImage::LoadResult::Loaded);
+        image.window().at(0x1160) ^= 0xFF;
+        try {
+            image.save();
+            QFAIL("Save of a short file succeeded");
+        } catch (const Error& e) {
+            QVERIFY2(QString(e.what()).contains("ends at byte 1048576"), e.what());
+        }
+        QCOMPARE(qmtest::ReadFile(f.savePath), f.original);
+        QVERIFY(image.workingCopy().isOpen());
+        QCOMPARE(qmtest::ReadFile(f.exeDir / "save.tmp")[0x1160], std::uint8_t(f.original[0x1160] ^ 0xFF));
+    }
+
+    // The copy back fails half-way: the user's file is exactly as it was, no
+    // temporary file is left, and the program goes on working.
+    void failedCopyBackLeavesTheSaveIntact() {
+        Fixture f;
+        SaveImage image(f.exeDir);
+        QCOMPARE(image.load(f.savePath), SaveImage::LoadResult::Loaded);
+        image.window().at(SetOffset(100)) ^= 0xFF;
+        {
+            FileSizeLimit limit(1 << 20);  // the write-back fits, the 2 MiB copy does not
+            QCOMPARE(image.save(), SaveImage::SaveResult::CopyFailed);
+        }
+        QCOMPARE(qmtest::ReadFile(f.savePath), f.original);
+        std::size_t files = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(f.dir.path())) ++files;
+        QCOMPARE(files, std::size_t(2));  // the save and the app folder
+        QVERIFY(image.loaded());
+        QCOMPARE(image.window().at(SetOffset(100)), std::uint8_t(f.original[SetOffset(100)] ^ 0xFF));
+
+        QCOMPARE(image.save(), SaveImage::SaveResult::Saved);
+        const Bytes saved = qmtest::ReadFile(f.savePath);
+        QCOMPARE(saved[SetOffset(100)], std::uint8_t(f.original[SetOffset(100)] ^ 0xFF));
+        QVERIFY(qmtest::ChecksumsValid(saved));
+    }
+
+    void saveFolderGoneFailsTheCopy() {
+        Fixture f;
+        const fs::path folder = f.dir / "saves";
+        fs::create_directory(folder);
+        const fs::path savePath = folder / "data.dat";
+        qmtest::WriteFile(savePath, f.original);
+        SaveImage image(f.exeDir);
+        QCOMPARE(image.load(savePath), SaveImage::LoadResult::Loaded);
+        fs::remove_all(folder);
+        qmtest::WriteFile(folder, Bytes{1});  // now a file where the folder was
+        QCOMPARE(image.save(), SaveImage::SaveResult::CopyFailed);
+        QVERIFY(image.loaded());
+    }
+
+    // A second instance in the same folder may neither use nor remove the first
+    // one's working copy.
+    void secondInstanceLeavesTheFirstAlone() {
+        Fixture f;
+        SaveImage first(f.exeDir);
+        QCOMPARE(first.load(f.savePath), SaveImage::LoadResult::Loaded);
+
+        const fs::path otherSave = f.dir / "other.dat";
+        qmtest::WriteFile(otherSave, qmtest::MakeSyntheticSave(kFullSaveSize, 7));
+        SaveImage second(f.exeDir);
+        QCOMPARE(second.load(otherSave), SaveImage::LoadResult::CopyFailed);
+        QVERIFY(!second.end());  // "Error 3"
+        QCOMPARE(qmtest::ReadFile(f.exeDir / "save.tmp"), f.original);
+
+        QCOMPARE(first.save(), SaveImage::SaveResult::Saved);
+        QVERIFY(first.end());
+        QVERIFY(!fs::exists(f.exeDir / "save.tmp"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestSaveImage)
+#include "test_saveimage.moc"
