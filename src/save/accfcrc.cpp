@@ -45,7 +45,8 @@ std::uint32_t UpdateChecksum(WorkingCopy& copy, const ChecksumRegion& region, bo
     std::vector<std::uint8_t> data(region.dataLength);
     copy.readAt(region.dataStart, data);
     const std::uint32_t crc = Crc32(data);
-    if (!computeOnly) copy.writeAt(region.field, BigEndian(crc));
+    if (!computeOnly)
+        copy.writeAt(region.field, BigEndian(crc));
     return crc;
 }
 

@@ -20,7 +20,7 @@ std::string FileErrorText(const std::string& what, const std::filesystem::path& 
 
 // An open file descriptor, closed when it goes out of scope.
 class FileHandle {
-public:
+  public:
     FileHandle() = default;
     explicit FileHandle(int fd) : fd_(fd) {}
     FileHandle(FileHandle&& other) noexcept : fd_(other.release()) {}
@@ -34,7 +34,7 @@ public:
     int release();
     void reset(int fd = -1);
 
-private:
+  private:
     int fd_ = -1;
 };
 
@@ -56,10 +56,12 @@ std::vector<std::uint8_t> ReadFilePrefix(const std::filesystem::path& path, std:
 // then renamed over `target`. An existing target keeps its permission bits.
 // On any failure the temporary file is removed, `target` is untouched and
 // qm::Error is thrown.
-void ReplaceFileAtomically(const std::filesystem::path& target,
-                           const std::function<void(int fd, const std::filesystem::path& tmp)>& fill);
+void ReplaceFileAtomically(
+    const std::filesystem::path& target,
+    const std::function<void(int fd, const std::filesystem::path& tmp)>& fill);
 
 // Convenience form of the above for content held in memory.
-void ReplaceFileAtomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
+void ReplaceFileAtomically(const std::filesystem::path& target,
+                           std::span<const std::uint8_t> bytes);
 
 }  // namespace qm

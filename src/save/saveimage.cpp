@@ -7,14 +7,16 @@ namespace qm {
 
 namespace fs = std::filesystem;
 
-SaveImage::SaveImage(fs::path workingFolder) : folder_(workingFolder), copy_(std::move(workingFolder)) {}
+SaveImage::SaveImage(fs::path workingFolder)
+    : folder_(workingFolder), copy_(std::move(workingFolder)) {}
 
 SaveImage::LoadResult SaveImage::load(const fs::path& chosen) {
     loaded_ = false;
     window_.clear();
     copy_.removeStale();
     try {
-        if (!copy_.copyFrom(chosen, kMinLoadableSize)) return LoadResult::CopyFailed;
+        if (!copy_.copyFrom(chosen, kMinLoadableSize))
+            return LoadResult::CopyFailed;
     } catch (...) {
         // Too short to be a save: keep nothing that could be saved back.
         copy_.closeAndRemove();
@@ -26,14 +28,18 @@ SaveImage::LoadResult SaveImage::load(const fs::path& chosen) {
     return LoadResult::Loaded;
 }
 
-void SaveImage::reloadWindow() { copy_.readAt(kWindowStart, window_.all()); }
+void SaveImage::reloadWindow() {
+    copy_.readAt(kWindowStart, window_.all());
+}
 
 SaveImage::SaveResult SaveImage::save() {
-    if (!loaded()) throw Error("No save is open");
+    if (!loaded())
+        throw Error("No save is open");
     copy_.writeAt(kRangeAStart, window_.bytes(kRangeAStart, kRangeAEnd - kRangeAStart));
     copy_.writeAt(kRangeBStart, window_.bytes(kRangeBStart, kRangeBEnd - kRangeBStart));
     // After the write-back: range B holds stale checksum fields from the window.
-    for (const auto& region : kChecksumRegions) UpdateChecksum(copy_, region, false);
+    for (const auto& region : kChecksumRegions)
+        UpdateChecksum(copy_, region, false);
 
     SaveResult result = SaveResult::Saved;
     try {
@@ -41,7 +47,8 @@ SaveImage::SaveResult SaveImage::save() {
         ReplaceFileAtomically(saveFilePath_, [&](int fd, const fs::path&) {
             std::vector<std::uint8_t> block(1 << 20);
             for (std::uint64_t offset = 0; offset < size;) {
-                const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), size - offset));
+                const auto n =
+                    static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), size - offset));
                 const auto piece = std::span(block).first(n);
                 copy_.readAt(offset, piece);
                 WriteExactAt(fd, offset, piece, saveFilePath_);

@@ -11,7 +11,7 @@ namespace qm {
 // caller (the program passes its executable's folder), the in-memory SaveWindow,
 // and the path of the save the user chose.
 class SaveImage {
-public:
+  public:
     explicit SaveImage(std::filesystem::path workingFolder);
 
     SaveWindow& window() { return window_; }
@@ -49,7 +49,7 @@ public:
     static constexpr std::uint32_t kRangeAStart = 0x1160, kRangeAEnd = 0x586E;
     static constexpr std::uint32_t kRangeBStart = 0x9820, kRangeBEnd = kWindowEnd;
 
-private:
+  private:
     void reloadWindow();
 
     std::filesystem::path folder_;

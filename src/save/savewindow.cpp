@@ -30,11 +30,14 @@ std::span<std::uint8_t> SaveWindow::bytes(std::uint32_t fileOffset, std::size_t 
     return std::span(bytes_).subspan(fileOffset - kWindowStart, length);
 }
 
-std::span<const std::uint8_t> SaveWindow::bytes(std::uint32_t fileOffset, std::size_t length) const {
+std::span<const std::uint8_t> SaveWindow::bytes(std::uint32_t fileOffset,
+                                                std::size_t length) const {
     CheckRange(fileOffset, length);
     return std::span(bytes_).subspan(fileOffset - kWindowStart, length);
 }
 
-void SaveWindow::clear() { std::fill(bytes_.begin(), bytes_.end(), 0); }
+void SaveWindow::clear() {
+    std::fill(bytes_.begin(), bytes_.end(), 0);
+}
 
 }  // namespace qm

@@ -9,7 +9,7 @@ namespace qm {
 
 // File offsets of the stretch of the save held in memory.
 constexpr std::uint32_t kWindowStart = 0x1160;
-constexpr std::uint32_t kWindowEnd = 0xFD220;  // first offset after the window
+constexpr std::uint32_t kWindowEnd = 0xFD220;                     // first offset after the window
 constexpr std::uint32_t kWindowSize = kWindowEnd - kWindowStart;  // 1,032,384 bytes
 
 // Sizes a save must have: enough to fill the window, and enough for every checksum.
@@ -19,7 +19,7 @@ constexpr std::uint32_t kFullSaveSize = 0x20F320;  // 2,159,392 bytes
 // The save's bytes 0x1160..0xFD21F in memory, addressed by file offset.
 // Any access outside that range is a programming error and throws std::out_of_range.
 class SaveWindow {
-public:
+  public:
     SaveWindow() : bytes_(kWindowSize, 0) {}
 
     std::uint8_t& at(std::uint32_t fileOffset);
@@ -35,7 +35,7 @@ public:
 
     void clear();
 
-private:
+  private:
     std::vector<std::uint8_t> bytes_;
 };
 

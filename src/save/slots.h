@@ -15,7 +15,7 @@ enum class SlotGroup { P1, P2, P3, P4, NPC, G, SP1, SP2, SP3, SP4 };
 struct PatternSlot {
     int itemindex;
     SlotGroup group;
-    int number;  // within the group, from 1
+    int number;            // within the group, from 1
     std::uint32_t offset;  // file offset of the slot's pattern record
     char labelText[8];
 
@@ -27,9 +27,11 @@ constexpr PatternSlot MakeSlot(int index, SlotGroup group, int number, std::uint
                                std::string_view prefix) {
     PatternSlot s{index, group, number, offset, {}};
     std::size_t n = 0;
-    for (char c : prefix) s.labelText[n++] = c;
+    for (char c : prefix)
+        s.labelText[n++] = c;
     s.labelText[n++] = '-';
-    if (number >= 10) s.labelText[n++] = static_cast<char>('0' + number / 10);
+    if (number >= 10)
+        s.labelText[n++] = static_cast<char>('0' + number / 10);
     s.labelText[n++] = static_cast<char>('0' + number % 10);
     s.labelText[n] = '\0';
     return s;

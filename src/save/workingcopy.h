@@ -14,7 +14,7 @@ constexpr const char* kWorkingCopyName = "save.tmp";
 // and writing with an exclusive lock for as long as this program works on it, so
 // that a second instance in the same folder can neither use nor remove it.
 class WorkingCopy {
-public:
+  public:
     explicit WorkingCopy(std::filesystem::path folder);
     ~WorkingCopy();
     WorkingCopy(const WorkingCopy&) = delete;
@@ -51,7 +51,7 @@ public:
     void readAt(std::uint64_t offset, std::span<std::uint8_t> buf) const;
     void writeAt(std::uint64_t offset, std::span<const std::uint8_t> buf);
 
-private:
+  private:
     void requireOpen() const;
 
     std::filesystem::path path_;

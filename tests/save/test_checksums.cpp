@@ -16,13 +16,15 @@ void MakeCopy(const qmtest::TempDir& dir, const Bytes& bytes, WorkingCopy& copy)
     QVERIFY(copy.copyFrom(dir / "source.dat", 0));
 }
 
-Bytes FileOf(WorkingCopy& copy) { return qmtest::ReadFile(copy.path()); }
+Bytes FileOf(WorkingCopy& copy) {
+    return qmtest::ReadFile(copy.path());
+}
 
 }  // namespace
 
 class TestChecksums : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void knownVector() {
         const std::string s = "123456789";
         QCOMPARE(Crc32(std::span(reinterpret_cast<const std::uint8_t*>(s.data()), s.size())),
@@ -49,7 +51,8 @@ private slots:
         qmtest::TempDir dir;
         Bytes save = qmtest::MakeSyntheticSave();
         for (const auto& region : kChecksumRegions)
-            for (int i = 0; i < 4; ++i) save[region.field + i] = 0xEE;
+            for (int i = 0; i < 4; ++i)
+                save[region.field + i] = 0xEE;
         WorkingCopy copy(dir.path());
         MakeCopy(dir, save, copy);
 
@@ -62,8 +65,10 @@ private slots:
             QCOMPARE(after[region.field + 3], std::uint8_t(crc & 0xFF));
             QCOMPARE(StoredChecksum(copy, region), crc);
             for (std::size_t i = 0; i < after.size(); ++i) {
-                if (i >= region.field && i < region.field + 4) continue;
-                if (after[i] != before[i]) QFAIL(qPrintable(QString("byte %1 changed").arg(i)));
+                if (i >= region.field && i < region.field + 4)
+                    continue;
+                if (after[i] != before[i])
+                    QFAIL(qPrintable(QString("byte %1 changed").arg(i)));
             }
         }
         QVERIFY(qmtest::ChecksumsValid(FileOf(copy)));
@@ -93,7 +98,8 @@ private slots:
                 QCOMPARE(RegionChecksum(after, region), RegionChecksum(save, region));
         }
         Bytes npc = save;
-        for (std::uint32_t off = 0x234E0; off < 0x234E0 + 0x880; ++off) npc[off] ^= 0x5A;
+        for (std::uint32_t off = 0x234E0; off < 0x234E0 + 0x880; ++off)
+            npc[off] ^= 0x5A;
         for (const auto& region : kChecksumRegions)
             QCOMPARE(RegionChecksum(npc, region), RegionChecksum(save, region));
     }
@@ -121,7 +127,8 @@ private slots:
 
     void inMemoryStoreMatchesFile() {
         Bytes save = qmtest::MakeSyntheticSave();
-        for (const auto& region : kChecksumRegions) StoreChecksum(save, region, 0);
+        for (const auto& region : kChecksumRegions)
+            StoreChecksum(save, region, 0);
         QVERIFY(!qmtest::ChecksumsValid(save));
         for (const auto& region : kChecksumRegions)
             StoreChecksum(save, region, RegionChecksum(save, region));

@@ -20,7 +20,7 @@ namespace {
 // Lowers the largest file size this process may write, for the life of the
 // object. Works for root too, unlike a read-only folder.
 class FileSizeLimit {
-public:
+  public:
     explicit FileSizeLimit(rlim_t bytes) {
         getrlimit(RLIMIT_FSIZE, &old_);
         std::signal(SIGXFSZ, SIG_IGN);
@@ -30,7 +30,7 @@ public:
     }
     ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
 
-private:
+  private:
     rlimit old_{};
 };
 
@@ -59,7 +59,7 @@ struct Fixture {
 
 class TestSaveImage : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void loadCopiesAndReadsTheWindow() {
         Fixture f;
         SaveImage image(f.exeDir);
@@ -114,10 +114,14 @@ private slots:
         Fixture f;
         fs::path chosen = f.savePath;
         fs::path exeDir = f.exeDir;
-        if (what == "folder") chosen = f.dir.path();
-        if (what == "missing") chosen = f.dir / "nothing.dat";
-        if (what == "exe-not-a-folder") exeDir = f.savePath;
-        if (what == "exe-missing") exeDir = f.dir / "gone";
+        if (what == "folder")
+            chosen = f.dir.path();
+        if (what == "missing")
+            chosen = f.dir / "nothing.dat";
+        if (what == "exe-not-a-folder")
+            exeDir = f.savePath;
+        if (what == "exe-missing")
+            exeDir = f.dir / "gone";
         SaveImage image(exeDir);
         QCOMPARE(image.load(chosen), SaveImage::LoadResult::CopyFailed);
         QVERIFY(!image.loaded());
@@ -154,7 +158,8 @@ private slots:
         QVERIFY(qmtest::ChecksumsValid(saved));
 
         QVERIFY(Equal(Range(saved, 0, 0x1140), Range(f.original, 0, 0x1140)));
-        for (std::size_t i = 0x1160; i < 0x586E; ++i) QCOMPARE(saved[i], std::uint8_t(0x11));
+        for (std::size_t i = 0x1160; i < 0x586E; ++i)
+            QCOMPARE(saved[i], std::uint8_t(0x11));
         QVERIFY(Equal(Range(saved, 0x586E, 0x9800), Range(copyBefore, 0x586E, 0x9800)));
         QVERIFY(Equal(Range(saved, 0x9804, 0x9820), Range(copyBefore, 0x9804, 0x9820)));
         for (std::size_t i = 0x9820; i < 0xFD220; ++i) {
@@ -162,9 +167,11 @@ private slots:
             const bool field = std::any_of(regions.begin(), regions.end(), [&](const auto& r) {
                 return i >= r.field && i < r.field + 4;
             });
-            if (!field && saved[i] != 0x11) QFAIL(qPrintable(QString("byte %1").arg(i)));
+            if (!field && saved[i] != 0x11)
+                QFAIL(qPrintable(QString("byte %1").arg(i)));
         }
-        QVERIFY(Equal(Range(saved, 0xFD220, saved.size()), Range(f.original, 0xFD220, saved.size())));
+        QVERIFY(
+            Equal(Range(saved, 0xFD220, saved.size()), Range(f.original, 0xFD220, saved.size())));
         QVERIFY(Equal(Range(saved, 0x6000, 0x6010), letter));
 
         // The window was reloaded from the file.
@@ -205,7 +212,8 @@ private slots:
         }
         QCOMPARE(qmtest::ReadFile(f.savePath), f.original);
         QVERIFY(image.workingCopy().isOpen());
-        QCOMPARE(qmtest::ReadFile(f.exeDir / "save.tmp")[0x1160], std::uint8_t(f.original[0x1160] ^ 0xFF));
+        QCOMPARE(qmtest::ReadFile(f.exeDir / "save.tmp")[0x1160],
+                 std::uint8_t(f.original[0x1160] ^ 0xFF));
     }
 
     // The copy back fails half-way: the user's file is exactly as it was, no
@@ -221,10 +229,12 @@ private slots:
         }
         QCOMPARE(qmtest::ReadFile(f.savePath), f.original);
         std::size_t files = 0;
-        for ([[maybe_unused]] const auto& e : fs::directory_iterator(f.dir.path())) ++files;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(f.dir.path()))
+            ++files;
         QCOMPARE(files, std::size_t(2));  // the save and the app folder
         QVERIFY(image.loaded());
-        QCOMPARE(image.window().at(SetOffset(100)), std::uint8_t(f.original[SetOffset(100)] ^ 0xFF));
+        QCOMPARE(image.window().at(SetOffset(100)),
+                 std::uint8_t(f.original[SetOffset(100)] ^ 0xFF));
 
         QCOMPARE(image.save(), SaveImage::SaveResult::Saved);
         const Bytes saved = qmtest::ReadFile(f.savePath);

@@ -10,7 +10,7 @@ using namespace qm;
 
 class TestSlots : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void offsets_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("label");
@@ -20,14 +20,15 @@ private slots:
             const char* label;
             uint offset;
         } rows[] = {
-            {0, "P1-1", 0x1160},     {7, "P1-8", 0x4CE0},     {8, "P2-1", 0x9820},
-            {16, "P3-1", 0x11EE0},   {24, "P4-1", 0x1A5A0},   {31, "P4-8", 0x1E120},
-            {32, "NPC-1", 0x234E0},  {41, "NPC-10", 0x3E720}, {42, "NPC-11", 0x41980},
-            {51, "NPC-20", 0x5CBC0}, {52, "G-1", 0x5EC80},    {59, "G-8", 0x62800},
+            {0, "P1-1", 0x1160},     {7, "P1-8", 0x4CE0},      {8, "P2-1", 0x9820},
+            {16, "P3-1", 0x11EE0},   {24, "P4-1", 0x1A5A0},    {31, "P4-8", 0x1E120},
+            {32, "NPC-1", 0x234E0},  {41, "NPC-10", 0x3E720},  {42, "NPC-11", 0x41980},
+            {51, "NPC-20", 0x5CBC0}, {52, "G-1", 0x5EC80},     {59, "G-8", 0x62800},
             {60, "SP1-1", 0x74060},  {123, "SP1-64", 0x957E0}, {124, "SP2-1", 0x96080},
-            {188, "SP3-1", 0xB80A0}, {252, "SP4-1", 0xDA0C0}, {315, "SP4-64", 0xFB840},
+            {188, "SP3-1", 0xB80A0}, {252, "SP4-1", 0xDA0C0},  {315, "SP4-64", 0xFB840},
         };
-        for (const auto& r : rows) QTest::newRow(r.label) << r.index << r.label << r.offset;
+        for (const auto& r : rows)
+            QTest::newRow(r.label) << r.index << r.label << r.offset;
     }
     void offsets() {
         QFETCH(int, index);
@@ -82,7 +83,8 @@ private slots:
             int region = -1;
             for (int r = 0; r < 6; ++r) {
                 const auto& reg = kChecksumRegions[r];
-                if (slot.offset >= reg.dataStart && slot.offset + kPatternRecordSize <= reg.dataEnd())
+                if (slot.offset >= reg.dataStart &&
+                    slot.offset + kPatternRecordSize <= reg.dataEnd())
                     region = r;
             }
             const int expected = slot.itemindex < 32   ? slot.itemindex / 8

@@ -18,13 +18,13 @@ struct RegionSpec {
     std::size_t field, data, length;
 };
 constexpr RegionSpec kRegions[] = {
-    {0x1140, 0x1144, 30108},         {0x9800, 0x9804, 30108},
-    {0x11EC0, 0x11EC4, 30108},       {0x1A580, 0x1A584, 30108},
-    {0x5EC60, 0x5EC64, 84348},       {0x73600, 0x73604, 1686812},
+    {0x1140, 0x1144, 30108},   {0x9800, 0x9804, 30108},   {0x11EC0, 0x11EC4, 30108},
+    {0x1A580, 0x1A584, 30108}, {0x5EC60, 0x5EC64, 84348}, {0x73600, 0x73604, 1686812},
 };
 
 void PutText(Bytes& rec, std::size_t offset, std::size_t bytes, const std::string& text) {
-    for (std::size_t i = 0; i < bytes; ++i) rec[offset + i] = 0;
+    for (std::size_t i = 0; i < bytes; ++i)
+        rec[offset + i] = 0;
     for (std::size_t i = 0; i < text.size() && 2 * i < bytes; ++i)
         rec[offset + 2 * i] = static_cast<std::uint8_t>(text[i]);
 }
@@ -58,13 +58,15 @@ Bytes KnownRecord(int seed) {
         const int lo = 1 + static_cast<int>((i * 7 + seed) % 15);
         rec[i] = static_cast<std::uint8_t>(hi << 4 | lo);
     }
-    for (std::size_t i = 0x800; i < 0x823; ++i) rec[i] = static_cast<std::uint8_t>(0xA0 + i % 16);
+    for (std::size_t i = 0x800; i < 0x823; ++i)
+        rec[i] = static_cast<std::uint8_t>(0xA0 + i % 16);
     PutText(rec, 0x823, 16, "Town");
     PutText(rec, 0x839, 16, "Maker");
     PutText(rec, 0x84D, 32, "Name" + std::to_string(seed));
     rec[0x86F] = static_cast<std::uint8_t>(seed % 16);
     rec[0x870] = 1;
-    for (std::size_t i = 0x871; i < 0x880; ++i) rec[i] = static_cast<std::uint8_t>(0x50 + i % 7);
+    for (std::size_t i = 0x871; i < 0x880; ++i)
+        rec[i] = static_cast<std::uint8_t>(0x50 + i % 7);
     return rec;
 }
 
@@ -82,7 +84,8 @@ Bytes GetRecord(const Bytes& save, int itemindex) {
 }
 
 std::uint32_t ZlibCrc(const Bytes& save, std::size_t offset, std::size_t length) {
-    if (offset + length > save.size()) throw std::out_of_range("ZlibCrc: past the end");
+    if (offset + length > save.size())
+        throw std::out_of_range("ZlibCrc: past the end");
     uLong crc = crc32(0L, Z_NULL, 0);
     crc = crc32(crc, save.data() + offset, static_cast<uInt>(length));
     return static_cast<std::uint32_t>(crc);
@@ -90,38 +93,47 @@ std::uint32_t ZlibCrc(const Bytes& save, std::size_t offset, std::size_t length)
 
 void FixChecksums(Bytes& save) {
     for (const auto& r : kRegions) {
-        if (r.data + r.length > save.size()) continue;
+        if (r.data + r.length > save.size())
+            continue;
         const std::uint32_t c = ZlibCrc(save, r.data, r.length);
-        for (int i = 0; i < 4; ++i) save[r.field + i] = static_cast<std::uint8_t>(c >> (24 - 8 * i));
+        for (int i = 0; i < 4; ++i)
+            save[r.field + i] = static_cast<std::uint8_t>(c >> (24 - 8 * i));
     }
 }
 
 bool ChecksumsValid(const Bytes& save) {
     for (const auto& r : kRegions) {
-        if (r.data + r.length > save.size()) return false;
+        if (r.data + r.length > save.size())
+            return false;
         const std::uint32_t c = ZlibCrc(save, r.data, r.length);
         std::uint32_t stored = 0;
-        for (int i = 0; i < 4; ++i) stored = stored << 8 | save[r.field + i];
-        if (stored != c) return false;
+        for (int i = 0; i < 4; ++i)
+            stored = stored << 8 | save[r.field + i];
+        if (stored != c)
+            return false;
     }
     return true;
 }
 
 Bytes ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path.string());
+    if (!in)
+        throw std::runtime_error("cannot read " + path.string());
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + path.string());
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write " + path.string());
 }
 
 TempDir::TempDir() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "quiltmark-test-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+    if (!mkdtemp(tmpl.data()))
+        throw std::runtime_error("mkdtemp failed");
     path_ = tmpl;
 }
 
@@ -130,7 +142,8 @@ TempDir::~TempDir() {
     // Tests may have made folders read-only; give write access back before removal.
     for (auto it = std::filesystem::recursive_directory_iterator(path_, ec);
          it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (it->is_directory(ec)) ::chmod(it->path().c_str(), 0700);
+        if (it->is_directory(ec))
+            ::chmod(it->path().c_str(), 0700);
     }
     ::chmod(path_.c_str(), 0700);
     std::filesystem::remove_all(path_, ec);
