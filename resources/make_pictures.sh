@@ -1,0 +1,283 @@
+#!/usr/bin/env bash
+# Draws the picture-button images of the main window into this folder.
+#
+# Needs ImageMagick's `convert` and the DejaVu fonts (Debian: imagemagick,
+# fonts-dejavu-core). Run it from anywhere; it writes next to itself:
+#   convert.png edit.png letters.png info.png        25x20
+#   import.png export.png screenshot.png             30x30
+#   previous.png next.png                            20x20
+#   save.png open.png                                40x20
+# All pictures are opaque RGB PNGs. Everything is drawn without
+# antialiasing so the tiny shapes and letters stay pixel-crisp at 1:1.
+set -euo pipefail
+
+out_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# The letters use the TrueType file directly when it is where Debian puts it,
+# otherwise ImageMagick's font name.
+font=/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf
+[[ -f $font ]] || font=DejaVu-Sans-Mono-Bold
+font_size=9 # caps are 7 px high, 4 letters are 19 px wide
+
+# Palette.
+face='#EEF1F5'    # button face
+frame='#6E7681'   # button outline
+light='#FFFFFF'   # bevel highlight (top, left)
+shade='#C5CBD3'   # bevel shadow (bottom, right)
+ink='#1F2329'     # outlines and letters
+paper='#FFFFFF'
+rule='#9AA3AE'    # ruled lines on paper
+blue='#2F6FD0'
+blue_dk='#1B4487'
+green='#2E9A45'
+red='#D8262B'
+red_dk='#8E1316'
+folder='#F2C14E'
+folder_dk='#9A6B0A'
+folder_tab='#E0A92E'
+
+# Arguments for one button: size, face, bevel, outline, rounded corners.
+# Usage: base W H  -> fills the global array `args`.
+base() {
+    local w=$1 h=$2
+    local r=$((w - 1)) b=$((h - 1))
+    args=(-size "${w}x${h}" "xc:$face" +antialias -stroke none -strokewidth 1
+        -fill "$light" -draw "rectangle 1,1 $((r - 1)),1 rectangle 1,1 1,$((b - 1))"
+        -fill "$shade" -draw "rectangle 1,$((b - 1)) $((r - 1)),$((b - 1)) rectangle $((r - 1)),1 $((r - 1)),$((b - 1))"
+        -fill "$frame" -draw "rectangle 0,0 $r,0 rectangle 0,$b $r,$b rectangle 0,0 0,$b rectangle $r,0 $r,$b"
+        -fill white -draw "point 0,0 point $r,0 point 0,$b point $r,$b")
+}
+
+# Pixel art: `art X Y` reads a grid from stdin and appends the draw commands
+# to `args`. Each character is a pixel at (X + column, Y + row); '.' and ' '
+# are left alone, other characters are looked up in the associative array
+# `pal` (character -> colour).
+declare -A pal
+art() {
+    local x0=$1 y0=$2 row=0 line col ch
+    declare -A pts=()
+    while IFS= read -r line; do
+        for ((col = 0; col < ${#line}; col++)); do
+            ch=${line:col:1}
+            [[ $ch == '.' || $ch == ' ' ]] && continue
+            pts[$ch]+=" point $((x0 + col)),$((y0 + row))"
+        done
+        row=$((row + 1))
+    done
+    for ch in "${!pts[@]}"; do
+        args+=(-fill "${pal[$ch]}" -draw "${pts[$ch]}")
+    done
+}
+
+# A word in the button font; X, Y is the top-left pixel of the capitals.
+text() {
+    args+=(-font "$font" -pointsize "$font_size" -fill "$2" -stroke none
+        -draw "text $(($3 - 1)),$(($4 + 7)) '$1'")
+}
+
+# A folder with its tab at the top left. folder X Y W H (outer box).
+folder() {
+    local x=$1 y=$2 w=$3 h=$4
+    local r=$((x + w - 1)) b=$((y + h - 1))
+    args+=(-fill "$folder_dk" -draw "rectangle $x,$y $((x + 5)),$((y + 2)) rectangle $x,$((y + 2)) $r,$b"
+        -fill "$folder_tab" -draw "rectangle $((x + 1)),$((y + 1)) $((x + 4)),$((y + 2))"
+        -fill "$folder" -draw "rectangle $((x + 1)),$((y + 3)) $((r - 1)),$((b - 1))"
+        -fill '#F8DA8C' -draw "rectangle $((x + 1)),$((y + 3)) $((r - 1)),$((y + 3))")
+}
+
+write() {
+    convert "${args[@]}" -alpha off -strip -define png:exclude-chunks=date,time \
+        "PNG24:$out_dir/$1"
+}
+
+# Grid helpers for pictures that reuse another one's shape (pure bash, so
+# the script needs nothing beyond bash and ImageMagick):
+# `mirror` flips a grid left-right, `turn` rotates it by half a turn.
+mirror() {
+    local line out i
+    while IFS= read -r line; do
+        out=
+        for ((i = ${#line} - 1; i >= 0; i--)); do out+=${line:i:1}; done
+        printf '%s\n' "$out"
+    done <<<"$1"
+}
+turn() {
+    local -a rows
+    local i
+    mapfile -t rows < <(mirror "$1")
+    for ((i = ${#rows[@]} - 1; i >= 0; i--)); do printf '%s\n' "${rows[i]}"; done
+}
+
+# --- convert.png: two opposed arrows, interlocked -------------------------
+base 25 20
+args+=(-fill "$blue" -draw "rectangle 3,5 15,7 rectangle 16,2 16,10 rectangle 17,3 17,9 rectangle 18,4 18,8 rectangle 19,5 19,7 point 20,6"
+    -fill "$green" -draw "rectangle 9,11 21,13 rectangle 8,8 8,16 rectangle 7,9 7,15 rectangle 6,10 6,14 rectangle 5,11 5,13 point 4,12")
+write convert.png
+
+# --- edit.png: a sheet of paper with a pencil writing on it ---------------
+base 25 20
+pal=([k]="$ink" [w]="$paper" [l]='#D5DAE0' [r]="$rule" [p]='#F08CA0' [s]='#A9B0B8'
+    [y]='#F6C83A' [o]='#D79A12' [t]='#E8C79A' [g]="$ink")
+art 2 2 <<'EOF'
+kkkkkkkkk.........kk.
+kwwwwwwwkk.......kppk
+kwwwwwwwklk.....kppk.
+kwwwwwwwkkk....kssk..
+kwwwwwwwwwk...kyok...
+kwrrrrrrrwk..kyok....
+kwwwwwwwwwk.kyok.....
+kwwwwwwwwwkkyok......
+kwrrrrrrrwkyok.......
+kwwwwwwwwkttk
+kwwwwwwwktk
+kwrrrrrgwwk
+kwwwwwwwwwk
+kwrrrrwwwwk
+kwwwwwwwwwk
+kkkkkkkkkkk
+EOF
+write edit.png
+
+# --- letters.png: an envelope with a red stamp ----------------------------
+base 25 20
+pal=([k]="$ink" [w]="$paper" [f]='#7D8793' [R]="$red" [D]="$red_dk")
+art 2 3 <<'EOF'
+kkkkkkkkkkkkkkkkkkkkk
+kffwwwwwwwwwwwwwwwwwk
+kwwfwwwwwwwwwDDDDDDwk
+kwwwffwwwwwwwDRRRRDwk
+kwwwwwfwwwwwwDRRRRDwk
+kwwwwwwffwwwwDRRRRDwk
+kwwwwwwwwfwwfDDDDDDwk
+kwwwwwwwwwfffwwwwwwwk
+kwwwwwwwwwwwwwwwwwwwk
+kwwwwwwwwwwwwwwwwwwwk
+kwwwwwwwwwwwwwwwwwwwk
+kwwwwwwwwwwwwwwwwwwwk
+kwwwwwwwwwwwwwwwwwwwk
+kkkkkkkkkkkkkkkkkkkkk
+EOF
+write letters.png
+
+# --- info.png: the word "Name" over a wavy line ---------------------------
+base 25 20
+text Name "$ink" 3 3
+pal=([b]="$blue")
+art 3 12 <<'EOF'
+..bb.......bb......
+.bbbb.....bbbb.....
+bb..bb...bb..bb...b
+.....bb.bb....bb.bb
+......bbb......bbb.
+EOF
+write info.png
+
+# --- import.png / export.png: two folders and an arrow between them -------
+# The export picture is the import picture turned by half a turn, with the
+# folders drawn upright again.
+import_arrow='ggggggg...
+ggggggg...
+ggggggg...
+....ggg...
+....ggg...
+.ggggggggg
+..ggggggg.
+...ggggg..
+....ggg...
+.....g....'
+
+base 30 30
+folder 3 3 13 10
+folder 14 17 13 10
+pal=([g]="$green")
+art 16 6 <<<"$import_arrow"
+write import.png
+
+base 30 30
+folder 3 3 13 10
+folder 14 17 13 10
+pal=([g]="$blue")
+art 4 14 < <(turn "$import_arrow")
+write export.png
+
+# --- screenshot.png: "SCRN" over "SHOT" with a red dot --------------------
+base 30 30
+pal=([R]="$red" [D]="$red_dk" [h]='#F49A9C')
+art 21 3 <<'EOF'
+.DDD.
+DRhRD
+DRRRD
+DRRRD
+.DDD.
+EOF
+text SCRN "$ink" 5 10
+text SHOT "$ink" 5 19
+write screenshot.png
+
+# --- previous.png / next.png: an arrow pointing left / right --------------
+left_arrow='......B.......
+.....BB.......
+....BbB.......
+...BbbB.......
+..BbbbBBBBBBBB
+.BbbbbbbbbbbbB
+BbbbbbbbbbbbbB
+BbbbbbbbbbbbbB
+.BbbbbbbbbbbbB
+..BbbbBBBBBBBB
+...BbbB.......
+....BbB.......
+.....BB.......
+......B.......'
+
+base 20 20
+pal=([b]="$blue" [B]="$blue_dk")
+art 3 3 <<<"$left_arrow"
+write previous.png
+
+base 20 20
+art 3 3 < <(mirror "$left_arrow")
+write next.png
+
+# --- save.png: a floppy disk and the word SAVE ----------------------------
+base 40 20
+pal=([k]="$ink" [d]='#3E5F9E' [s]='#C9CED6' [w]="$paper" [r]="$rule")
+art 2 3 <<'EOF'
+kkkkkkkkkkkkk.
+kddsssssssddkk
+kddsssssdsdddk
+kddsssssdsdddk
+kddsssssdsdddk
+kddsssssssdddk
+kddddddddddddk
+kdwwwwwwwwwwdk
+kdwwwwwwwwwwdk
+kdwrrrrrrrrwdk
+kdwwwwwwwwwwdk
+kdwrrrrrrrrwdk
+kdwwwwwwwwwwdk
+kkkkkkkkkkkkkk
+EOF
+text SAVE "$ink" 18 6
+write save.png
+
+# --- open.png: an open folder and the word OPEN ---------------------------
+base 40 20
+pal=([k]="$folder_dk" [f]="$folder_tab" [F]="$folder")
+art 2 4 <<'EOF'
+.kkkkk.........
+kfffffkkkkkkk..
+kffffffffffffk.
+kfffkkkkkkkkkkk
+kffkFFFFFFFFFFk
+kffkFFFFFFFFFk.
+kfkFFFFFFFFFFk.
+kfkFFFFFFFFFk..
+kkFFFFFFFFFFk..
+kkFFFFFFFFFk...
+kkkkkkkkkkk....
+EOF
+text OPEN "$ink" 18 6
+write open.png
+
+echo "pictures written to $out_dir"
