@@ -92,10 +92,11 @@ class TestChecksums : public QObject {
             Bytes changed = save;
             changed[region.dataEnd() - 1] ^= 0x01;
             QVERIFY(RegionChecksum(changed, region) != RegionChecksum(save, region));
-            Bytes after = save;
-            after[region.dataEnd()] ^= 0x01;  // first byte after the data
-            if (region.dataEnd() < after.size())
+            if (region.dataEnd() < save.size()) {
+                Bytes after = save;
+                after[region.dataEnd()] ^= 0x01;  // first byte after the data
                 QCOMPARE(RegionChecksum(after, region), RegionChecksum(save, region));
+            }
         }
         Bytes npc = save;
         for (std::uint32_t off = 0x234E0; off < 0x234E0 + 0x880; ++off)
