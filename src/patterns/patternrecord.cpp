@@ -1,0 +1,113 @@
+#include "patterns/patternrecord.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "save/savewindow.h"
+
+namespace qm {
+
+namespace {
+
+std::span<const std::uint8_t> FieldBytes(std::span<const std::uint8_t> record, const TextField& f) {
+    if (f.offset > record.size() || f.bytes > record.size() - f.offset)
+        throw std::out_of_range("text field at " + std::to_string(f.offset) +
+                                " lies outside the record");
+    return record.subspan(f.offset, f.bytes);
+}
+
+std::span<std::uint8_t> FieldBytes(std::span<std::uint8_t> record, const TextField& f) {
+    if (f.offset > record.size() || f.bytes > record.size() - f.offset)
+        throw std::out_of_range("text field at " + std::to_string(f.offset) +
+                                " lies outside the record");
+    return record.subspan(f.offset, f.bytes);
+}
+
+}  // namespace
+
+PixelAddress PixelOffset(int section, int x, int y) {
+    if (section < 0 || section > 3 || x < 0 || x > 31 || y < 0 || y > 31)
+        throw std::out_of_range("PixelOffset: no pixel (" + std::to_string(x) + ", " +
+                                std::to_string(y) + ") in section " + std::to_string(section));
+    const std::size_t tile = static_cast<std::size_t>((y / 8) * 4 + x / 8);
+    const std::size_t offset = static_cast<std::size_t>(section) * kSectionBytes + tile * 32 +
+                               static_cast<std::size_t>((y % 8) * 4 + (x % 8) / 2);
+    return {offset, x % 2 == 0};
+}
+
+std::u16string DecodePatternText(std::span<const std::uint8_t> field) {
+    std::u16string text;
+    for (std::uint8_t b : field)
+        if (b != 0)
+            text.push_back(static_cast<char16_t>(b));
+    return text;
+}
+
+void EncodePatternText(std::u16string_view text, std::span<std::uint8_t> field) {
+    std::fill(field.begin(), field.end(), std::uint8_t{0});
+    const std::size_t n = std::min(text.size(), field.size() / 2);
+    for (std::size_t i = 0; i < n; ++i) {
+        field[2 * i] = static_cast<std::uint8_t>(text[i] & 0xFF);
+        field[2 * i + 1] = static_cast<std::uint8_t>(text[i] >> 8);
+    }
+}
+
+PatternRecord PatternRecord::FromBytes(std::span<const std::uint8_t> src) {
+    if (src.size() < kPatternRecordSize)
+        throw std::invalid_argument("PatternRecord::FromBytes: " + std::to_string(src.size()) +
+                                    " bytes, a record needs " + std::to_string(kPatternRecordSize));
+    PatternRecord r;
+    std::copy_n(src.begin(), kPatternRecordSize, r.bytes.begin());
+    return r;
+}
+
+std::u16string PatternRecord::Text(const TextField& f) const {
+    return DecodePatternText(FieldBytes(std::span<const std::uint8_t>(bytes), f));
+}
+
+void PatternRecord::SetText(const TextField& f, std::u16string_view text) {
+    EncodePatternText(text, FieldBytes(std::span<std::uint8_t>(bytes), f));
+}
+
+int PatternRecord::Pixel(int section, int x, int y) const {
+    const PixelAddress a = PixelOffset(section, x, y);
+    const std::uint8_t b = bytes[a.offset];
+    return a.highNibble ? b >> 4 : b & 0x0F;
+}
+
+void PatternRecord::SetPixel(int section, int x, int y, int value) {
+    if (value < 0 || value > 15)
+        throw std::out_of_range("SetPixel: pixel value " + std::to_string(value) + " is not 0..15");
+    const PixelAddress a = PixelOffset(section, x, y);
+    std::uint8_t& b = bytes[a.offset];
+    b = a.highNibble ? static_cast<std::uint8_t>((b & 0x0F) | value << 4)
+                     : static_cast<std::uint8_t>((b & 0xF0) | value);
+}
+
+bool PatternRecord::Empty() const {
+    return EmptySlot(bytes);
+}
+
+bool EmptySlot(std::span<const std::uint8_t> record) {
+    if (record.size() <= kPaletteIndexOffset)
+        throw std::invalid_argument("EmptySlot: " + std::to_string(record.size()) +
+                                    " bytes are not a pattern record");
+    return record[kPaletteIndexOffset] == 0 && record[0] == 0;
+}
+
+bool EmptySlot(const SaveWindow& window, int itemindex) {
+    const std::uint32_t offset = SetOffset(itemindex);
+    return window.at(offset + kPaletteIndexOffset) == 0 && window.at(offset) == 0;
+}
+
+PatternRecord ReadRecord(const SaveWindow& window, int itemindex) {
+    return PatternRecord::FromBytes(window.bytes(SetOffset(itemindex), kPatternRecordSize));
+}
+
+void WriteRecord(SaveWindow& window, int itemindex, const PatternRecord& record) {
+    const auto dst = window.bytes(SetOffset(itemindex), kPatternRecordSize);
+    std::copy(record.bytes.begin(), record.bytes.end(), dst.begin());
+}
+
+}  // namespace qm
