@@ -19,7 +19,14 @@ struct LetterSlot {
     int index;
     std::uint32_t offset;  // file offset of the record
     char labelText[8];     // "P1-1" ... "P4-10"
-    constexpr std::string_view label() const { return std::string_view(labelText); }
+    // A bounded scan rather than strlen: GCC's -Wstringop-overread misfires on
+    // strlen over the constant table once a loop over it is unrolled.
+    constexpr std::string_view label() const {
+        std::size_t n = 0;
+        while (n < sizeof labelText && labelText[n] != '\0')
+            ++n;
+        return std::string_view(labelText, n);
+    }
 };
 
 namespace detail {

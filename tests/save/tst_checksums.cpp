@@ -138,4 +138,4 @@ class TestChecksums : public QObject {
 };
 
 QTEST_APPLESS_MAIN(TestChecksums)
-#include "test_checksums.moc"
+#include "tst_checksums.moc"

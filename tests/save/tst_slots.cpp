@@ -111,4 +111,4 @@ class TestSlots : public QObject {
 };
 
 QTEST_APPLESS_MAIN(TestSlots)
-#include "test_slots.moc"
+#include "tst_slots.moc"

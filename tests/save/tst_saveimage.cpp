@@ -277,4 +277,4 @@ class TestSaveImage : public QObject {
 };
 
 QTEST_APPLESS_MAIN(TestSaveImage)
-#include "test_saveimage.moc"
+#include "tst_saveimage.moc"
