@@ -74,7 +74,7 @@ struct LetterTexts {
     std::u16string footer;
     std::u16string name;
     std::u16string namePosition;  // decimal
-    std::u16string paperStyle;    // decimal, at least two digits
+    std::u16string paperStyle;    // decimal, at least two digits (all three from 100)
     std::u16string present;       // four upper-case hex digits
 
     bool operator==(const LetterTexts&) const = default;
