@@ -1,0 +1,358 @@
+#include "cli/cli.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+#include <algorithm>
+#include <exception>
+#include <functional>
+#include <vector>
+
+#include "cli/clisupport.h"
+#include "cli/commands.h"
+
+#ifndef QM_VERSION
+#define QM_VERSION "unknown"
+#endif
+
+namespace qmcli {
+
+namespace {
+
+const QString kProgram = QStringLiteral("quiltmark-cli");
+
+struct ArgHelp {
+    const char* name;
+    QString help;
+};
+
+struct OptionHelp {
+    QStringList names;
+    const char* valueName;  // nullptr for a switch
+    const char* help;
+    const char* defaultValue;
+};
+
+struct CommandSpec {
+    const char* name;
+    const char* synopsis;  // what follows the command's name
+    const char* summary;
+    const char* details;
+    std::vector<ArgHelp> args;
+    std::vector<OptionHelp> options;
+    int minArgs;
+    int maxArgs;
+    std::function<void(const Invocation&)> run;
+};
+
+const char* const kSlotHelp =
+    "a label such as P1-1, NPC-12, G-3 or SP2-7 (any case), or a list index "
+    "from 0 to 315";
+
+const std::vector<CommandSpec>& Commands() {
+    static const std::vector<CommandSpec> commands{
+        {"slots",
+         "SAVE [--json]",
+         "List the 316 pattern slots of a save.",
+         "Prints one line per slot, in list order: index, label, file offset, \"empty\" or "
+         "\"used\", PaletteIndex, design kind (simple or pro), then the pattern's name, its "
+         "creator's name and the creator's town in double quotes. Control characters in the "
+         "names are shown as escapes (\\n, \\xNN).",
+         {{"SAVE", "the save file (.dat), at least 1036832 bytes"}},
+         {{{"json"},
+           nullptr,
+           "Print a JSON array of objects with the keys index, label, offset, empty, "
+           "paletteIndex, designKind, name, creator, town.",
+           nullptr}},
+         1,
+         1,
+         Slots},
+        {"export",
+         "SAVE SLOT OUT.pat",
+         "Write one slot's pattern to a .pat file.",
+         "Writes the 2176 bytes of the slot's record, unchanged, to OUT.pat. An existing "
+         "file is replaced only once the new one is complete.",
+         {{"SAVE", "the save file (.dat)"},
+          {"SLOT", QStringLiteral("the pattern slot: ") + kSlotHelp},
+          {"OUT.pat", "the file to write"}},
+         {},
+         3,
+         3,
+         Export},
+        {"import",
+         "SAVE SLOT IN.pat [--output OUT.dat]",
+         "Put a .pat file's pattern into a slot and fix the checksums.",
+         "Replaces the slot's whole record with the first 2176 bytes of IN.pat, recomputes "
+         "the save's six checksums and writes the result over SAVE, or to OUT.dat. The file "
+         "written is replaced in one step: it is never left half-written.",
+         {{"SAVE", "the save file (.dat), at least 2159392 bytes"},
+          {"SLOT", QStringLiteral("the pattern slot: ") + kSlotHelp},
+          {"IN.pat", "the pattern file to import"}},
+         {{{"o", "output"},
+           "OUT.dat",
+           "Write the result to OUT.dat; SAVE stays as it is.",
+           nullptr}},
+         3,
+         3,
+         Import},
+        {"render",
+         "SOURCE [SLOT] OUT.png [--palette N] [--scale K]",
+         "Draw a pattern as a PNG picture.",
+         "Draws the four sections as the main window does: section 0 top left, 1 top right, 2 "
+         "bottom left, 3 bottom right, with no gaps. Each pattern pixel is drawn as a square of "
+         "K by K picture pixels, so the picture is 64 K pixels wide and high. Pixels that no "
+         "palette colour names are drawn "
+         "in the program's \"no colour\" grey. SOURCE is a save (then SLOT is required) or a "
+         ".pat file.",
+         {{"SOURCE", "a save file (.dat) or a pattern file (.pat)"},
+          {"SLOT", QStringLiteral("the pattern slot, required with a save: ") + kSlotHelp},
+          {"OUT.png", "the picture to write"}},
+         {{{"palette"},
+           "N",
+           "0 (the default): the pattern's own palette; 1 to 16: that palette.",
+           "0"},
+          {{"scale"}, "K", "Picture pixels per pattern pixel, 1 to 64 (default 2).", "2"}},
+         2,
+         3,
+         Render},
+        {"convert",
+         "IN.acs [OUT.pat]",
+         "Convert an Anicro Desapro design (.acs) to a .pat file.",
+         "Converts as the converter window does: the 32 x 32 picture goes into all four "
+         "sections, the palette number is kept, everything else of the header is zero. "
+         "Without OUT.pat the output lies beside IN.acs with the extension .pat (a final "
+         ".acs is replaced); an OUT.pat given is used as it is.",
+         {{"IN.acs", "the design file, at least 530 bytes"},
+          {"OUT.pat", "the pattern file to write (optional)"}},
+         {},
+         1,
+         2,
+         Convert},
+        {"checksums",
+         "SAVE [--fix] [--json]",
+         "Check the save's six CRC-32 checksums.",
+         "Prints, for each of the six protected regions, the checksum stored in the save, the "
+         "one computed over the region's bytes, and \"ok\" or \"mismatch\". Fails (exit 1) "
+         "when any of them does not match, unless --fix stored the computed values.",
+         {{"SAVE", "the save file (.dat), at least 2159392 bytes"}},
+         {{{"fix"},
+           nullptr,
+           "Store the computed checksums where they do not match, replacing SAVE in one step.",
+           nullptr},
+          {{"json"},
+           nullptr,
+           "Print a JSON array of objects with the keys region, field, dataStart, dataLength, "
+           "stored, computed, status (\"ok\" or \"mismatch\"), fixed.",
+           nullptr}},
+         1,
+         1,
+         Checksums},
+        {"letters",
+         "SAVE [--json]",
+         "Show the 40 letters' texts.",
+         "Prints the texts of the letters P1-1 to P4-10 as the letter editor shows them: "
+         "header, name, name position, body (one quoted line per line), footer, paper style "
+         "and present.",
+         {{"SAVE", "the save file (.dat)"}},
+         {{{"json"},
+           nullptr,
+           "Print a JSON array of objects with the keys slot, header, body, footer, name, "
+           "namePosition, paperStyle, present (all texts; body line breaks are \\r\\n).",
+           nullptr}},
+         1,
+         1,
+         Letters},
+        {"dump",
+         "SAVE DIR [--png]",
+         "Export every non-empty slot to DIR.",
+         "Writes each slot that is not empty to DIR/LABEL.pat (for example DIR/SP2-7.pat) and "
+         "prints how many were written. DIR is created when it does not exist. Files already "
+         "written stay when a later one fails.",
+         {{"SAVE", "the save file (.dat)"}, {"DIR", "the folder to write into"}},
+         {{{"png"},
+           nullptr,
+           "Also write DIR/LABEL.png, drawn as by render with its defaults.",
+           nullptr}},
+         2,
+         2,
+         Dump},
+    };
+    return commands;
+}
+
+const CommandSpec* FindCommand(const QString& name) {
+    for (const CommandSpec& c : Commands())
+        if (name == QLatin1String(c.name))
+            return &c;
+    return nullptr;
+}
+
+QString UsageLine(const CommandSpec& c) {
+    return QStringLiteral("Usage: %1 %2 %3").arg(kProgram, c.name, c.synopsis);
+}
+
+constexpr qsizetype kHelpWidth = 80;
+
+// `text` broken into lines of at most kHelpWidth columns at spaces; every line
+// starts with `indent` spaces, the first one with `firstPrefix` when that is given.
+QString Wrap(const QString& text, qsizetype indent, const QString& firstPrefix = QString()) {
+    QString result;
+    QString line = firstPrefix.isNull() ? QString(indent, u' ') : firstPrefix;
+    bool lineEmpty = true;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (!lineEmpty && line.size() + 1 + word.size() > kHelpWidth) {
+            result += line + u'\n';
+            line = QString(indent, u' ');
+            lineEmpty = true;
+        }
+        if (!lineEmpty)
+            line += u' ';
+        line += word;
+        lineEmpty = false;
+    }
+    return result + line + u'\n';
+}
+
+// Two columns: names padded to a common width, then the help text, wrapped with
+// a hanging indent.
+void PrintColumns(QTextStream& out, const std::vector<std::pair<QString, QString>>& rows) {
+    qsizetype width = 0;
+    for (const auto& row : rows)
+        width = std::max(width, row.first.size());
+    for (const auto& row : rows) {
+        const QString names = QStringLiteral("  ") + row.first.leftJustified(width + 2);
+        out << Wrap(row.second, names.size(), names);
+    }
+}
+
+QString OptionNames(const OptionHelp& o) {
+    QStringList names;
+    for (const QString& n : o.names)
+        names << (n.size() == 1 ? "-" + n : "--" + n);
+    QString text = names.join(QStringLiteral(", "));
+    if (o.valueName)
+        text += QStringLiteral(" ") + o.valueName;
+    return text;
+}
+
+void PrintCommandHelp(QTextStream& out, const CommandSpec& c) {
+    out << UsageLine(c) << "\n\n" << c.summary << "\n\n" << Wrap(c.details, 0) << "\nArguments:\n";
+    std::vector<std::pair<QString, QString>> rows;
+    for (const ArgHelp& a : c.args)
+        rows.emplace_back(a.name, a.help);
+    PrintColumns(out, rows);
+    out << "\nOptions:\n";
+    rows.clear();
+    for (const OptionHelp& o : c.options)
+        rows.emplace_back(OptionNames(o), o.help);
+    rows.emplace_back(QStringLiteral("-h, --help"), QStringLiteral("Show this help."));
+    PrintColumns(out, rows);
+}
+
+void PrintToolHelp(QTextStream& out) {
+    out << "Usage: " << kProgram << " COMMAND ARGUMENTS... [OPTIONS]\n\n"
+        << Wrap(QStringLiteral("Works on an Animal Crossing: City Folk save (.dat) without the "
+                               "window: the 316 patterns, the 40 letters and the six checksums."),
+                0)
+        << "\nCommands:\n";
+    for (const CommandSpec& c : Commands())
+        out << "  " << c.name << " " << c.synopsis << "\n" << Wrap(c.summary, 6);
+    out << "\n"
+        << Wrap(QStringLiteral("SLOT is ") + kSlotHelp + ".", 0) << "\n"
+        << Wrap(QStringLiteral("Exit status: 0 done; 1 failed, with one line \"%1: <what>: "
+                               "<why>\" on standard error; 2 wrong usage.")
+                    .arg(kProgram),
+                0)
+        << "\nOptions:\n";
+    PrintColumns(
+        out,
+        {{QStringLiteral("-h, --help"),
+          QStringLiteral("Show this help; \"%1 COMMAND --help\" for a command.").arg(kProgram)},
+         {QStringLiteral("--version"), QStringLiteral("Show the version.")}});
+}
+
+void ReportUsage(QTextStream& err, const QString& what, const QString& why, const QString& usage) {
+    err << kProgram << ": " << what << ": " << why << "\n" << usage << "\n";
+}
+
+int RunCommand(const CommandSpec& c, const QStringList& rest, QTextStream& out, QTextStream& err) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{"h", "help"});
+    parser.addOption(help);
+    for (const OptionHelp& o : c.options) {
+        QCommandLineOption option(o.names, o.help);
+        if (o.valueName)
+            option.setValueName(o.valueName);
+        if (o.defaultValue)
+            option.setDefaultValue(o.defaultValue);
+        parser.addOption(option);
+    }
+    const QString usage = UsageLine(c);
+    if (!parser.parse(QStringList{kProgram} + rest)) {
+        ReportUsage(err, c.name, parser.errorText(), usage);
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        PrintCommandHelp(out, c);
+        return 0;
+    }
+    const QStringList args = parser.positionalArguments();
+    if (args.size() < c.minArgs || args.size() > c.maxArgs) {
+        ReportUsage(err, c.name,
+                    args.size() < c.minArgs ? QStringLiteral("missing arguments")
+                                            : QStringLiteral("too many arguments"),
+                    usage);
+        return 2;
+    }
+    try {
+        c.run(Invocation{args, parser, out});
+        return 0;
+    } catch (const UsageError& e) {
+        out.flush();
+        ReportUsage(err, c.name, QString::fromStdString(e.what()), usage);
+        return 2;
+    } catch (const std::exception& e) {
+        out.flush();
+        err << kProgram << ": " << c.name << ": " << QString::fromStdString(e.what()) << "\n";
+        return 1;
+    }
+}
+
+}  // namespace
+
+int Run(const QStringList& args, QTextStream& out, QTextStream& err) {
+    const QString toolUsage =
+        QStringLiteral("Usage: %1 COMMAND ARGUMENTS... (\"%1 --help\" lists the commands)")
+            .arg(kProgram);
+    if (args.size() < 2) {
+        err << kProgram << ": no command given\n" << toolUsage << "\n";
+        return 2;
+    }
+    const QString first = args[1];
+    if (first == QLatin1String("-h") || first == QLatin1String("--help") ||
+        first == QLatin1String("help")) {
+        if (args.size() > 2) {
+            if (const CommandSpec* c = FindCommand(args[2])) {
+                PrintCommandHelp(out, *c);
+                return 0;
+            }
+            ReportUsage(err, args[2], QStringLiteral("unknown command"), toolUsage);
+            return 2;
+        }
+        PrintToolHelp(out);
+        return 0;
+    }
+    if (first == QLatin1String("--version")) {
+        out << kProgram << " " << QM_VERSION << "\n";
+        return 0;
+    }
+    const CommandSpec* c = FindCommand(first);
+    if (!c) {
+        ReportUsage(err, first, QStringLiteral("unknown command"), toolUsage);
+        return 2;
+    }
+    return RunCommand(*c, args.mid(2), out, err);
+}
+
+}  // namespace qmcli

@@ -1,0 +1,274 @@
+#include "cli/commands.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <filesystem>
+#include <system_error>
+
+#include "cli/clisupport.h"
+#include "conversion/acs.h"
+#include "letters/letters.h"
+#include "patterns/patternrecord.h"
+#include "save/accfcrc.h"
+#include "save/errors.h"
+#include "save/savewindow.h"
+#include "save/slots.h"
+
+namespace qmcli {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QString PathText(const fs::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+QString Text(const std::u16string& text) {
+    return QString::fromStdU16String(text);
+}
+
+void PrintJson(QTextStream& out, const QJsonArray& array) {
+    out << QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
+}
+
+// A .pat file's record: its first 2176 bytes.
+qm::PatternRecord ReadPattern(const fs::path& path) {
+    const auto bytes =
+        ReadInputFile(path, qm::kPatternRecordSize, "a .pat file", qm::kPatternRecordSize);
+    return qm::PatternRecord::FromBytes(bytes);
+}
+
+}  // namespace
+
+void Slots(const Invocation& in) {
+    const auto save = ReadSave(ToPath(in.args[0]), qm::kMinLoadableSize);
+    const bool json = in.options.isSet("json");
+    QJsonArray array;
+    for (const qm::PatternSlot& slot : qm::PatternSlotTable) {
+        const auto record = qm::PatternRecord::FromBytes(SlotRecord(save, slot.itemindex));
+        const bool empty = qm::EmptySlot(record.bytes);
+        const QString label =
+            QString::fromLatin1(slot.label().data(), static_cast<qsizetype>(slot.label().size()));
+        if (json) {
+            array.append(QJsonObject{
+                {"index", slot.itemindex},
+                {"label", label},
+                {"offset", static_cast<qint64>(slot.offset)},
+                {"empty", empty},
+                {"paletteIndex", record.PaletteIndex()},
+                {"designKind", record.DesignKind()},
+                {"name", Text(record.PatternName())},
+                {"creator", Text(record.CreatorName())},
+                {"town", Text(record.CreatorTown())},
+            });
+            continue;
+        }
+        in.out << QStringLiteral("%1  %2  %3  %4  %5  %6  %7  %8  %9\n")
+                      .arg(slot.itemindex, 3)
+                      .arg(label, -6)
+                      .arg(Hex(slot.offset, 5))
+                      .arg(empty ? QStringLiteral("empty") : QStringLiteral("used "))
+                      .arg(record.PaletteIndex(), 3)
+                      .arg(record.DesignKind() == 0 ? QStringLiteral("simple")
+                                                    : QStringLiteral("pro   "))
+                      .arg(Quoted(record.PatternName()), Quoted(record.CreatorName()),
+                           Quoted(record.CreatorTown()));
+    }
+    if (json)
+        PrintJson(in.out, array);
+}
+
+void Export(const Invocation& in) {
+    const int slot = ParseSlot(in.args[1]);
+    const auto save = ReadSave(ToPath(in.args[0]), qm::kMinLoadableSize);
+    const fs::path out = ToPath(in.args[2]);
+    WriteOutputFile(out, SlotRecord(save, slot));
+    in.out << QStringLiteral("exported %1 to \"%2\"\n")
+                  .arg(QString::fromLatin1(qm::PatternSlotTable[slot].label().data()),
+                       PathText(out));
+}
+
+void Import(const Invocation& in) {
+    const int slot = ParseSlot(in.args[1]);
+    const fs::path savePath = ToPath(in.args[0]);
+    const fs::path target =
+        in.options.isSet("output") ? ToPath(in.options.value("output")) : savePath;
+    const qm::PatternRecord record = ReadPattern(ToPath(in.args[2]));
+    auto save = ReadSave(savePath, qm::kFullSaveSize);
+    std::copy(record.bytes.begin(), record.bytes.end(),
+              save.begin() + static_cast<std::ptrdiff_t>(qm::SetOffset(slot)));
+    for (const qm::ChecksumRegion& region : qm::kChecksumRegions)
+        qm::StoreChecksum(save, region, qm::RegionChecksum(save, region));
+    WriteOutputFile(target, save);
+    in.out << QStringLiteral("imported \"%1\" into %2 of \"%3\"; checksums updated\n")
+                  .arg(in.args[2], QString::fromLatin1(qm::PatternSlotTable[slot].label().data()),
+                       PathText(target));
+}
+
+void Render(const Invocation& in) {
+    const int palette = ParseIntOption(in.options.value("palette"), "palette", 0, 16);
+    const int scale = ParseIntOption(in.options.value("scale"), "scale", 1, 64);
+    const fs::path source = ToPath(in.args[0]);
+    qm::PatternRecord record;
+    QString what;
+    if (in.args.size() == 3) {
+        const int slot = ParseSlot(in.args[1]);
+        const auto save = ReadSave(source, qm::kMinLoadableSize);
+        record = qm::PatternRecord::FromBytes(SlotRecord(save, slot));
+        what = QString::fromLatin1(qm::PatternSlotTable[slot].label().data());
+    } else {
+        // Without a SLOT the source is a .pat file; a whole save is a slip.
+        if (FileSizeOrMinusOne(source) >= static_cast<long long>(qm::kMinLoadableSize)) {
+            throw UsageError("\"" + source.string() +
+                             "\" is a save; name the SLOT to render, as in: render SAVE SLOT "
+                             "OUT.png");
+        }
+        record = ReadPattern(source);
+        what = QStringLiteral("\"%1\"").arg(in.args[0]);
+    }
+    const fs::path out = ToPath(in.args.back());
+    const QImage image = RenderRecord(record.bytes, palette, scale);
+    WriteOutputFile(out, EncodePng(image));
+    in.out << QStringLiteral("rendered %1 to \"%2\" (%3 x %4)\n")
+                  .arg(what, PathText(out), QString::number(image.width()),
+                       QString::number(image.height()));
+}
+
+void Convert(const Invocation& in) {
+    const fs::path input = ToPath(in.args[0]);
+    const fs::path output = in.args.size() > 1 ? ToPath(in.args[1]) : qm::AcsOutputPath(input);
+    const auto acs = ReadInputFile(input, qm::kAcsMinSize, "a .acs design", qm::kAcsMinSize);
+    const qm::PatternRecord record = qm::ConvertAcs(acs);
+    WriteOutputFile(output, record.bytes);
+    std::error_code ec;
+    const fs::path shown = fs::absolute(output, ec);
+    in.out << ".PAT file exported to: " << PathText(ec ? output : shown) << "\n";
+}
+
+void Checksums(const Invocation& in) {
+    const fs::path path = ToPath(in.args[0]);
+    auto save = ReadSave(path, qm::kFullSaveSize);
+    const bool fix = in.options.isSet("fix");
+    const bool json = in.options.isSet("json");
+    int mismatches = 0;
+    QJsonArray array;
+    for (const qm::ChecksumRegion& region : qm::kChecksumRegions) {
+        const std::uint32_t stored = qm::StoredChecksum(save, region);
+        const std::uint32_t computed = qm::RegionChecksum(save, region);
+        const bool ok = stored == computed;
+        if (!ok) {
+            ++mismatches;
+            if (fix)
+                qm::StoreChecksum(save, region, computed);
+        }
+        if (json) {
+            array.append(QJsonObject{
+                {"region", QString::fromLatin1(region.name)},
+                {"field", static_cast<qint64>(region.field)},
+                {"dataStart", static_cast<qint64>(region.dataStart)},
+                {"dataLength", static_cast<qint64>(region.dataLength)},
+                {"stored", static_cast<qint64>(stored)},
+                {"computed", static_cast<qint64>(computed)},
+                {"status", ok ? "ok" : "mismatch"},
+                {"fixed", !ok && fix},
+            });
+            continue;
+        }
+        in.out << QStringLiteral("%1  field %2  data %3..%4  stored %5  computed %6  %7\n")
+                      .arg(QString::fromLatin1(region.name), -8)
+                      .arg(Hex(region.field, 6), Hex(region.dataStart, 6),
+                           Hex(region.dataEnd() - 1, 6), Hex(stored, 8), Hex(computed, 8),
+                           ok ? QStringLiteral("ok")
+                              : (fix ? QStringLiteral("mismatch, fixed")
+                                     : QStringLiteral("mismatch")));
+    }
+    if (fix && mismatches > 0)
+        WriteOutputFile(path, save);
+    if (json)
+        PrintJson(in.out, array);
+    else if (fix && mismatches > 0)
+        in.out << QStringLiteral("stored %1 corrected checksum%2 in \"%3\"\n")
+                      .arg(QString::number(mismatches),
+                           mismatches == 1 ? QString() : QStringLiteral("s"), PathText(path));
+    if (!fix && mismatches > 0) {
+        throw qm::Error(std::to_string(mismatches) + " of 6 checksums do not match in \"" +
+                        path.string() + "\"; --fix stores the computed values");
+    }
+}
+
+void Letters(const Invocation& in) {
+    const auto save = ReadSave(ToPath(in.args[0]), qm::kMinLoadableSize);
+    const bool json = in.options.isSet("json");
+    QJsonArray array;
+    for (const qm::LetterSlot& slot : qm::LetterSlotTable) {
+        const qm::LetterTexts letter =
+            qm::DecodeLetter(std::span(save).subspan(slot.offset, qm::kLetterRecordSize));
+        const QString label =
+            QString::fromLatin1(slot.label().data(), static_cast<qsizetype>(slot.label().size()));
+        if (json) {
+            array.append(QJsonObject{
+                {"slot", label},
+                {"header", Text(letter.header)},
+                {"body", Text(letter.body)},
+                {"footer", Text(letter.footer)},
+                {"name", Text(letter.name)},
+                {"namePosition", Text(letter.namePosition)},
+                {"paperStyle", Text(letter.paperStyle)},
+                {"present", Text(letter.present)},
+            });
+            continue;
+        }
+        if (slot.index > 0)
+            in.out << "\n";
+        in.out << label << "\n";
+        in.out << "  header        " << Quoted(letter.header) << "\n";
+        in.out << "  name          " << Quoted(letter.name) << "\n";
+        in.out << "  namePosition  " << Text(letter.namePosition) << "\n";
+        // One quoted line per line of the body.
+        const QStringList lines = Text(letter.body).split(QStringLiteral("\r\n"));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            in.out << (i == 0 ? "  body          " : "                ")
+                   << Quoted(lines[i].toStdU16String()) << "\n";
+        }
+        in.out << "  footer        " << Quoted(letter.footer) << "\n";
+        in.out << "  paperStyle    " << Text(letter.paperStyle) << "\n";
+        in.out << "  present       " << Text(letter.present) << "\n";
+    }
+    if (json)
+        PrintJson(in.out, array);
+}
+
+void Dump(const Invocation& in) {
+    const auto save = ReadSave(ToPath(in.args[0]), qm::kMinLoadableSize);
+    const fs::path dir = ToPath(in.args[1]);
+    const bool png = in.options.isSet("png");
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) {
+        throw qm::Error("Cannot create the folder \"" + dir.string() + "\": " + ec.message());
+    }
+    if (!fs::is_directory(dir, ec)) {
+        throw qm::Error("Cannot write into \"" + dir.string() + "\": it is not a folder");
+    }
+    int written = 0;
+    for (const qm::PatternSlot& slot : qm::PatternSlotTable) {
+        const auto record = SlotRecord(save, slot.itemindex);
+        if (qm::EmptySlot(record))
+            continue;
+        const std::string label(slot.label());
+        WriteOutputFile(dir / (label + ".pat"), record);
+        if (png)
+            WriteOutputFile(dir / (label + ".png"), EncodePng(RenderRecord(record, 0, 2)));
+        ++written;
+    }
+    const int skipped = qm::kSlotCount - written;
+    in.out << QStringLiteral("%1 pattern%2 written to \"%3\" (%4 empty slot%5 skipped)\n")
+                  .arg(QString::number(written), written == 1 ? QString() : QStringLiteral("s"),
+                       PathText(dir), QString::number(skipped),
+                       skipped == 1 ? QString() : QStringLiteral("s"));
+}
+
+}  // namespace qmcli

@@ -1,0 +1,27 @@
+#pragma once
+
+// The quiltmark-cli commands. Each takes its checked arguments and options,
+// writes its result to `out` and throws qm::Error (exit 1) or UsageError (exit 2).
+
+#include <QCommandLineParser>
+#include <QStringList>
+#include <QTextStream>
+
+namespace qmcli {
+
+struct Invocation {
+    QStringList args;  // positional arguments, count already checked
+    const QCommandLineParser& options;
+    QTextStream& out;
+};
+
+void Slots(const Invocation& in);
+void Export(const Invocation& in);
+void Import(const Invocation& in);
+void Render(const Invocation& in);
+void Convert(const Invocation& in);
+void Checksums(const Invocation& in);
+void Letters(const Invocation& in);
+void Dump(const Invocation& in);
+
+}  // namespace qmcli

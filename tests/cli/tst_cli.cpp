@@ -1,0 +1,646 @@
+// Drives the built quiltmark-cli binary on synthetic saves and checks its exit
+// codes, its output and the files it leaves behind.
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "letters/letters.h"
+#include "patterns/palette.h"
+#include "save/accfcrc.h"
+#include "save/savewindow.h"
+#include "save/slots.h"
+#include "synthsave.h"
+
+#ifndef QM_CLI_BINARY
+#error "QM_CLI_BINARY must name the quiltmark-cli executable"
+#endif
+
+using qmtest::Bytes;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+// Runs the binary. With `fileSizeLimit` set, the child may not write files larger
+// than that (RLIMIT_FSIZE, with SIGXFSZ ignored so a write fails with EFBIG), which
+// makes writes fail even for root.
+Result RunCli(const QStringList& args, rlim_t fileSizeLimit = 0) {
+    QProcess process;
+    if (fileSizeLimit != 0) {
+        process.setChildProcessModifier([fileSizeLimit] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{fileSizeLimit, fileSizeLimit};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    }
+    process.start(QStringLiteral(QM_CLI_BINARY), args);
+    if (!process.waitForFinished(60000))
+        return {};
+    Result r;
+    r.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    r.out = QString::fromUtf8(process.readAllStandardOutput());
+    r.err = QString::fromUtf8(process.readAllStandardError());
+    return r;
+}
+
+QString Q(const fs::path& p) {
+    return QString::fromStdString(p.string());
+}
+
+// Pixel value of (x, y) in a section, straight from the tiled layout.
+int PixelValue(const Bytes& record, int section, int x, int y) {
+    const std::size_t byte =
+        section * 0x200 + ((y / 8) * 4 + x / 8) * 32 + (y % 8) * 4 + (x % 8) / 2;
+    return x % 2 == 0 ? record[byte] >> 4 : record[byte] & 0x0F;
+}
+
+bool IsEmptyRecord(const Bytes& record) {
+    return record[0] == 0 && record[0x86F] == 0;
+}
+
+std::set<std::string> FolderEntries(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir))
+        names.insert(e.path().filename().string());
+    return names;
+}
+
+// Big-endian 16-bit units of a text, as letters store them.
+void PutUnits(Bytes& save, std::size_t at, std::u16string_view text, std::size_t units) {
+    for (std::size_t i = 0; i < units; ++i) {
+        const char16_t c = i < text.size() ? text[i] : 0;
+        save[at + 2 * i] = static_cast<std::uint8_t>(c >> 8);
+        save[at + 2 * i + 1] = static_cast<std::uint8_t>(c & 0xFF);
+    }
+}
+
+}  // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+
+    qmtest::TempDir tmp_;
+    Bytes save_;
+    fs::path savePath_, shortSave_, windowSave_, pat_, shortPat_, shortAcs_, blocker_;
+    Bytes patRecord_;
+
+    // The fixture paths stand in for @-names in the data tables.
+    QStringList Expand(const QStringList& args) const {
+        QStringList out;
+        for (QString a : args) {
+            a.replace("@save", Q(savePath_));
+            a.replace("@short-save", Q(shortSave_));
+            a.replace("@window-save", Q(windowSave_));
+            a.replace("@short-pat", Q(shortPat_));
+            a.replace("@pat", Q(pat_));
+            a.replace("@short-acs", Q(shortAcs_));
+            a.replace("@blocker", Q(blocker_));
+            a.replace("@dir", Q(tmp_.path()));
+            out << a;
+        }
+        return out;
+    }
+
+    // A private copy of the synthetic save, for commands that change it.
+    fs::path CopyOfSave(const qmtest::TempDir& dir, const Bytes& bytes) {
+        const fs::path p = dir / "copy.dat";
+        qmtest::WriteFile(p, bytes);
+        return p;
+    }
+
+  private slots:
+    void initTestCase() {
+        save_ = qmtest::MakeSyntheticSave();
+        QVERIFY(qmtest::ChecksumsValid(save_));
+        savePath_ = tmp_ / "save.dat";
+        qmtest::WriteFile(savePath_, save_);
+
+        shortSave_ = tmp_ / "short.dat";
+        qmtest::WriteFile(shortSave_, std::span(save_).first(qm::kMinLoadableSize - 1));
+        windowSave_ = tmp_ / "window.dat";
+        qmtest::WriteFile(windowSave_, std::span(save_).first(qm::kMinLoadableSize));
+
+        patRecord_ = qmtest::KnownRecord(3);
+        pat_ = tmp_ / "three.pat";
+        qmtest::WriteFile(pat_, patRecord_);
+        shortPat_ = tmp_ / "short.pat";
+        qmtest::WriteFile(shortPat_, std::span(patRecord_).first(100));
+        shortAcs_ = tmp_ / "short.acs";
+        qmtest::WriteFile(shortAcs_, Bytes(529, 0x11));
+        blocker_ = tmp_ / "blocker";
+        qmtest::WriteFile(blocker_, Bytes{1});
+    }
+
+    void commandLines_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("out");  // pattern the standard output must match
+        QTest::addColumn<QString>("err");  // pattern standard error must match
+
+        const QString noErr = "^$";
+        // Help and usage.
+        QTest::newRow("tool help")
+            << QStringList{"--help"} << 0 << "(?s)^Usage: quiltmark-cli COMMAND.*\n  dump SAVE DIR"
+            << noErr;
+        QTest::newRow("command help")
+            << QStringList{"import", "--help"} << 0
+            << "^Usage: quiltmark-cli import SAVE SLOT IN.pat \\[--output OUT.dat\\]\n"
+            << noErr;
+        QTest::newRow("help COMMAND")
+            << QStringList{"help", "render"} << 0 << "^Usage: quiltmark-cli render SOURCE" << noErr;
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "^quiltmark-cli \\d" << noErr;
+        QTest::newRow("no command") << QStringList{} << 2 << "^$"
+                                    << "^quiltmark-cli: no command given\nUsage: ";
+        QTest::newRow("unknown command") << QStringList{"frobnicate"} << 2 << "^$"
+                                         << "^quiltmark-cli: frobnicate: unknown command\n";
+        QTest::newRow("unknown option") << QStringList{"slots", "@save", "--bogus"} << 2 << "^$"
+                                        << "^quiltmark-cli: slots: Unknown option 'bogus'";
+        QTest::newRow("missing argument") << QStringList{"export", "@save", "P1-1"} << 2 << "^$"
+                                          << "^quiltmark-cli: export: missing arguments\n"
+                                             "Usage: quiltmark-cli export SAVE SLOT OUT.pat\n$";
+        QTest::newRow("extra argument") << QStringList{"slots", "@save", "@save"} << 2 << "^$"
+                                        << "^quiltmark-cli: slots: too many arguments\n";
+        QTest::newRow("palette too high")
+            << QStringList{"render", "@save", "P1-1", "@dir/x.png", "--palette", "17"} << 2 << "^$"
+            << "^quiltmark-cli: render: --palette takes a whole number from 0 to 16, not \"17\"\n";
+        QTest::newRow("palette not a number")
+            << QStringList{"render", "@pat", "@dir/x.png", "--palette", "red"} << 2 << "^$"
+            << "^quiltmark-cli: render: --palette takes";
+        QTest::newRow("scale zero")
+            << QStringList{"render", "@pat", "@dir/x.png", "--scale", "0"} << 2 << "^$"
+            << "^quiltmark-cli: render: --scale takes a whole number from 1 to 64";
+        QTest::newRow("render a save without a slot")
+            << QStringList{"render", "@save", "@dir/x.png"} << 2 << "^$"
+            << "^quiltmark-cli: render: \".*save.dat\" is a save; name the SLOT";
+
+        // Bad input: exit 1 and one line.
+        QTest::newRow("missing save")
+            << QStringList{"slots", "@dir/nowhere.dat"} << 1 << "^$"
+            << "^quiltmark-cli: slots: Cannot open \".*nowhere.dat\": No such file or directory\n$";
+        QTest::newRow("folder as save") << QStringList{"letters", "@dir"} << 1 << "^$"
+                                        << "^quiltmark-cli: letters: .*it is not a file\n$";
+        QTest::newRow("short save")
+            << QStringList{"slots", "@short-save"} << 1 << "^$"
+            << "^quiltmark-cli: slots: \".*short.dat\" is 1036831 bytes long; a save holds at "
+               "least 1036832 bytes\n$";
+        QTest::newRow("window-sized save is enough to read")
+            << QStringList{"export", "@window-save", "G-8", "@dir/g8.pat"} << 0
+            << "^exported G-8 to \".*g8.pat\"\n$" << noErr;
+        QTest::newRow("window-sized save is short for checksums")
+            << QStringList{"checksums", "@window-save"} << 1 << "^$"
+            << "^quiltmark-cli: checksums: \".*window.dat\" is 1036832 bytes long; a save holds "
+               "at least 2159392 bytes\n$";
+        QTest::newRow("unknown label")
+            << QStringList{"export", "@save", "XY-3", "@dir/x.pat"} << 1 << "^$"
+            << "^quiltmark-cli: export: unknown slot \"XY-3\"; a slot is a label from P1-1 to "
+               "SP4-64 or an index from 0 to 315\n$";
+        QTest::newRow("index past the end")
+            << QStringList{"render", "@save", "316", "@dir/x.png"} << 1 << "^$"
+            << "^quiltmark-cli: render: unknown slot \"316\"";
+        QTest::newRow("label of another group size")
+            << QStringList{"export", "@save", "G-9", "@dir/x.pat"} << 1 << "^$"
+            << "unknown slot \"G-9\"";
+        QTest::newRow("lower-case label") << QStringList{"export", "@save", "sp1-1", "@dir/a.pat"}
+                                          << 0 << "^exported SP1-1 to" << noErr;
+        QTest::newRow("index") << QStringList{"export", "@save", "60", "@dir/b.pat"} << 0
+                               << "^exported SP1-1 to" << noErr;
+        QTest::newRow("short pat")
+            << QStringList{"render", "@short-pat", "@dir/x.png"} << 1 << "^$"
+            << "^quiltmark-cli: render: \".*short.pat\" is 100 bytes long; a .pat file holds at "
+               "least 2176 bytes\n$";
+        QTest::newRow("short acs")
+            << QStringList{"convert", "@short-acs", "@dir/x.pat"} << 1 << "^$"
+            << "^quiltmark-cli: convert: \".*short.acs\" is 529 bytes long; a .acs design holds "
+               "at least 530 bytes\n$";
+        QTest::newRow("output in a missing folder")
+            << QStringList{"export", "@save", "P1-1", "@dir/missing/x.pat"} << 1 << "^$"
+            << "^quiltmark-cli: export: .*missing/x.pat\": No such file or directory\n$";
+        QTest::newRow("output below a file")
+            << QStringList{"render", "@pat", "@blocker/x.png"} << 1 << "^$"
+            << "^quiltmark-cli: render: .*blocker/x.png\": Not a directory\n$";
+        QTest::newRow("output is a folder") << QStringList{"convert", "@pat", "@dir"} << 1 << "^$"
+                                            << "^quiltmark-cli: convert: .*it is not a file\n$";
+        QTest::newRow("dump into a file") << QStringList{"dump", "@save", "@blocker"} << 1 << "^$"
+                                          << "^quiltmark-cli: dump: .*blocker";
+        QTest::newRow("checksums of a good save")
+            << QStringList{"checksums", "@save"} << 0
+            << "^(\\S+ \\d  field 0x[0-9A-F]{6}  data 0x[0-9A-F]{6}\\.\\.0x[0-9A-F]{6}  stored "
+               "(0x[0-9A-F]{8})  computed \\2  ok\n){6}$"
+            << noErr;
+    }
+
+    void commandLines() {
+        QFETCH(QStringList, args);
+        QFETCH(int, code);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        const Result r = RunCli(Expand(args));
+        QCOMPARE(r.code, code);
+        QVERIFY2(QRegularExpression(out).match(r.out).hasMatch(), qPrintable(r.out));
+        QVERIFY2(QRegularExpression(err).match(r.err).hasMatch(), qPrintable(r.err));
+        if (code == 1)
+            QCOMPARE(r.err.count('\n'), qsizetype(1));
+    }
+
+    void slotsTextHasOneLinePerSlot() {
+        // The synthetic save's random names hold line breaks and other control bytes.
+        const Result r = RunCli({"slots", Q(savePath_)});
+        QCOMPARE(r.code, 0);
+        const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), qm::kSlotCount);
+        const QRegularExpression shape(
+            "^ *(\\d+)  (\\S+) +(0x[0-9A-F]{5})  (empty|used )  +(\\d+)  (simple|pro   )  "
+            "\"(.*)\"  \"(.*)\"  \"(.*)\"$");
+        for (int i = 0; i < qm::kSlotCount; ++i) {
+            const auto m = shape.match(lines[i]);
+            QVERIFY2(m.hasMatch(), qPrintable(lines[i]));
+            QCOMPARE(m.captured(1).toInt(), i);
+            const Bytes record = qmtest::GetRecord(save_, i);
+            QCOMPARE(m.captured(4).trimmed() == "empty", IsEmptyRecord(record));
+            QCOMPARE(m.captured(5).toInt(), int(record[0x86F]));
+        }
+        QCOMPARE(
+            lines[0],
+            QString("  0  P1-1    0x01160  used     1  pro     \"Name1\"  \"Maker\"  \"Town\""));
+        QVERIFY(lines[1].contains("  P1-2    0x019E0  empty    0  simple  \"\"  \"\"  \"\""));
+    }
+
+    void slotsJson() {
+        const Result r = RunCli({"slots", Q(savePath_), "--json"});
+        QCOMPARE(r.code, 0);
+        QJsonParseError error{};
+        const QJsonArray array = QJsonDocument::fromJson(r.out.toUtf8(), &error).array();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(array.size(), qm::kSlotCount);
+        const QStringList keys{"creator", "designKind", "empty",        "index", "label",
+                               "name",    "offset",     "paletteIndex", "town"};
+        for (int i = 0; i < qm::kSlotCount; ++i) {
+            const QJsonObject o = array[i].toObject();
+            QCOMPARE(o.keys(), keys);
+            QCOMPARE(o["index"].toInt(), i);
+            QCOMPARE(o["empty"].toBool(), IsEmptyRecord(qmtest::GetRecord(save_, i)));
+        }
+        const QJsonObject p11 = array[0].toObject();
+        QCOMPARE(p11["label"].toString(), QString("P1-1"));
+        QCOMPARE(p11["offset"].toInteger(), qint64(0x1160));
+        QCOMPARE(p11["paletteIndex"].toInt(), 1);
+        QCOMPARE(p11["designKind"].toInt(), 1);
+        QCOMPARE(p11["name"].toString(), QString("Name1"));
+        QCOMPARE(p11["creator"].toString(), QString("Maker"));
+        QCOMPARE(p11["town"].toString(), QString("Town"));
+        const QJsonObject sp11 = array[60].toObject();
+        QCOMPARE(sp11["label"].toString(), QString("SP1-1"));
+        QCOMPARE(sp11["offset"].toInteger(), qint64(0x74060));
+        QCOMPARE(sp11["name"].toString(), QString("Name2"));
+        QCOMPARE(array[315].toObject()["label"].toString(), QString("SP4-64"));
+        QCOMPARE(array[315].toObject()["empty"].toBool(), true);
+    }
+
+    void exportImportRoundTrip() {
+        qmtest::TempDir dir;
+        const fs::path pat = dir / "p11.pat";
+        QCOMPARE(RunCli({"export", Q(savePath_), "P1-1", Q(pat)}).code, 0);
+        QCOMPARE(qmtest::ReadFile(pat), qmtest::KnownRecord(1));
+
+        // Into SP4-64 (region 6) of a new file; the source save stays as it is.
+        const fs::path out = dir / "out.dat";
+        const Result r = RunCli({"import", Q(savePath_), "SP4-64", Q(pat), "--output", Q(out)});
+        QCOMPARE(r.code, 0);
+        QVERIFY(r.out.startsWith("imported"));
+        QCOMPARE(qmtest::ReadFile(savePath_), save_);
+        const Bytes result = qmtest::ReadFile(out);
+        QCOMPARE(result.size(), save_.size());
+        QCOMPARE(qmtest::GetRecord(result, 315), qmtest::KnownRecord(1));
+        QVERIFY(qmtest::ChecksumsValid(result));
+        // Nothing else changed but the record and region 6's checksum.
+        const std::size_t at = qm::SetOffset(315), field = qm::kChecksumRegions[5].field;
+        for (std::size_t i = 0; i < result.size(); ++i) {
+            if ((i >= at && i < at + qm::kPatternRecordSize) || (i >= field && i < field + 4))
+                continue;
+            if (result[i] != save_[i])
+                QFAIL(qPrintable(QString("byte 0x%1 changed").arg(i, 0, 16)));
+        }
+
+        // In place, into a player's slot: the file itself is replaced.
+        const fs::path copy = CopyOfSave(dir, save_);
+        QCOMPARE(RunCli({"import", Q(copy), "p3-2", Q(pat_)}).code, 0);
+        const Bytes inPlace = qmtest::ReadFile(copy);
+        QCOMPARE(qmtest::GetRecord(inPlace, 17), patRecord_);
+        QVERIFY(qmtest::ChecksumsValid(inPlace));
+        QVERIFY(qmtest::ZlibCrc(inPlace, 0x11EC4, 30108) != qmtest::ZlibCrc(save_, 0x11EC4, 30108));
+
+        // Exporting that slot again gives the imported file back.
+        const fs::path again = dir / "again.pat";
+        QCOMPARE(RunCli({"export", Q(copy), "17", Q(again)}).code, 0);
+        QCOMPARE(qmtest::ReadFile(again), patRecord_);
+    }
+
+    void failedImportLeavesTheSaveWhole_data() {
+        QTest::addColumn<QStringList>("extra");  // after "import SAVE"
+        QTest::addColumn<bool>("shortSave");
+        QTest::addColumn<int>("fileSizeLimit");
+        QTest::addColumn<QString>("err");
+
+        QTest::newRow("short pat") << QStringList{"P1-1", "@short-pat"} << false << 0
+                                   << "is 100 bytes long; a .pat file holds at least 2176 bytes";
+        QTest::newRow("missing pat")
+            << QStringList{"P1-1", "@dir/none.pat"} << false << 0 << "Cannot open";
+        QTest::newRow("unknown slot")
+            << QStringList{"Q1-1", "@pat"} << false << 0 << "unknown slot \"Q1-1\"";
+        QTest::newRow("save too short for the checksums")
+            << QStringList{"P1-1", "@pat"} << true << 0
+            << "is 1036832 bytes long; a save holds at least 2159392 bytes";
+        QTest::newRow("output below a file")
+            << QStringList{"P1-1", "@pat", "--output", "@blocker/out.dat"} << false << 0
+            << "Not a directory";
+        QTest::newRow("disk full half-way")
+            << QStringList{"SP1-1", "@pat"} << false << (1 << 20) << "File too large";
+    }
+
+    void failedImportLeavesTheSaveWhole() {
+        QFETCH(QStringList, extra);
+        QFETCH(bool, shortSave);
+        QFETCH(int, fileSizeLimit);
+        QFETCH(QString, err);
+        qmtest::TempDir dir;
+        const Bytes before =
+            shortSave ? Bytes(save_.begin(), save_.begin() + qm::kMinLoadableSize) : save_;
+        const fs::path copy = CopyOfSave(dir, before);
+        const auto entries = FolderEntries(dir.path());
+        const Result r = RunCli(QStringList{"import", Q(copy)} + Expand(extra),
+                                static_cast<rlim_t>(fileSizeLimit));
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.startsWith("quiltmark-cli: import: ") && r.err.contains(err),
+                 qPrintable(r.err));
+        QCOMPARE(r.err.count('\n'), qsizetype(1));
+        QCOMPARE(qmtest::ReadFile(copy), before);
+        QCOMPARE(FolderEntries(dir.path()), entries);  // no temporary file left behind
+    }
+
+    void checksumsFindAndFixMismatches() {
+        qmtest::TempDir dir;
+        Bytes tampered = save_;
+        tampered[0x9804 + 30107] ^= 0xFF;          // last data byte of player 2
+        tampered[qm::SetOffset(200) + 5] ^= 0x01;  // a pixel in region 6
+        tampered[qm::SetOffset(40) + 7] ^= 0x01;   // an NPC slot: in no region
+        const fs::path copy = CopyOfSave(dir, tampered);
+
+        Result r = RunCli({"checksums", Q(copy)});
+        QCOMPARE(r.code, 1);
+        QCOMPARE(r.err,
+                 QString("quiltmark-cli: checksums: 2 of 6 checksums do not match in \"%1\"; "
+                         "--fix stores the computed values\n")
+                     .arg(Q(copy)));
+        const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 6);
+        for (int i = 0; i < 6; ++i) {
+            const bool bad = i == 1 || i == 5;
+            QVERIFY2(lines[i].endsWith(bad ? "  mismatch" : "  ok"), qPrintable(lines[i]));
+        }
+
+        r = RunCli({"checksums", Q(copy), "--json"});
+        QCOMPARE(r.code, 1);
+        const QJsonArray array = QJsonDocument::fromJson(r.out.toUtf8()).array();
+        QCOMPARE(array.size(), 6);
+        for (int i = 0; i < 6; ++i) {
+            const QJsonObject o = array[i].toObject();
+            const qm::ChecksumRegion& region = qm::kChecksumRegions[i];
+            QCOMPARE(o["region"].toString(), QString(region.name));
+            QCOMPARE(o["field"].toInteger(), qint64(region.field));
+            QCOMPARE(o["computed"].toInteger(),
+                     qint64(qmtest::ZlibCrc(tampered, region.dataStart, region.dataLength)));
+            QCOMPARE(o["stored"].toInteger(),
+                     qint64(qmtest::ZlibCrc(save_, region.dataStart, region.dataLength)));
+            QCOMPARE(o["status"].toString(), QString(i == 1 || i == 5 ? "mismatch" : "ok"));
+            QCOMPARE(o["fixed"].toBool(), false);
+        }
+        QCOMPARE(qmtest::ReadFile(copy), tampered);
+
+        r = RunCli({"checksums", Q(copy), "--fix"});
+        QCOMPARE(r.code, 0);
+        QVERIFY(r.out.contains("  mismatch, fixed\n"));
+        QVERIFY(r.out.endsWith(QString("stored 2 corrected checksums in \"%1\"\n").arg(Q(copy))));
+        QVERIFY(r.err.isEmpty());
+        Bytes expected = tampered;
+        qmtest::FixChecksums(expected);
+        QCOMPARE(qmtest::ReadFile(copy), expected);
+
+        r = RunCli({"checksums", Q(copy), "--fix", "--json"});
+        QCOMPARE(r.code, 0);
+        for (const QJsonValue& v : QJsonDocument::fromJson(r.out.toUtf8()).array())
+            QCOMPARE(v.toObject()["status"].toString(), QString("ok"));
+    }
+
+    void renderMatchesColorFind_data() {
+        QTest::addColumn<QString>("source");  // "save" or "pat"
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<int>("palette");
+        QTest::addColumn<int>("scale");
+
+        QTest::newRow("P1-1, own palette, default scale") << "save" << 0 << 0 << 2;
+        QTest::newRow("SP1-1, palette 7, scale 3") << "save" << 60 << 7 << 3;
+        QTest::newRow("SP1-1, palette 14, scale 1") << "save" << 60 << 14 << 1;
+        QTest::newRow("empty slot") << "save" << 315 << 0 << 2;
+        QTest::newRow(".pat with gaps and a bad palette") << "pat" << -1 << 0 << 2;
+        QTest::newRow(".pat in palette 16") << "pat" << -1 << 16 << 4;
+    }
+
+    void renderMatchesColorFind() {
+        QFETCH(QString, source);
+        QFETCH(int, slot);
+        QFETCH(int, palette);
+        QFETCH(int, scale);
+        qmtest::TempDir dir;
+        const fs::path png = dir / "out.png";
+
+        Bytes record;
+        QStringList args{"render"};
+        if (source == "save") {
+            record = qmtest::GetRecord(save_, slot);
+            args << Q(savePath_) << QString::number(slot);
+        } else {
+            // Pixel value 0 in places, and a PaletteIndex no palette has.
+            record = qmtest::KnownRecord(5);
+            record[0] = 0x0F;
+            record[0x2FF] = 0xF0;
+            record[0x86F] = 20;
+            qmtest::WriteFile(dir / "in.pat", record);
+            args << Q(dir / "in.pat");
+        }
+        args << Q(png);
+        if (palette != 0)
+            args << "--palette" << QString::number(palette);
+        if (scale != 2)
+            args << "--scale" << QString::number(scale);
+        const Result r = RunCli(args);
+        QCOMPARE(r.code, 0);
+
+        QImage image;
+        QVERIFY(image.load(Q(png), "PNG"));
+        QCOMPARE(image.size(), QSize(64 * scale, 64 * scale));
+        QVERIFY(!image.hasAlphaChannel());
+        const int paletteNumber = palette != 0 ? palette : record[0x86F] + 1;
+        for (int section = 0; section < 4; ++section) {
+            const int left = (section % 2) * 32 * scale, top = (section / 2) * 32 * scale;
+            for (int y = 0; y < 32; ++y) {
+                for (int x = 0; x < 32; ++x) {
+                    const QRgb want =
+                        0xFF000000u |
+                        qm::ColorFind(PixelValue(record, section, x, y) - 1, paletteNumber);
+                    for (int dy = 0; dy < scale; ++dy) {
+                        for (int dx = 0; dx < scale; ++dx) {
+                            const QRgb got =
+                                image.pixel(left + x * scale + dx, top + y * scale + dy);
+                            if (got != want) {
+                                QFAIL(qPrintable(QString("section %1 pixel (%2, %3): %4, not %5")
+                                                     .arg(section)
+                                                     .arg(x)
+                                                     .arg(y)
+                                                     .arg(got, 8, 16)
+                                                     .arg(want, 8, 16)));
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    void lettersShowTheEditorTexts() {
+        qmtest::TempDir dir;
+        Bytes save = save_;
+        const std::size_t at = qm::LetterSlotTable[13].offset;  // P2-4
+        PutUnits(save, at + qm::letter::kHeader, u"Hi", qm::letter::kHeaderUnits);
+        PutUnits(save, at + qm::letter::kBody, u"A\nB \"q\"", qm::letter::kBodyUnits);
+        PutUnits(save, at + qm::letter::kFooter, u"Bye", qm::letter::kFooterUnits);
+        PutUnits(save, at + qm::letter::kName, u"Bob", qm::letter::kNameUnits);
+        save[at + qm::letter::kNamePosition] = 2;
+        save[at + qm::letter::kPaperStyle] = 5;
+        save[at + qm::letter::kPresent] = 0xFF;
+        save[at + qm::letter::kPresent + 1] = 0xF1;
+        const fs::path copy = CopyOfSave(dir, save);
+
+        Result r = RunCli({"letters", Q(copy), "--json"});
+        QCOMPARE(r.code, 0);
+        const QJsonArray array = QJsonDocument::fromJson(r.out.toUtf8()).array();
+        QCOMPARE(array.size(), qm::kLetterSlotCount);
+        QCOMPARE(array[0].toObject()["slot"].toString(), QString("P1-1"));
+        QCOMPARE(array[39].toObject()["slot"].toString(), QString("P4-10"));
+        const QJsonObject letter = array[13].toObject();
+        QCOMPARE(letter.keys(), (QStringList{"body", "footer", "header", "name", "namePosition",
+                                             "paperStyle", "present", "slot"}));
+        QCOMPARE(letter["slot"].toString(), QString("P2-4"));
+        QCOMPARE(letter["header"].toString(), QString("Hi"));
+        QCOMPARE(letter["body"].toString(), QString("A\r\nB \"q\""));
+        QCOMPARE(letter["footer"].toString(), QString("Bye"));
+        QCOMPARE(letter["name"].toString(), QString("Bob"));
+        QCOMPARE(letter["namePosition"].toString(), QString("2"));
+        QCOMPARE(letter["paperStyle"].toString(), QString("05"));
+        QCOMPARE(letter["present"].toString(), QString("FFF1"));
+
+        r = RunCli({"letters", Q(copy)});
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.out.contains("\nP2-4\n"
+                                "  header        \"Hi\"\n"
+                                "  name          \"Bob\"\n"
+                                "  namePosition  2\n"
+                                "  body          \"A\"\n"
+                                "                \"B \\\"q\\\"\"\n"
+                                "  footer        \"Bye\"\n"
+                                "  paperStyle    05\n"
+                                "  present       FFF1\n"),
+                 qPrintable(r.out));
+        QCOMPARE(
+            r.out.count(QRegularExpression("^P\\d-\\d+$", QRegularExpression::MultilineOption)),
+            qsizetype(qm::kLetterSlotCount));
+    }
+
+    void dumpWritesEveryNonEmptySlot() {
+        qmtest::TempDir dir;
+        const fs::path out = dir / "a" / "b";  // created on the way
+        const Result r = RunCli({"dump", Q(savePath_), Q(out), "--png"});
+        QCOMPARE(r.code, 0);
+
+        std::set<std::string> expected;
+        for (const qm::PatternSlot& slot : qm::PatternSlotTable) {
+            if (IsEmptyRecord(qmtest::GetRecord(save_, slot.itemindex)))
+                continue;
+            expected.insert(std::string(slot.label()) + ".pat");
+            expected.insert(std::string(slot.label()) + ".png");
+        }
+        QVERIFY(!expected.count("P1-2.pat") && !expected.count("SP4-64.pat"));
+        QCOMPARE(FolderEntries(out), expected);
+        const int written = int(expected.size() / 2);
+        QCOMPARE(r.out, QString("%1 patterns written to \"%2\" (%3 empty slots skipped)\n")
+                            .arg(written)
+                            .arg(Q(out))
+                            .arg(qm::kSlotCount - written));
+        QCOMPARE(qmtest::ReadFile(out / "SP1-1.pat"), qmtest::KnownRecord(2));
+        QCOMPARE(qmtest::ReadFile(out / "NPC-20.pat"), qmtest::GetRecord(save_, 51));
+        QImage image;
+        QVERIFY(image.load(Q(out / "P1-1.png"), "PNG"));
+        QCOMPARE(image.size(), QSize(128, 128));
+
+        // Without --png only the pattern files; existing ones are replaced.
+        const fs::path patsOnly = dir / "pats";
+        fs::create_directory(patsOnly);
+        qmtest::WriteFile(patsOnly / "P1-1.pat", Bytes(5, 0));
+        QCOMPARE(RunCli({"dump", Q(savePath_), Q(patsOnly)}).code, 0);
+        QCOMPARE(FolderEntries(patsOnly).size(), std::size_t(written));
+        QCOMPARE(qmtest::ReadFile(patsOnly / "P1-1.pat"), qmtest::KnownRecord(1));
+    }
+
+    void convertWritesBesideOrWhereTold() {
+        qmtest::TempDir dir;
+        Bytes acs(600, 0xEE);
+        acs[16] = 5;  // palette number
+        acs[18] = 0x12;
+        acs[19] = 0x34;
+        acs[529] = 0x9A;
+        qmtest::WriteFile(dir / "shirt.acs", acs);
+        qmtest::WriteFile(dir / "shirt.pat", Bytes(10, 1));  // replaced
+
+        Result r = RunCli({"convert", Q(dir / "shirt.acs")});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out, ".PAT file exported to: " + Q(fs::absolute(dir / "shirt.pat")) + "\n");
+        const Bytes pat = qmtest::ReadFile(dir / "shirt.pat");
+        QCOMPARE(pat.size(), std::size_t(2176));
+        for (std::size_t section : {0u, 512u, 1024u, 1536u}) {
+            QCOMPARE(pat[section], std::uint8_t(0x12));
+            QCOMPARE(pat[section + 1], std::uint8_t(0x34));
+            QCOMPARE(pat[section + 511], std::uint8_t(0x9A));
+        }
+        QCOMPARE(pat[0x86F], std::uint8_t(4));
+        QCOMPARE(std::count(pat.begin() + 0x800, pat.end(), 0), std::ptrdiff_t(127));
+
+        // A name given is used as it is, extension and all.
+        r = RunCli({"convert", Q(dir / "shirt.acs"), Q(dir / "out.bin")});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(qmtest::ReadFile(dir / "out.bin"), pat);
+
+        // A failed conversion creates no file.
+        qmtest::WriteFile(dir / "tiny.acs", Bytes(100, 0));
+        QCOMPARE(RunCli({"convert", Q(dir / "tiny.acs")}).code, 1);
+        QVERIFY(!fs::exists(dir / "tiny.pat"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
