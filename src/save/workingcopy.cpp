@@ -118,7 +118,7 @@ bool WorkingCopy::closeAndRemove() {
     }
     struct stat st {};
     if (::lstat(path_.c_str(), &st) != 0)
-        return errno == ENOENT;
+        return errno == ENOENT || errno == ENOTDIR;
     return removeStale();
 }
 

@@ -127,6 +127,7 @@ class TestSaveImage : public QObject {
         QVERIFY(!image.loaded());
         QVERIFY_THROWS_EXCEPTION(Error, image.save());
         QCOMPARE(qmtest::ReadFile(f.savePath), f.original);
+        QVERIFY(image.end());  // nothing was left behind to delete
     }
 
     void staleWorkingCopyIsReplaced() {

@@ -1,0 +1,135 @@
+// One full redraw of the main window's four section pictures (four DrawPatt
+// calls) against the floor: filling the same 4 x 64 x 64 pixels with plain
+// memset-like writes. Both run in one program, which ends by printing the ratio.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "prompts.h"
+#include "quiltmarkform.h"
+#include "synthsave.h"
+
+namespace {
+
+// The main window, started on a synthetic save, showing SP1-1 (a full pattern).
+struct Program {
+    qmtest::TempDir folder;
+    ScriptedPrompts prompts;
+    std::unique_ptr<TForm1> form;
+
+    Program() {
+        const auto save = folder / "save.dat";
+        qmtest::WriteFile(save, qmtest::MakeSyntheticSave());
+        prompts.openFiles.append(QString::fromStdString(save.string()));
+        TForm1::Setup setup;
+        setup.workingFolder = QString::fromStdString(folder.path().string());
+        setup.prompts = &prompts;
+        setup.requestEnd = [] {};
+        form = std::make_unique<TForm1>(setup);
+        form->SelectSlot(qmtest::kKnownSlot2);
+    }
+};
+
+Program* program = nullptr;
+
+void BM_Redraw(benchmark::State& state) {
+    TForm1& form = *program->form;
+    int palette = 0;
+    for (auto _ : state) {
+        form.DrawPatt(form.Image1, 0, palette);
+        form.DrawPatt(form.Image2, 1, palette);
+        form.DrawPatt(form.Image3, 2, palette);
+        form.DrawPatt(form.Image4, 3, palette);
+        benchmark::ClobberMemory();
+        palette = (palette + 1) % 17;
+    }
+    state.SetItemsProcessed(state.iterations() * 4 * 64 * 64);
+}
+BENCHMARK(BM_Redraw);
+
+void BM_Fill(benchmark::State& state) {
+    QImage images[4];
+    for (QImage& image : images)
+        image = QImage(64, 64, QImage::Format_RGB32);
+    quint32 colour = 0xFF000000u;
+    for (auto _ : state) {
+        for (QImage& image : images) {
+            auto* pixels = reinterpret_cast<quint32*>(image.bits());
+            std::fill_n(pixels, 64 * 64, colour);
+        }
+        benchmark::ClobberMemory();
+        colour += 0x010203;
+    }
+    state.SetItemsProcessed(state.iterations() * 4 * 64 * 64);
+}
+BENCHMARK(BM_Fill);
+
+// Keeps each benchmark's time per iteration while printing as usual.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                nanoseconds[run.benchmark_name()] =
+                    run.GetAdjustedRealTime() * TimeUnitFactor(run.time_unit);
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    static double TimeUnitFactor(benchmark::TimeUnit unit) {
+        switch (unit) {
+            case benchmark::kSecond:
+                return 1e9;
+            case benchmark::kMillisecond:
+                return 1e6;
+            case benchmark::kMicrosecond:
+                return 1e3;
+            default:
+                return 1.0;
+        }
+    }
+
+    std::map<std::string, double> nanoseconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    Program started;
+    if (!started.prompts.messages().isEmpty() || !started.prompts.errors().isEmpty()) {
+        std::fprintf(stderr, "The synthetic save did not load.\n");
+        return 1;
+    }
+    program = &started;
+
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const auto redraw = reporter.nanoseconds.find("BM_Redraw");
+    const auto fill = reporter.nanoseconds.find("BM_Fill");
+    if (redraw != reporter.nanoseconds.end() && fill != reporter.nanoseconds.end() &&
+        fill->second > 0) {
+        const double ratio = redraw->second / fill->second;
+        std::printf(
+            "full redraw: %.2f us (target below 1000 us); fill: %.2f us; ratio %.2f "
+            "(target at most 3)\n",
+            redraw->second / 1000.0, fill->second / 1000.0, ratio);
+    }
+    program = nullptr;
+    return 0;
+}

@@ -1,0 +1,27 @@
+// Quiltmark: a pattern and letter editor for Animal Crossing: City Folk saves.
+
+#include <QApplication>
+#include <QProcess>
+
+#include "prompts.h"
+#include "quiltmarkform.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Quiltmark"));
+
+    QtPrompts prompts;
+    TForm1::Setup setup;
+    setup.workingFolder = QCoreApplication::applicationDirPath();
+    setup.prompts = &prompts;
+    setup.startNewInstance = [] {
+        return QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+    };
+
+    // The main window runs the start-up (choosing and loading the save) as it is
+    // created. The windows of the other commands are created after it.
+    TForm1 form(setup);
+    if (!form.endRequested())
+        form.show();
+    return app.exec();
+}

@@ -1,0 +1,133 @@
+#include "prompts.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace {
+
+const QString kCaption = QStringLiteral("Quiltmark");
+
+std::optional<QString> RunFileDialog(QWidget* parent, FileDialogSettings& settings, bool save) {
+    QFileDialog dialog(parent, settings.title);
+    dialog.setNameFilter(settings.filter);
+    dialog.setDefaultSuffix(settings.defaultSuffix);
+    if (save) {
+        // Overwriting an existing file is confirmed by the dialog itself.
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (!settings.fileName.isEmpty())
+        dialog.selectFile(settings.fileName);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    const QString chosen = files.isEmpty() ? QString() : files.first();
+    settings.fileName = chosen;
+    return chosen;
+}
+
+QString CaptionOf(QWidget* parent) {
+    return parent ? parent->window()->windowTitle() : QString();
+}
+
+}  // namespace
+
+void QtPrompts::message(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, kCaption, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void QtPrompts::error(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, kCaption, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool QtPrompts::ask(QWidget* parent, const QString& question) {
+    QMessageBox box(QMessageBox::Warning, kCaption, question, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<QString> QtPrompts::openFile(QWidget* parent, FileDialogSettings& dialog) {
+    return RunFileDialog(parent, dialog, false);
+}
+
+std::optional<QString> QtPrompts::saveFile(QWidget* parent, FileDialogSettings& dialog) {
+    return RunFileDialog(parent, dialog, true);
+}
+
+void ScriptedPrompts::record(Kind kind, const QString& text, QWidget* parent) {
+    shown.append({kind, text, CaptionOf(parent)});
+    if (onShow)
+        onShow(shown.last());
+}
+
+void ScriptedPrompts::message(QWidget* parent, const QString& text) {
+    record(Kind::Message, text, parent);
+}
+
+void ScriptedPrompts::error(QWidget* parent, const QString& text) {
+    record(Kind::Error, text, parent);
+}
+
+bool ScriptedPrompts::ask(QWidget* parent, const QString& question) {
+    record(Kind::Question, question, parent);
+    if (answers.isEmpty()) {
+        unexpected.append(question);
+        return false;
+    }
+    return answers.takeFirst();
+}
+
+std::optional<QString> ScriptedPrompts::openFile(QWidget* parent, FileDialogSettings& dialog) {
+    record(Kind::OpenDialog, dialog.title, parent);
+    dialogs.append(dialog);
+    if (openFiles.isEmpty()) {
+        unexpected.append(dialog.title);
+        return std::nullopt;
+    }
+    const std::optional<QString> answer = openFiles.takeFirst();
+    if (answer)
+        dialog.fileName = *answer;
+    return answer;
+}
+
+std::optional<QString> ScriptedPrompts::saveFile(QWidget* parent, FileDialogSettings& dialog) {
+    record(Kind::SaveDialog, dialog.title, parent);
+    dialogs.append(dialog);
+    if (saveFiles.isEmpty()) {
+        unexpected.append(dialog.title);
+        return std::nullopt;
+    }
+    const std::optional<QString> answer = saveFiles.takeFirst();
+    if (answer)
+        dialog.fileName = *answer;
+    return answer;
+}
+
+QStringList ScriptedPrompts::messages() const {
+    QStringList out;
+    for (const Shown& s : shown)
+        if (s.kind == Kind::Message)
+            out.append(s.text);
+    return out;
+}
+
+QStringList ScriptedPrompts::errors() const {
+    QStringList out;
+    for (const Shown& s : shown)
+        if (s.kind == Kind::Error)
+            out.append(s.text);
+    return out;
+}
+
+void ScriptedPrompts::clear() {
+    shown.clear();
+    unexpected.clear();
+    dialogs.clear();
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+// Everything the windows ask of the user or tell the user goes through Prompts,
+// so that tests can answer dialogs from a script and read back what was shown.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// The settings of one file dialog, kept between uses like a dialog component:
+// `fileName` is the file last chosen in it and the one it opens on next time.
+struct FileDialogSettings {
+    QString title;
+    QString filter;         // e.g. "Pattern File (*.pat)"
+    QString defaultSuffix;  // without the dot
+    QString fileName;
+};
+
+class Prompts {
+  public:
+    virtual ~Prompts() = default;
+
+    // A plain message: caption "Quiltmark", OK button, no icon.
+    virtual void message(QWidget* parent, const QString& text) = 0;
+    // The standard error box: error icon, caption "Quiltmark", the error's own text.
+    virtual void error(QWidget* parent, const QString& text) = 0;
+    // A warning question with Yes and No; true for Yes.
+    virtual bool ask(QWidget* parent, const QString& question) = 0;
+
+    // File dialogs. std::nullopt: cancelled. An empty string: confirmed without a
+    // file name. On confirmation `dialog.fileName` becomes the answer.
+    virtual std::optional<QString> openFile(QWidget* parent, FileDialogSettings& dialog) = 0;
+    virtual std::optional<QString> saveFile(QWidget* parent, FileDialogSettings& dialog) = 0;
+};
+
+// Real dialogs: QMessageBox and QFileDialog.
+class QtPrompts : public Prompts {
+  public:
+    void message(QWidget* parent, const QString& text) override;
+    void error(QWidget* parent, const QString& text) override;
+    bool ask(QWidget* parent, const QString& question) override;
+    std::optional<QString> openFile(QWidget* parent, FileDialogSettings& dialog) override;
+    std::optional<QString> saveFile(QWidget* parent, FileDialogSettings& dialog) override;
+};
+
+// Answers from queues, for tests. Everything shown is recorded in order. An
+// unexpected question or dialog (empty queue) is answered No / cancelled and
+// recorded in `unexpected`.
+class ScriptedPrompts : public Prompts {
+  public:
+    enum class Kind { Message, Error, Question, OpenDialog, SaveDialog };
+    struct Shown {
+        Kind kind;
+        QString text;           // message or question text, or the dialog's title
+        QString parentCaption;  // caption of the owning window at that moment
+    };
+
+    QList<bool> answers;                      // for ask()
+    QList<std::optional<QString>> openFiles;  // for openFile()
+    QList<std::optional<QString>> saveFiles;  // for saveFile()
+
+    QList<Shown> shown;
+    QStringList unexpected;
+    // Called as each thing is shown, before it is answered.
+    std::function<void(const Shown&)> onShow;
+    // Settings each dialog was shown with (copies at the moment of showing).
+    QList<FileDialogSettings> dialogs;
+
+    void message(QWidget* parent, const QString& text) override;
+    void error(QWidget* parent, const QString& text) override;
+    bool ask(QWidget* parent, const QString& question) override;
+    std::optional<QString> openFile(QWidget* parent, FileDialogSettings& dialog) override;
+    std::optional<QString> saveFile(QWidget* parent, FileDialogSettings& dialog) override;
+
+    // Texts of the plain messages / error boxes shown so far.
+    QStringList messages() const;
+    QStringList errors() const;
+    void clear();
+
+  private:
+    void record(Kind kind, const QString& text, QWidget* parent);
+};

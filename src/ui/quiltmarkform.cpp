@@ -1,0 +1,734 @@
+#include "quiltmarkform.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEnterEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOption>
+#include <QStyledItemDelegate>
+#include <QToolTip>
+#include <cstring>
+#include <exception>
+
+#include "patterns/palette.h"
+#include "patterns/patfile.h"
+#include "patterns/patternrecord.h"
+#include "patterns/renderer.h"
+#include "save/errors.h"
+#include "save/slots.h"
+
+// Resources of a static library must be registered by name, outside any namespace.
+static void InitQuiltmarkResources() {
+    Q_INIT_RESOURCE(quiltmark);
+}
+
+namespace {
+
+const QString kTitle = QStringLiteral("Quiltmark");
+const QString kCredit = QStringLiteral(
+    "Quiltmark \u2014 a pattern and letter editor for Animal Crossing: City Folk saves.");
+const QString kScribbleText = QStringLiteral("Made with Quiltmark");
+
+constexpr int kClientWidth = 322;
+constexpr int kClientHeight = 189;
+constexpr int kListItemHeight = 13;
+
+std::filesystem::path ToPath(const QString& name) {
+    return std::filesystem::path(QFile::encodeName(name).toStdString());
+}
+
+// One row of a section: 32 colours, each written twice across and onto two lines.
+void ExpandRow(const qm::Rgb* src, quint32* top, quint32* bottom) {
+    for (int x = 0; x < 32; ++x)
+        top[2 * x] = top[2 * x + 1] = 0xFF000000u | src[x];
+    std::memcpy(bottom, top, 64 * sizeof(quint32));
+}
+
+// The list's rows are exactly 13 pixels high, whatever the font.
+class FixedRowDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(kListItemHeight);
+        return size;
+    }
+};
+
+// Restores the window caption when the Save command ends, however it ends.
+class CaptionScope {
+  public:
+    CaptionScope(QWidget* window, const QString& during) : window_(window) {
+        window_->setWindowTitle(during);
+    }
+    ~CaptionScope() { window_->setWindowTitle(kTitle); }
+    CaptionScope(const CaptionScope&) = delete;
+    CaptionScope& operator=(const CaptionScope&) = delete;
+
+  private:
+    QWidget* window_;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- SectionImage
+
+SectionImage::SectionImage(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+QImage& SectionImage::canvas() {
+    if (picture_.isNull())
+        picture_ = QImage(64, 64, QImage::Format_RGB32);
+    return picture_;
+}
+
+void SectionImage::paintEvent(QPaintEvent*) {
+    if (picture_.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, picture_);
+}
+
+void SectionImage::enterEvent(QEnterEvent* event) {
+    QWidget::enterEvent(event);
+    emit mouseEntered();
+}
+
+// --------------------------------------------------------------- PictureButton
+
+PictureButton::PictureButton(QWidget* parent, const QString& resource)
+    : QWidget(parent), pixmap_(resource) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void PictureButton::paintEvent(QPaintEvent*) {
+    if (pixmap_.isNull())
+        return;
+    QPainter painter(this);
+    if (isEnabled()) {
+        painter.drawPixmap(0, 0, pixmap_);
+        return;
+    }
+    if (disabledPixmap_.isNull()) {
+        QStyleOption option;
+        option.initFrom(this);
+        disabledPixmap_ = style()->generatedIconPixmap(QIcon::Disabled, pixmap_, &option);
+    }
+    painter.drawPixmap(0, 0, disabledPixmap_);
+}
+
+void PictureButton::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        pressed_ = true;
+}
+
+void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click && isEnabled())
+        emit clicked();
+}
+
+void PictureButton::enterEvent(QEnterEvent* event) {
+    QWidget::enterEvent(event);
+    enterPos_ = event->globalPosition().toPoint();
+    emit mouseEntered();
+}
+
+void PictureButton::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange) {
+        pressed_ = false;
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+void PictureButton::showHintNow() {
+    if (toolTip().isEmpty())
+        return;
+    // QToolTip places the hint a little below and right of the given point.
+    QToolTip::showText(enterPos_, toolTip(), this);
+}
+
+// --------------------------------------------------------------------- KeyHook
+
+KeyHook::KeyHook(QObject* parent) : QObject(parent) {
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
+}
+
+KeyHook::~KeyHook() {
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool KeyHook::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            held_.insert(key->key());
+            // A key event travels from the window to the focused control and on to its
+            // parents; once handled here it goes no further.
+            bool handled = false;
+            if (handler_)
+                handler_(key, handled);
+            if (handled) {
+                key->accept();
+                return true;
+            }
+            break;
+        }
+        case QEvent::KeyRelease: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (!key->isAutoRepeat())
+                held_.remove(key->key());
+            break;
+        }
+        case QEvent::ApplicationDeactivate:
+            // Keys released while another program has the focus are never seen here.
+            held_.clear();
+            break;
+        default:
+            break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// -------------------------------------------------------------------- Scribble
+
+Scribble::Scribble(QWidget* parent) : QWidget(parent) {
+    // Lies over the whole window, invisible to the pointer and the keyboard, and
+    // paints nothing until there is something to show.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(parent->rect());
+}
+
+void Scribble::showOnce(const QImage& picture) {
+    picture_ = picture;
+    state_ = State::Waiting;
+    raise();
+    repaint();
+}
+
+void Scribble::paintEvent(QPaintEvent*) {
+    // Drawn by the first paint after showOnce(); any later paint leaves the
+    // controls below as they paint themselves, which wipes it.
+    switch (state_) {
+        case State::Waiting: {
+            QPainter painter(this);
+            painter.drawImage(0, 0, picture_);
+            state_ = State::Shown;
+            break;
+        }
+        case State::Shown:
+            picture_ = QImage();
+            state_ = State::None;
+            break;
+        case State::None:
+            break;
+    }
+}
+
+// ---------------------------------------------------------------------- TForm1
+
+TForm1::TForm1(Setup setup, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      setup_(std::move(setup)),
+      prompts_(*setup_.prompts),
+      save_(ToPath(setup_.workingFolder)) {
+    InitQuiltmarkResources();
+    createControls();
+    ApplicationEvents1 = new KeyHook(this);
+    ApplicationEvents1->setHandler(
+        [this](QKeyEvent* event, bool& handled) { ApplicationEvents1ShortCut(event, handled); });
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    FormDestroy();
+}
+
+void TForm1::createControls() {
+    setWindowTitle(kTitle);
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    setFixedSize(kClientWidth, kClientHeight);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect desk = screen->availableGeometry();
+        move(desk.center() - QPoint(kClientWidth / 2, kClientHeight / 2));
+    }
+
+    // Creation order as the window was laid out.
+    auto section = [this](int x, int y) {
+        auto* image = new SectionImage(this);
+        image->setGeometry(x, y, 64, 64);
+        return image;
+    };
+    Image1 = section(8, 8);
+    Image2 = section(88, 8);
+    Image3 = section(8, 88);
+    Image4 = section(88, 88);
+
+    auto button = [this](const char* picture, int x, int y, int w, int h) {
+        auto* b = new PictureButton(this, QStringLiteral(":/buttons/") + QLatin1String(picture));
+        b->setGeometry(x, y, w, h);
+        return b;
+    };
+    Image5 = button("convert.png", 196, 162, 25, 20);
+    Image6 = button("edit.png", 227, 162, 25, 20);
+    Image7 = button("letters.png", 258, 162, 25, 20);
+    Image8 = button("info.png", 289, 162, 25, 20);
+    Image9 = button("import.png", 158, 52, 30, 30);
+    Image10 = button("export.png", 158, 99, 30, 30);
+    Image11 = button("screenshot.png", 158, 8, 30, 30);
+    Image12 = button("previous.png", 8, 162, 20, 20);
+    Image13 = button("next.png", 132, 161, 20, 20);
+    Image14 = button("save.png", 34, 162, 40, 20);
+    Image15 = button("open.png", 86, 162, 40, 20);
+
+    ListBox1 = new QListWidget(this);
+    ListBox1->setGeometry(193, 8, 121, 121);
+    ListBox1->setItemDelegate(new FixedRowDelegate(ListBox1));
+    ListBox1->setUniformItemSizes(true);
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (const qm::PatternSlot& slot : qm::PatternSlotTable)
+        ListBox1->addItem(
+            QString::fromLatin1(slot.label().data(), static_cast<qsizetype>(slot.label().size())));
+
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setGeometry(193, 135, 121, 21);
+    ComboBox1->setEditable(true);
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    // What the user types is taken as typed; no completion into an item.
+    ComboBox1->setCompleter(nullptr);
+    ComboBox1->addItem(QStringLiteral("Default"));
+    for (int p = 1; p <= 16; ++p)
+        ComboBox1->addItem(QString::number(p));
+    ComboBox1->setCurrentIndex(0);
+
+    setTabOrder(ListBox1, ComboBox1);
+
+    scribble_ = new Scribble(this);
+
+    // Events to handlers.
+    connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
+    connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+    connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox1Change(); });
+
+    connect(Image1, &SectionImage::mouseEntered, this, &TForm1::Image1MouseEnter);
+    connect(Image2, &SectionImage::mouseEntered, this, &TForm1::Image2MouseEnter);
+    connect(Image3, &SectionImage::mouseEntered, this, &TForm1::Image3MouseEnter);
+    connect(Image4, &SectionImage::mouseEntered, this, &TForm1::Image4MouseEnter);
+
+    connect(Image5, &PictureButton::clicked, this, &TForm1::Image5Click);
+    connect(Image6, &PictureButton::clicked, this, &TForm1::Image6Click);
+    connect(Image7, &PictureButton::clicked, this, &TForm1::Image7Click);
+    connect(Image8, &PictureButton::clicked, this, &TForm1::Image8Click);
+    connect(Image9, &PictureButton::clicked, this, &TForm1::Image9Click);
+    connect(Image10, &PictureButton::clicked, this, &TForm1::Image10Click);
+    connect(Image11, &PictureButton::clicked, this, &TForm1::Image11Click);
+    connect(Image12, &PictureButton::clicked, this, &TForm1::Image12Click);
+    connect(Image13, &PictureButton::clicked, this, &TForm1::Image13Click);
+    connect(Image14, &PictureButton::clicked, this, &TForm1::Image14Click);
+    connect(Image15, &PictureButton::clicked, this, &TForm1::Image15Click);
+
+    connect(Image5, &PictureButton::mouseEntered, this, &TForm1::Image5MouseEnter);
+    connect(Image6, &PictureButton::mouseEntered, this, &TForm1::Image6MouseEnter);
+    connect(Image7, &PictureButton::mouseEntered, this, &TForm1::Image7MouseEnter);
+    connect(Image8, &PictureButton::mouseEntered, this, &TForm1::Image8MouseEnter);
+    connect(Image9, &PictureButton::mouseEntered, this, &TForm1::Image9MouseEnter);
+    connect(Image10, &PictureButton::mouseEntered, this, &TForm1::Image10MouseEnter);
+    connect(Image11, &PictureButton::mouseEntered, this, &TForm1::Image11MouseEnter);
+    connect(Image14, &PictureButton::mouseEntered, this, &TForm1::Image14MouseEnter);
+    connect(Image15, &PictureButton::mouseEntered, this, &TForm1::Image15MouseEnter);
+
+    ListBox1->setFocus();
+}
+
+void TForm1::guarded(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const std::exception& e) {
+        prompts_.error(this, QString::fromUtf8(e.what()));
+    }
+}
+
+void TForm1::requestEnd() {
+    endRequested_ = true;
+    if (setup_.requestEnd)
+        setup_.requestEnd();
+    else
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+// ------------------------------------------------------------ state and drawing
+
+int TForm1::CurrentSlot() const {
+    return ListBox1->currentRow();
+}
+
+int TForm1::PaletteChoice() const {
+    const QString text = ComboBox1->currentText();
+    const int index = ComboBox1->currentIndex();
+    if (index >= 0 && ComboBox1->itemText(index) == text)
+        return index;
+    return ComboBox1->findText(text, Qt::MatchFixedString);
+}
+
+void TForm1::SelectSlot(int itemindex) {
+    const QSignalBlocker quiet(ListBox1);
+    ListBox1->setCurrentRow(itemindex);
+    // The blocked signal also kept the view from following the selection.
+    if (QListWidgetItem* item = ListBox1->currentItem())
+        ListBox1->scrollToItem(item);
+}
+
+std::uint32_t TForm1::SetOffset(int itemindex) const {
+    return qm::SetOffset(itemindex);
+}
+
+int TForm1::SetPalette(int itemindex) const {
+    return qm::SetPalette(itemindex);
+}
+
+quint32 TForm1::ColorFind(int number, int palette) const {
+    return qm::ColorFind(number, palette);
+}
+
+int TForm1::GetPlayer(int itemindex) const {
+    return qm::GetPlayer(itemindex);
+}
+
+void TForm1::DrawPatt(SectionImage* image, int Section, int Palette) {
+    const auto record = save_.window().bytes(qm::SetOffset(CurrentSlot()), qm::kPatternRecordSize);
+    const qm::SectionColours colours = qm::RenderSection(record, Section, Palette);
+
+    // Each pattern pixel becomes a 2 x 2 block: build the even row, copy it below.
+    QImage& picture = image->canvas();
+    const qsizetype stride = picture.bytesPerLine();
+    uchar* row = picture.bits();
+    for (int y = 0; y < 32; ++y, row += 2 * stride)
+        ExpandRow(colours.data() + y * 32, reinterpret_cast<quint32*>(row),
+                  reinterpret_cast<quint32*>(row + stride));
+    image->update();
+
+    slotEmpty_ = qm::EmptySlot(record);
+    updateCommands();
+}
+
+void TForm1::updateCommands() {
+    // Without a save only Convert, Screenshot, Open and the slot browsing work.
+    const bool loaded = save_.loaded();
+    const bool record = loaded && !slotEmpty_;
+    auto set = [](QWidget* w, bool on) {
+        if (w->isEnabled() != on)
+            w->setEnabled(on);
+    };
+    set(Image6, record);
+    set(Image9, record);
+    set(Image10, record);
+    set(Image7, loaded);
+    set(Image8, loaded);
+    set(Image14, loaded);
+}
+
+void TForm1::Redraw() {
+    if (!save_.loaded() || CurrentSlot() < 0)
+        return;
+    const int palette = PaletteChoice();
+    DrawPatt(Image1, 0, palette);
+    DrawPatt(Image2, 1, palette);
+    DrawPatt(Image3, 2, palette);
+    DrawPatt(Image4, 3, palette);
+}
+
+void TForm1::paintEvent(QPaintEvent*) {
+    FormPaint();
+}
+
+void TForm1::FormPaint() {
+    QPainter painter(this);
+    painter.setPen(QPen(pen_, 1));
+    // One pixel outside each section picture.
+    auto frame = [&painter](int left, int top) {
+        const int right = left + 65, bottom = top + 65;
+        const QPoint corners[] = {
+            {left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}};
+        painter.drawPolyline(corners, 5);
+    };
+    frame(7, 7);
+    frame(87, 7);
+    frame(7, 87);
+    frame(87, 87);
+}
+
+// --------------------------------------------------------------------- start-up
+
+void TForm1::FormCreate() {
+    guarded([&] {
+        if (setup_.beforeLoad && !setup_.beforeLoad(*this)) {
+            // Opens without a save: no selection, empty pictures, commands refused.
+            updateCommands();
+            return;
+        }
+
+        OpenDialog1.title = QStringLiteral("Open Animal Crossing: City Folk Save");
+        OpenDialog1.filter = QStringLiteral("Animal Crossing Save (*.dat)");
+        OpenDialog1.defaultSuffix = QStringLiteral("dat");
+        const std::optional<QString> chosen = prompts_.openFile(this, OpenDialog1);
+        if (!chosen || chosen->isEmpty()) {
+            prompts_.message(this, QStringLiteral("Error 1: No file chosen"));
+            requestEnd();
+        } else {
+            auto result = qm::SaveImage::LoadResult::CopyFailed;
+            try {
+                result = save_.load(ToPath(*chosen));
+            } catch (...) {
+                // A file too short to be a save: reported, and the program ends.
+                requestEnd();
+                updateCommands();
+                throw;
+            }
+            if (result == qm::SaveImage::LoadResult::CopyFailed) {
+                prompts_.message(this, QStringLiteral("Error 2: Error copying to temporary file"));
+                requestEnd();
+            }
+        }
+
+        SelectSlot(0);
+        {
+            const QSignalBlocker quiet(ComboBox1);
+            ComboBox1->setCurrentIndex(0);
+        }
+        DrawPatt(Image1, 0, 0);
+        DrawPatt(Image2, 1, 0);
+        DrawPatt(Image3, 2, 0);
+        DrawPatt(Image4, 3, 0);
+    });
+}
+
+void TForm1::FormDestroy() {
+    try {
+        if (!save_.end())
+            prompts_.message(nullptr, QStringLiteral("Error 3: Couldn't delete temporary file"));
+    } catch (const std::exception& e) {
+        prompts_.error(nullptr, QString::fromUtf8(e.what()));
+    }
+}
+
+// -------------------------------------------------------------- list and palette
+
+void TForm1::ListBox1Click() {
+    guarded([&] { Redraw(); });
+}
+
+void TForm1::ComboBox1Change() {
+    guarded([&] { Redraw(); });
+}
+
+void TForm1::Image12Click() {
+    guarded([&] {
+        const int index = CurrentSlot();
+        SelectSlot(index > 0 ? index - 1 : ListBox1->count() - 1);
+        Redraw();
+    });
+}
+
+void TForm1::Image13Click() {
+    guarded([&] {
+        const int index = CurrentSlot();
+        SelectSlot(index < ListBox1->count() - 1 ? index + 1 : 0);
+        Redraw();
+    });
+}
+
+// ------------------------------------------------------- windows of other units
+// Convert, Edit, Letters, Pattern Info, Screenshot and the section previews open
+// windows that are not part of the program yet; they are wired here.
+
+void TForm1::Image5Click() {}
+
+void TForm1::Image6Click() {
+    if (!Image6->isEnabled())
+        return;
+}
+
+void TForm1::Image7Click() {
+    if (!Image7->isEnabled())
+        return;
+}
+
+void TForm1::Image8Click() {
+    if (!Image8->isEnabled())
+        return;
+}
+
+void TForm1::Image11Click() {}
+
+void TForm1::Image1MouseEnter() {}
+void TForm1::Image2MouseEnter() {}
+void TForm1::Image3MouseEnter() {}
+void TForm1::Image4MouseEnter() {}
+
+// ---------------------------------------------------------- import and export
+
+void TForm1::Image9Click() {
+    guarded([&] {
+        if (!Image9->isEnabled())
+            return;
+        OpenDialog1.title = QStringLiteral("Open Pattern File");
+        OpenDialog1.filter = QStringLiteral("Quiltmark Pattern File (*.pat)");
+        OpenDialog1.defaultSuffix = QStringLiteral("pat");
+        const std::optional<QString> chosen = prompts_.openFile(this, OpenDialog1);
+        if (!chosen)
+            return;
+        if (chosen->isEmpty()) {
+            prompts_.message(this, QStringLiteral("Error 4: No pattern file chosen"));
+            return;
+        }
+        qm::ImportPattern(save_.window(), CurrentSlot(), ToPath(*chosen));
+        Redraw();
+    });
+}
+
+void TForm1::Image10Click() {
+    guarded([&] {
+        if (!Image10->isEnabled())
+            return;
+        SaveDialog1.title = QStringLiteral("Save Pattern File");
+        SaveDialog1.filter = QStringLiteral("Pattern File (*.pat)");
+        SaveDialog1.defaultSuffix = QStringLiteral("pat");
+        const std::optional<QString> chosen = prompts_.saveFile(this, SaveDialog1);
+        if (!chosen)
+            return;
+        if (chosen->isEmpty()) {
+            prompts_.message(this, QStringLiteral("Error 5: No save file chosen"));
+            return;
+        }
+        qm::ExportPattern(save_.window(), CurrentSlot(), ToPath(*chosen));
+    });
+}
+
+// --------------------------------------------------------------- save and open
+
+void TForm1::Image14Click() {
+    guarded([&] {
+        if (!Image14->isEnabled() || !save_.loaded())
+            return;
+        const CaptionScope caption(this, QStringLiteral("Quiltmark - Saving..."));
+        if (!prompts_.ask(this, QStringLiteral("Are you sure you want to save?")))
+            return;
+        const qm::SaveImage::SaveResult result = save_.save();
+        updateCommands();
+        if (result == qm::SaveImage::SaveResult::Saved)
+            prompts_.message(this, QStringLiteral("Saved!"));
+        else
+            prompts_.message(this, QStringLiteral("Error 2: Error copying to temporary file"));
+    });
+}
+
+void TForm1::Image15Click() {
+    guarded([&] {
+        if (setup_.startNewInstance && !setup_.startNewInstance())
+            throw qm::Error("Cannot start a new instance of Quiltmark: the program \"" +
+                            QCoreApplication::applicationFilePath().toStdString() +
+                            "\" could not be started");
+        requestEnd();
+    });
+}
+
+// ------------------------------------------------------------------------ hints
+
+void TForm1::hint(PictureButton* button, const QString& text) {
+    button->setToolTip(text);
+    button->showHintNow();
+}
+
+void TForm1::Image5MouseEnter() {
+    hint(Image5, QStringLiteral("Convert"));
+}
+void TForm1::Image6MouseEnter() {
+    hint(Image6, QStringLiteral("Edit"));
+}
+void TForm1::Image7MouseEnter() {
+    hint(Image7, QStringLiteral("Letters"));
+}
+void TForm1::Image8MouseEnter() {
+    hint(Image8, QStringLiteral("Pattern Info"));
+}
+void TForm1::Image9MouseEnter() {
+    hint(Image9, QStringLiteral("Import"));
+}
+void TForm1::Image10MouseEnter() {
+    hint(Image10, QStringLiteral("Export"));
+}
+void TForm1::Image11MouseEnter() {
+    hint(Image11, QStringLiteral("Screenshot"));
+}
+void TForm1::Image14MouseEnter() {
+    hint(Image14, QStringLiteral("Save"));
+}
+void TForm1::Image15MouseEnter() {
+    hint(Image15, QStringLiteral("Open"));
+}
+
+// ------------------------------------------------------------- hidden keys
+
+void TForm1::ApplicationEvents1ShortCut(QKeyEvent* event, bool& handled) {
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const bool ctrl =
+        ApplicationEvents1->isDown(Qt::Key_Control) || mods.testFlag(Qt::ControlModifier);
+    const bool alt = ApplicationEvents1->isDown(Qt::Key_Alt) || mods.testFlag(Qt::AltModifier);
+    if (!ctrl || !alt)
+        return;
+    if (ApplicationEvents1->isDown(Qt::Key_C)) {
+        prompts_.message(this, kCredit);
+        handled = true;
+    }
+    if (ApplicationEvents1->isDown(Qt::Key_P)) {
+        scribble();
+        handled = true;
+    }
+}
+
+void TForm1::scribble() {
+    QImage picture(size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(18);
+    QRandomGenerator* random = QRandomGenerator::global();
+    // Colours below 0xFFFFFF: never pure white. Points may fall outside the window.
+    auto colour = [random] { return QColor::fromRgb(random->bounded(0xFFFFFFu)); };
+    auto point = [random] { return QPoint(random->bounded(325), random->bounded(215)); };
+    for (int pass = 0; pass < 81; ++pass) {
+        pen_ = colour();
+        painter.setPen(QPen(pen_, 1));
+        const QPoint from = point();
+        painter.drawLine(from, point());
+        painter.setPen(colour());
+        painter.setFont(font);
+        painter.drawText(QRect(2, 50, picture.width(), picture.height()),
+                         Qt::AlignLeft | Qt::AlignTop, kScribbleText);
+    }
+    painter.end();
+    scribble_->showOnce(picture);
+}

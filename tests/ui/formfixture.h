@@ -1,0 +1,141 @@
+#pragma once
+
+// A main window started on a synthetic save in a temporary folder, with scripted
+// dialogs, and the pictures it ought to show worked out independently.
+
+#include <QComboBox>
+#include <QImage>
+#include <QListWidget>
+#include <QString>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "patterns/palette.h"
+#include "patterns/patternrecord.h"
+#include "prompts.h"
+#include "quiltmarkform.h"
+#include "save/slots.h"
+#include "synthsave.h"
+
+namespace uitest {
+
+namespace fs = std::filesystem;
+using qmtest::Bytes;
+
+inline QString Q(const fs::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+// Pixel value of (x, y) in a section: 8 x 8 tiles of 32 bytes, four across; four
+// bytes per tile row; the even pixel of a byte in its high nibble.
+inline int PixelValueAt(std::span<const std::uint8_t> record, int section, int x, int y) {
+    const std::size_t offset = static_cast<std::size_t>(section) * 0x200 +
+                               static_cast<std::size_t>((y / 8) * 4 + x / 8) * 32 +
+                               static_cast<std::size_t>(y % 8) * 4 +
+                               static_cast<std::size_t>(x % 8) / 2;
+    const std::uint8_t byte = record[offset];
+    return x % 2 == 0 ? byte >> 4 : byte & 0x0F;
+}
+
+// What a section picture must show with palette number `palette`.
+inline QImage ExpectedSection(std::span<const std::uint8_t> record, int section, int palette) {
+    QImage image(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const int v = PixelValueAt(record, section, x / 2, y / 2);
+            image.setPixel(x, y, 0xFF000000u | qm::ColorFind(v - 1, palette));
+        }
+    return image;
+}
+
+// Empty when equal, otherwise where the first difference is.
+inline QString Difference(const QImage& actual, const QImage& expected) {
+    if (actual.isNull())
+        return QStringLiteral("nothing drawn");
+    if (actual.size() != expected.size())
+        return QStringLiteral("size %1x%2").arg(actual.width()).arg(actual.height());
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if ((actual.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF))
+                return QStringLiteral("pixel (%1, %2): %3 instead of %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(actual.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                    .arg(expected.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+    return {};
+}
+
+class Fixture {
+  public:
+    explicit Fixture(const Bytes& save = qmtest::MakeSyntheticSave())
+        : program(tmp / "program"),
+          user(tmp / "user"),
+          savePath(user / "save.dat"),
+          original(save) {
+        fs::create_directories(program);
+        fs::create_directories(user);
+        qmtest::WriteFile(savePath, original);
+    }
+
+    TForm1::Setup setup() {
+        TForm1::Setup s;
+        s.workingFolder = Q(program);
+        s.prompts = &prompts;
+        s.startNewInstance = [this] {
+            ++newInstances;
+            return newInstanceStarts;
+        };
+        s.requestEnd = [this] { ++endRequests; };
+        s.beforeLoad = beforeLoad;
+        return s;
+    }
+
+    // Starts the program; the open dialog answers `answer`.
+    TForm1& start(std::optional<QString> answer) {
+        prompts.openFiles.append(answer);
+        form = std::make_unique<TForm1>(setup());
+        return *form;
+    }
+    TForm1& start() { return start(Q(savePath)); }
+
+    fs::path workingCopy() const { return program / "save.tmp"; }
+
+    Bytes record(int itemindex) const {
+        const auto bytes = form->save().window().bytes(qm::PatternSlotTable[itemindex].offset,
+                                                       qm::kPatternRecordSize);
+        return Bytes(bytes.begin(), bytes.end());
+    }
+
+    // Empty when all four pictures show `record` in palette number `palette`.
+    QString picturesDiffer(const Bytes& record, int palette) const {
+        const SectionImage* images[] = {form->Image1, form->Image2, form->Image3, form->Image4};
+        for (int s = 0; s < 4; ++s) {
+            const QString d = Difference(images[s]->picture(), ExpectedSection(record, s, palette));
+            if (!d.isEmpty())
+                return QStringLiteral("section %1: %2").arg(s).arg(d);
+        }
+        return {};
+    }
+
+    qmtest::TempDir tmp;
+    fs::path program;  // the executable's folder: "save.tmp" goes here
+    fs::path user;     // where the user keeps the save
+    fs::path savePath;
+    Bytes original;
+    ScriptedPrompts prompts;
+    int endRequests = 0;
+    int newInstances = 0;
+    bool newInstanceStarts = true;
+    std::function<bool(TForm1&)> beforeLoad;
+    std::unique_ptr<TForm1> form;  // last: goes before the folder does
+};
+
+// Palette number of a record drawn under "Default".
+inline int OwnPalette(const Bytes& record) {
+    return record[0x86F] + 1;
+}
+
+}  // namespace uitest

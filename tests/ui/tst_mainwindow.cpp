@@ -1,0 +1,329 @@
+// The main window's browsing: list, palette, previous/next, empty slots, hints,
+// layout and the hidden key combinations.
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScreen>
+#include <QToolTip>
+#include <QtTest>
+
+#include "formfixture.h"
+
+using namespace uitest;
+
+namespace {
+
+// What the window shows on its (offscreen) screen right now.
+QImage OnScreen(TForm1& form) {
+    return form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void SendKey(QWidget* to, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers) {
+    QKeyEvent event(type, key, modifiers);
+    QApplication::sendEvent(to, &event);
+}
+
+bool OnFrame(int x, int y) {
+    for (const int left : {7, 87})
+        for (const int top : {7, 87}) {
+            const int right = left + 65, bottom = top + 65;
+            const bool xs = x >= left && x <= right, ys = y >= top && y <= bottom;
+            if (((y == top || y == bottom) && xs) || ((x == left || x == right) && ys))
+                return true;
+        }
+    return false;
+}
+
+// Checks the window's own background (where no control lies): white except the
+// four frames, drawn in the window's pen colour. Returns how many pixels differ.
+int BackgroundDifferences(TForm1& form, const QImage& shot) {
+    const QRgb frame = form.penColour().rgb() | 0xFF000000u;
+    int differences = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            if (form.childAt(x, y))
+                continue;
+            const QRgb want = OnFrame(x, y) ? frame : 0xFFFFFFFFu;
+            if ((shot.pixel(x, y) | 0xFF000000u) != want)
+                ++differences;
+        }
+    return differences;
+}
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void layout();
+    void emptySlotDisablesCommands();
+    void previousAndNextWrap_data();
+    void previousAndNextWrap();
+    void arrowKeysRedrawLikeClick();
+    void paletteChoiceRedraws_data();
+    void paletteChoiceRedraws();
+    void hintsShowAtOnce();
+    void creditKeys();
+    void scribbleGoesAtNextPaint();
+    void bothCombinationsCreditFirst();
+};
+
+void TestMainWindow::layout() {
+    Fixture f;
+    TForm1& form = f.start();
+    QCOMPARE(form.size(), QSize(322, 189));
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    QVERIFY(!(form.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(form.ListBox1->count(), 316);
+    QCOMPARE(form.ListBox1->item(315)->text(), QStringLiteral("SP4-64"));
+    QCOMPARE(form.ComboBox1->count(), 17);
+    QCOMPARE(form.ComboBox1->itemText(16), QStringLiteral("16"));
+    QCOMPARE(form.ListBox1->visualItemRect(form.ListBox1->item(0)).height(), 13);
+    QCOMPARE(form.ListBox1->visualItemRect(form.ListBox1->item(1)).top(), 13);
+
+    // Every control inside the client area, and every label inside its control.
+    const QRect client = form.rect();
+    for (QWidget* w : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(client.contains(w->geometry()), qPrintable(w->metaObject()->className()));
+    const QFontMetrics list(form.ListBox1->font());
+    QVERIFY(list.horizontalAdvance(QStringLiteral("SP4-64")) < form.ListBox1->viewport()->width());
+    const QFontMetrics combo(form.ComboBox1->font());
+    QVERIFY(combo.horizontalAdvance(QStringLiteral("Default")) <
+            form.ComboBox1->lineEdit()->width());
+    QVERIFY(combo.height() <= form.ComboBox1->lineEdit()->height());
+    QVERIFY(!form.Image5->pixmap().isNull());
+    QCOMPARE(form.Image14->pixmap().size(), QSize(40, 20));
+}
+
+void TestMainWindow::emptySlotDisablesCommands() {
+    Fixture f;
+    TForm1& form = f.start();
+    f.prompts.clear();
+
+    form.SelectSlot(qmtest::kEmptySlot);
+    form.ListBox1Click();
+    for (PictureButton* b : {form.Image6, form.Image9, form.Image10})
+        QVERIFY(!b->isEnabled());
+    // Save, Letters and Pattern Info do not depend on the slot.
+    for (PictureButton* b : {form.Image14, form.Image7, form.Image8})
+        QVERIFY(b->isEnabled());
+
+    // Clicks on the disabled ones start nothing.
+    f.prompts.saveFiles.append(Q(f.user / "out.pat"));
+    f.prompts.openFiles.append(Q(f.savePath));
+    for (PictureButton* b : {form.Image6, form.Image9, form.Image10})
+        QTest::mouseClick(b, Qt::LeftButton);
+    QVERIFY(f.prompts.shown.isEmpty());
+    QVERIFY(!fs::exists(f.user / "out.pat"));
+    QCOMPARE(f.record(qmtest::kEmptySlot), Bytes(qm::kPatternRecordSize, 0));
+
+    // Back on a pattern (byte 0 set, PaletteIndex 0 is still a pattern) they return.
+    Bytes record(qm::kPatternRecordSize, 0);
+    record[0] = 0x11;
+    qm::WriteRecord(form.save().window(), qmtest::kEmptySlot, qm::PatternRecord::FromBytes(record));
+    form.ListBox1Click();
+    for (PictureButton* b : {form.Image6, form.Image9, form.Image10})
+        QVERIFY(b->isEnabled());
+}
+
+void TestMainWindow::previousAndNextWrap_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<bool>("next");
+    QTest::addColumn<int>("to");
+    QTest::newRow("previous from P1-1") << 0 << false << 315;
+    QTest::newRow("next from SP4-64") << 315 << true << 0;
+    QTest::newRow("previous from SP1-2") << 61 << false << 60;
+    QTest::newRow("next from G-8") << 59 << true << 60;
+    QTest::newRow("previous from nothing") << -1 << false << 315;
+    QTest::newRow("next from nothing") << -1 << true << 0;
+}
+
+void TestMainWindow::previousAndNextWrap() {
+    QFETCH(int, from);
+    QFETCH(bool, next);
+    QFETCH(int, to);
+    Fixture f;
+    TForm1& form = f.start();
+    form.SelectSlot(from);
+    // Changed without a redraw: the pictures can only match it if the click redraws.
+    form.ComboBox1->setCurrentIndex(3);
+
+    QTest::mouseClick(next ? form.Image13 : form.Image12, Qt::LeftButton);
+    QCOMPARE(form.CurrentSlot(), to);
+    QCOMPARE(f.picturesDiffer(f.record(to), 3), QString());
+    QCOMPARE(form.PaletteChoice(), 3);
+}
+
+void TestMainWindow::arrowKeysRedrawLikeClick() {
+    Fixture f;
+    TForm1& form = f.start();
+    form.SelectSlot(58);
+    form.ListBox1Click();
+
+    QTest::keyClick(form.ListBox1, Qt::Key_Down);
+    QCOMPARE(form.CurrentSlot(), 59);
+    QCOMPARE(f.picturesDiffer(f.record(59), OwnPalette(f.record(59))), QString());
+    QTest::keyClick(form.ListBox1, Qt::Key_Down);
+    QCOMPARE(form.CurrentSlot(), 60);
+    QCOMPARE(f.picturesDiffer(qmtest::KnownRecord(2), OwnPalette(qmtest::KnownRecord(2))),
+             QString());
+    QTest::keyClick(form.ListBox1, Qt::Key_Up);
+    QCOMPARE(form.CurrentSlot(), 59);
+    QCOMPARE(f.picturesDiffer(f.record(59), OwnPalette(f.record(59))), QString());
+}
+
+void TestMainWindow::paletteChoiceRedraws_data() {
+    QTest::addColumn<int>("downKeys");  // picks from the drop-down with the arrow key
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<int>("palette");  // -1: the record's own
+    QTest::newRow("picked 5") << 5 << "" << 5 << 5;
+    QTest::newRow("picked 16") << 16 << "" << 16 << 16;
+    QTest::newRow("typed 12") << 0 << "12" << 12 << 12;
+    QTest::newRow("typed default") << 0 << "default" << 0 << -1;
+    QTest::newRow("typed text matching nothing") << 0 << "pink" << -1 << -1;
+    QTest::newRow("typed 17") << 0 << "17" << -1 << -1;
+}
+
+void TestMainWindow::paletteChoiceRedraws() {
+    QFETCH(int, downKeys);
+    QFETCH(QString, typed);
+    QFETCH(int, choice);
+    QFETCH(int, palette);
+    Fixture f;
+    TForm1& form = f.start();
+    const Bytes record = qmtest::KnownRecord(2);
+    form.SelectSlot(qmtest::kKnownSlot2);
+    form.ListBox1Click();
+
+    for (int i = 0; i < downKeys; ++i)
+        QTest::keyClick(form.ComboBox1, Qt::Key_Down);
+    if (!typed.isEmpty()) {
+        form.ComboBox1->lineEdit()->selectAll();
+        QTest::keyClicks(form.ComboBox1->lineEdit(), typed);
+    }
+    QCOMPARE(form.PaletteChoice(), choice);
+    QCOMPARE(form.CurrentSlot(), qmtest::kKnownSlot2);
+    QCOMPARE(f.picturesDiffer(record, palette == -1 ? OwnPalette(record) : palette), QString());
+}
+
+void TestMainWindow::hintsShowAtOnce() {
+    Fixture f;
+    TForm1& form = f.start();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    const struct {
+        PictureButton* button;
+        const char* hint;
+    } buttons[] = {{form.Image5, "Convert"},      {form.Image6, "Edit"},   {form.Image7, "Letters"},
+                   {form.Image8, "Pattern Info"}, {form.Image9, "Import"}, {form.Image10, "Export"},
+                   {form.Image11, "Screenshot"},  {form.Image14, "Save"},  {form.Image15, "Open"}};
+    for (const auto& b : buttons) {
+        QToolTip::hideText();
+        const QPoint local(3, 3);
+        QEnterEvent enter(local, b.button->mapTo(&form, local), b.button->mapToGlobal(local));
+        QApplication::sendEvent(b.button, &enter);
+        QVERIFY2(QToolTip::isVisible(), b.hint);
+        QCOMPARE(QToolTip::text(), QString::fromLatin1(b.hint));
+        QCOMPARE(b.button->toolTip(), QString::fromLatin1(b.hint));
+    }
+    for (PictureButton* button : {form.Image12, form.Image13}) {
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QEnterEvent enter(QPointF(3, 3), QPointF(3, 3), button->mapToGlobal(QPoint(3, 3)));
+        QApplication::sendEvent(button, &enter);
+        QVERIFY(!QToolTip::isVisible());
+        QVERIFY(button->toolTip().isEmpty());
+    }
+    QToolTip::hideText();
+}
+
+void TestMainWindow::creditKeys() {
+    Fixture f;
+    TForm1& form = f.start();
+    f.prompts.clear();
+
+    // The list must not see the key as a search letter once it is handled.
+    QTest::keyClick(form.ListBox1, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(f.prompts.messages().size(), 1);
+    QVERIFY(f.prompts.messages().first().contains(QStringLiteral("Quiltmark")));
+    QCOMPARE(form.CurrentSlot(), 0);
+
+    // Ctrl+C or Alt+C alone, or Ctrl+Alt with another key, do nothing.
+    QTest::keyClick(form.ListBox1, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(form.ListBox1, Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(form.ListBox1, Qt::Key_X, Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(f.prompts.messages().size(), 1);
+
+    // From any control of the window.
+    QTest::keyClick(form.ComboBox1->lineEdit(), Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(f.prompts.messages().size(), 2);
+    QCOMPARE(form.ComboBox1->currentText(), QStringLiteral("Default"));
+}
+
+void TestMainWindow::scribbleGoesAtNextPaint() {
+    Fixture f;
+    TForm1& form = f.start();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.repaint();
+    QCOMPARE(BackgroundDifferences(form, OnScreen(form)), 0);
+    const QImage sectionBefore = OnScreen(form).copy(8, 8, 64, 64);
+
+    QTest::keyClick(form.ListBox1, Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
+    QVERIFY(f.prompts.shown.size() == 1);  // the open dialog only
+    const QImage drawn = OnScreen(form);
+    // 81 lines and texts over the background and over the controls.
+    QVERIFY(BackgroundDifferences(form, drawn) > 100);
+    QVERIFY(drawn.copy(8, 8, 64, 64) != sectionBefore);
+    const QColor pen = form.penColour();
+    QVERIFY(pen.rgb() != qRgb(255, 255, 255));
+
+    // The next paint shows the window as before, frames in the last pen colour.
+    form.repaint();
+    const QImage after = OnScreen(form);
+    QCOMPARE(BackgroundDifferences(form, after), 0);
+    QCOMPARE(after.copy(8, 8, 64, 64), sectionBefore);
+    QCOMPARE(after.pixelColor(7, 7).rgb(), pen.rgb());
+    QCOMPARE(after.pixelColor(152, 152).rgb(), pen.rgb());
+}
+
+void TestMainWindow::bothCombinationsCreditFirst() {
+    Fixture f;
+    TForm1& form = f.start();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.repaint();
+    f.prompts.clear();
+
+    // Ctrl, Alt, C and P go down in turn, one event each.
+    const Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+    SendKey(form.ListBox1, QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    SendKey(form.ListBox1, QEvent::KeyPress, Qt::Key_Alt, ctrlAlt);
+    QVERIFY(f.prompts.messages().isEmpty());
+    SendKey(form.ListBox1, QEvent::KeyPress, Qt::Key_C, ctrlAlt);
+    QCOMPARE(f.prompts.messages().size(), 1);
+    QCOMPARE(BackgroundDifferences(form, OnScreen(form)), 0);
+
+    // With C still held, P shows the credit again and then draws.
+    int drawnAtCredit = -1;
+    f.prompts.onShow = [&](const ScriptedPrompts::Shown&) {
+        drawnAtCredit = BackgroundDifferences(form, OnScreen(form));
+    };
+    SendKey(form.ListBox1, QEvent::KeyPress, Qt::Key_P, ctrlAlt);
+    QCOMPARE(drawnAtCredit, 0);
+    QCOMPARE(f.prompts.messages().size(), 2);
+    QVERIFY(BackgroundDifferences(form, OnScreen(form)) > 100);
+    SendKey(form.ListBox1, QEvent::KeyRelease, Qt::Key_P, ctrlAlt);
+    SendKey(form.ListBox1, QEvent::KeyRelease, Qt::Key_C, ctrlAlt);
+
+    // Released keys count no more.
+    QTest::keyClick(form.ListBox1, Qt::Key_X, ctrlAlt);
+    QCOMPARE(f.prompts.messages().size(), 2);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,221 @@
+// Start-up, the end of the run, Open, and a main window without a save.
+
+#include <QtTest>
+
+#include "formfixture.h"
+
+using namespace uitest;
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void startsOnFirstSlotInDefaultPalette();
+    void replacesStaleWorkingCopy();
+    void failedStartEndsProgram_data();
+    void failedStartEndsProgram();
+    void secondInstanceInSameFolder();
+    void endOfRunRemovesWorkingCopy();
+    void openStartsNewInstanceAndEnds_data();
+    void openStartsNewInstanceAndEnds();
+    void withoutSaveCommandsRefuse();
+};
+
+void TestStartup::startsOnFirstSlotInDefaultPalette() {
+    Fixture f;
+    TForm1& form = f.start();
+
+    QCOMPARE(f.prompts.dialogs.size(), 1);
+    const FileDialogSettings& dialog = f.prompts.dialogs.first();
+    QCOMPARE(dialog.title, QStringLiteral("Open Animal Crossing: City Folk Save"));
+    QCOMPARE(dialog.filter, QStringLiteral("Animal Crossing Save (*.dat)"));
+    QVERIFY(f.prompts.messages().isEmpty());
+    QVERIFY(f.prompts.errors().isEmpty());
+    QCOMPARE(f.endRequests, 0);
+    QVERIFY(!form.endRequested());
+
+    QCOMPARE(form.CurrentSlot(), 0);
+    QCOMPARE(form.ListBox1->currentItem()->text(), QStringLiteral("P1-1"));
+    QCOMPARE(form.PaletteChoice(), 0);
+    QCOMPARE(form.ComboBox1->currentText(), QStringLiteral("Default"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Quiltmark"));
+
+    // Pixel (0,0) of section 0 is the 2x2 block at the top left, (31,31) the bottom right.
+    const Bytes record = qmtest::KnownRecord(1);
+    const int palette = OwnPalette(record);
+    const QImage& image1 = form.Image1->picture();
+    QCOMPARE(image1.size(), QSize(64, 64));
+    const QRgb first = 0xFF000000u | form.ColorFind((record[0] >> 4) - 1, palette);
+    for (const QPoint p : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+        QCOMPARE(image1.pixel(p), first);
+    const QRgb second = 0xFF000000u | form.ColorFind((record[0] & 0x0F) - 1, palette);
+    QCOMPARE(image1.pixel(2, 0), second);
+    QCOMPARE(image1.pixel(3, 1), second);
+    QCOMPARE(f.picturesDiffer(record, palette), QString());
+
+    // A non-empty slot: all commands available.
+    for (PictureButton* b :
+         {form.Image6, form.Image9, form.Image10, form.Image14, form.Image7, form.Image8})
+        QVERIFY(b->isEnabled());
+}
+
+void TestStartup::replacesStaleWorkingCopy() {
+    Fixture f;
+    qmtest::WriteFile(f.workingCopy(), Bytes(100, 0xEE));
+    f.start();
+    QVERIFY(f.prompts.messages().isEmpty());
+    QCOMPARE(qmtest::ReadFile(f.workingCopy()), f.original);
+}
+
+void TestStartup::failedStartEndsProgram_data() {
+    QTest::addColumn<QString>("answer");  // "<cancel>" for a cancelled dialog
+    QTest::addColumn<int>("saveSize");
+    QTest::addColumn<bool>("programFolderIsFile");
+    QTest::addColumn<QString>("message");  // plain message expected, or empty
+    QTest::addColumn<bool>("errorBox");    // the standard error box expected
+
+    QTest::newRow("dialog cancelled")
+        << "<cancel>" << 0x20F320 << false << "Error 1: No file chosen" << false;
+    QTest::newRow("confirmed without a file")
+        << "" << 0x20F320 << false << "Error 1: No file chosen" << false;
+    QTest::newRow("chosen file missing")
+        << "<missing>" << 0x20F320 << false << "Error 2: Error copying to temporary file" << false;
+    QTest::newRow("program folder unusable")
+        << "<save>" << 0x20F320 << true << "Error 2: Error copying to temporary file" << false;
+    QTest::newRow("save one byte too short") << "<save>" << 0xFD21F << false << "" << true;
+    QTest::newRow("empty file") << "<save>" << 0 << false << "" << true;
+}
+
+void TestStartup::failedStartEndsProgram() {
+    QFETCH(QString, answer);
+    QFETCH(int, saveSize);
+    QFETCH(bool, programFolderIsFile);
+    QFETCH(QString, message);
+    QFETCH(bool, errorBox);
+
+    Fixture f(qmtest::MakeSyntheticSave(static_cast<std::size_t>(saveSize)));
+    if (programFolderIsFile) {
+        // A folder that cannot hold files, whoever runs the program.
+        fs::remove_all(f.program);
+        qmtest::WriteFile(f.tmp / "notafolder", Bytes(1, 0));
+        f.program = f.tmp / "notafolder" / "program";
+    }
+    std::optional<QString> reply;
+    if (answer == "<save>")
+        reply = Q(f.savePath);
+    else if (answer == "<missing>")
+        reply = Q(f.user / "gone.dat");
+    else if (answer != "<cancel>")
+        reply = answer;
+    TForm1& form = f.start(reply);
+
+    QCOMPARE(f.prompts.messages(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(f.prompts.errors().size(), errorBox ? 1 : 0);
+    if (errorBox)  // the core's own text, naming the file
+        QVERIFY2(f.prompts.errors().first().contains(QStringLiteral("save.dat")),
+                 qPrintable(f.prompts.errors().first()));
+    QCOMPARE(f.endRequests, 1);
+    QVERIFY(form.endRequested());
+    // Nothing that could be saved back, and nothing left behind.
+    QVERIFY(!form.save().loaded());
+    QVERIFY(!form.Image14->isEnabled());
+    QVERIFY(!fs::exists(f.workingCopy()));
+    QCOMPARE(qmtest::ReadFile(f.savePath), f.original);
+}
+
+void TestStartup::secondInstanceInSameFolder() {
+    Fixture first;
+    first.start();
+
+    // Another instance started from the same folder while the first still runs.
+    ScriptedPrompts prompts;
+    prompts.openFiles.append(Q(first.savePath));
+    int ends = 0;
+    TForm1::Setup setup;
+    setup.workingFolder = Q(first.program);
+    setup.prompts = &prompts;
+    setup.requestEnd = [&ends] { ++ends; };
+    auto second = std::make_unique<TForm1>(setup);
+    QCOMPARE(prompts.messages(), QStringList{"Error 2: Error copying to temporary file"});
+    QCOMPARE(ends, 1);
+    second.reset();
+    QCOMPARE(prompts.messages(), (QStringList{"Error 2: Error copying to temporary file",
+                                              "Error 3: Couldn't delete temporary file"}));
+
+    // The first instance is unharmed and cleans up after itself.
+    QCOMPARE(qmtest::ReadFile(first.workingCopy()), first.original);
+    first.form.reset();
+    QVERIFY(first.prompts.messages().isEmpty());
+    QVERIFY(!fs::exists(first.workingCopy()));
+}
+
+void TestStartup::endOfRunRemovesWorkingCopy() {
+    Fixture f;
+    f.start();
+    QVERIFY(fs::exists(f.workingCopy()));
+    f.form->close();
+    f.form.reset();
+    QVERIFY(!fs::exists(f.workingCopy()));
+    QVERIFY(f.prompts.shown.size() == 1);  // only the open dialog
+    QCOMPARE(qmtest::ReadFile(f.savePath), f.original);
+}
+
+void TestStartup::openStartsNewInstanceAndEnds_data() {
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("new instance starts") << true;
+    QTest::newRow("new instance fails") << false;
+}
+
+void TestStartup::openStartsNewInstanceAndEnds() {
+    QFETCH(bool, starts);
+    Fixture f;
+    f.newInstanceStarts = starts;
+    TForm1& form = f.start();
+    f.prompts.clear();
+
+    QTest::mouseClick(form.Image15, Qt::LeftButton);
+    QCOMPARE(f.newInstances, 1);
+    // No question; unsaved changes are dropped. If nothing started, this one stays.
+    QVERIFY(f.prompts.messages().isEmpty());
+    QCOMPARE(f.prompts.errors().size(), starts ? 0 : 1);
+    QCOMPARE(f.endRequests, starts ? 1 : 0);
+}
+
+void TestStartup::withoutSaveCommandsRefuse() {
+    Fixture f;
+    f.beforeLoad = [](TForm1&) { return false; };
+    TForm1& form = f.start();
+    f.prompts.openFiles.clear();
+
+    QVERIFY(f.prompts.shown.isEmpty());  // the save was never asked for
+    QCOMPARE(f.endRequests, 0);
+    QCOMPARE(form.CurrentSlot(), -1);
+    QVERIFY(form.Image1->picture().isNull());
+    for (PictureButton* off :
+         {form.Image14, form.Image6, form.Image7, form.Image8, form.Image9, form.Image10})
+        QVERIFY(!off->isEnabled());
+    for (PictureButton* on : {form.Image5, form.Image11, form.Image12, form.Image13, form.Image15})
+        QVERIFY(on->isEnabled());
+
+    // Clicked or called, the refused commands ask nothing and write nothing.
+    QTest::mouseClick(form.Image14, Qt::LeftButton);
+    QTest::mouseClick(form.Image9, Qt::LeftButton);
+    form.Image14Click();
+    form.Image9Click();
+    form.Image10Click();
+    QVERIFY(f.prompts.shown.isEmpty());
+    QVERIFY(!fs::exists(f.workingCopy()));
+
+    // Browsing moves the selection but there is nothing to draw.
+    QTest::mouseClick(form.Image13, Qt::LeftButton);
+    QCOMPARE(form.CurrentSlot(), 0);
+    QVERIFY(form.Image1->picture().isNull());
+    QVERIFY(!form.Image9->isEnabled());
+
+    QTest::mouseClick(form.Image15, Qt::LeftButton);
+    QCOMPARE(f.newInstances, 1);
+    QCOMPARE(f.endRequests, 1);
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
