@@ -21,7 +21,12 @@ int main(int argc, char* argv[]) {
     // The main window runs the start-up (choosing and loading the save) as it is
     // created. The windows of the other commands are created after it.
     TForm1 form(setup);
-    if (!form.endRequested())
-        form.show();
+    if (form.endRequested()) {
+        // Start-up already said why (no file, failed copy, not a save). A quit
+        // posted during start-up could be swallowed by the message box's own
+        // event loop, so end here rather than rely on it.
+        return 1;
+    }
+    form.show();
     return app.exec();
 }
