@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "patterns/patfile.h"
@@ -66,16 +65,7 @@ PatternRecord ConvertAcs(std::span<const std::uint8_t> acs, const ProgressFn& pr
 }
 
 AcsConversion ConvertAcsFile(const fs::path& input, const ProgressFn& progress) {
-    std::vector<std::uint8_t> acs;
-    try {
-        acs = ReadFilePrefix(input, kAcsMinSize);
-    } catch (const Error&) {
-        std::error_code ec;
-        const auto size = fs::file_size(input, ec);
-        if (!ec && fs::is_regular_file(input, ec) && size < kAcsMinSize)
-            throw Error("Cannot convert \"" + input.string() + "\": " + ShortAcsText(size));
-        throw;
-    }
+    const std::vector<std::uint8_t> acs = ReadFilePrefix(input, kAcsMinSize, "a design file");
     AcsConversion result{AcsOutputPath(input), ConvertAcs(acs, progress), acs[kAcsPaletteOffset]};
     WritePatFile(result.output, result.record);
     return result;

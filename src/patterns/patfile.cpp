@@ -1,7 +1,5 @@
 #include "patterns/patfile.h"
 
-#include <system_error>
-
 #include "save/errors.h"
 #include "save/fileio.h"
 #include "save/savewindow.h"
@@ -12,20 +10,7 @@ namespace qm {
 namespace fs = std::filesystem;
 
 PatternRecord ReadPatFile(const fs::path& path) {
-    std::vector<std::uint8_t> bytes;
-    try {
-        bytes = ReadFilePrefix(path, kPatternRecordSize);
-    } catch (const Error&) {
-        // A file that is merely too short gets a plainer explanation.
-        std::error_code ec;
-        const auto size = fs::file_size(path, ec);
-        if (!ec && fs::is_regular_file(path, ec) && size < kPatternRecordSize)
-            throw Error("Cannot read pattern file \"" + path.string() + "\": it holds " +
-                        std::to_string(size) + (size == 1 ? " byte" : " bytes") +
-                        ", a pattern file has " + std::to_string(kPatternRecordSize));
-        throw;
-    }
-    return PatternRecord::FromBytes(bytes);
+    return PatternRecord::FromBytes(ReadFilePrefix(path, kPatternRecordSize, "a pattern file"));
 }
 
 void WritePatFile(const fs::path& path, const PatternRecord& record) {

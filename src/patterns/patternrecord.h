@@ -76,7 +76,7 @@ struct PatternRecord {
     std::u16string CreatorName() const { return Text(kCreatorNameField); }
     std::u16string PatternName() const { return Text(kPatternNameField); }
 
-    int Pixel(int section, int x, int y) const;  // PixelValue 0..15
+    int Pixel(int section, int x, int y) const;           // PixelValue 0..15
     void SetPixel(int section, int x, int y, int value);  // only that pixel's nibble changes
 
     bool Empty() const;  // EmptySlot

@@ -17,7 +17,6 @@ SectionColours RenderSectionInPalette(std::span<const std::uint8_t> record, int 
                                       int palette);
 
 // The same for the main window's palette selector index (see EffectivePalette).
-SectionColours RenderSection(std::span<const std::uint8_t> record, int section,
-                             int selectorIndex);
+SectionColours RenderSection(std::span<const std::uint8_t> record, int section, int selectorIndex);
 
 }  // namespace qm

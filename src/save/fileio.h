@@ -8,6 +8,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qm {
@@ -48,20 +49,30 @@ void WriteExactAt(int fd, std::uint64_t offset, std::span<const std::uint8_t> bu
                   const std::filesystem::path& path);
 
 // Reads the first `count` bytes of a regular file. Throws qm::Error if it cannot
-// be opened, is not a regular file, or is shorter than `count`.
-std::vector<std::uint8_t> ReadFilePrefix(const std::filesystem::path& path, std::size_t count);
+// be opened or is not a regular file, and, when it is shorter than `count`,
+// "\"<path>\" is N bytes long, but <kind> holds at least <count> bytes".
+std::vector<std::uint8_t> ReadFilePrefix(const std::filesystem::path& path, std::size_t count,
+                                         std::string_view kind = "the file");
+
+// Copies everything from `src` (from offset 0 to its end) to `dst` at offset 0.
+// Returns the number of bytes copied. Throws qm::Error naming the failing file.
+std::uint64_t CopyFileContents(int src, const std::filesystem::path& srcPath, int dst,
+                               const std::filesystem::path& dstPath);
+
+enum class Flush { Yes, No };
 
 // Replaces `target` without ever leaving it half-written: `fill` writes the new
-// content into a temporary file in the same folder, which is flushed to disk and
-// then renamed over `target`. An existing target keeps its permission bits.
-// On any failure the temporary file is removed, `target` is untouched and
-// qm::Error is thrown.
-void ReplaceFileAtomically(
-    const std::filesystem::path& target,
-    const std::function<void(int fd, const std::filesystem::path& tmp)>& fill);
+// content into a temporary file in the same folder, which is flushed to disk
+// (unless Flush::No) and then renamed over `target`. A symbolic link is followed,
+// so the file it names is the one replaced. An existing target keeps its
+// permission bits and, where allowed, its owner; one that may not be written
+// (read-only) is refused. On any failure the temporary file is removed, `target`
+// is untouched and qm::Error is thrown.
+void ReplaceFileAtomically(const std::filesystem::path& target,
+                           const std::function<void(int fd)>& fill, Flush flush = Flush::Yes);
 
 // Convenience form of the above for content held in memory.
-void ReplaceFileAtomically(const std::filesystem::path& target,
-                           std::span<const std::uint8_t> bytes);
+void ReplaceFileAtomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
+                           Flush flush = Flush::Yes);
 
 }  // namespace qm

@@ -1,5 +1,7 @@
 #include "save/saveimage.h"
 
+#include <system_error>
+
 #include "save/accfcrc.h"
 #include "save/errors.h"
 
@@ -7,12 +9,14 @@ namespace qm {
 
 namespace fs = std::filesystem;
 
-SaveImage::SaveImage(fs::path workingFolder)
-    : folder_(workingFolder), copy_(std::move(workingFolder)) {}
+SaveImage::SaveImage(fs::path workingFolder) : copy_(std::move(workingFolder)) {}
 
 SaveImage::LoadResult SaveImage::load(const fs::path& chosen) {
     loaded_ = false;
     window_.clear();
+    std::error_code ec;
+    if (fs::equivalent(chosen, copy_.path(), ec))
+        return LoadResult::CopyFailed;  // "save.tmp" itself: never delete what was chosen
     copy_.removeStale();
     try {
         if (!copy_.copyFrom(chosen, kMinLoadableSize))
@@ -38,22 +42,22 @@ SaveImage::SaveResult SaveImage::save() {
     copy_.writeAt(kRangeAStart, window_.bytes(kRangeAStart, kRangeAEnd - kRangeAStart));
     copy_.writeAt(kRangeBStart, window_.bytes(kRangeBStart, kRangeBEnd - kRangeBStart));
     // After the write-back: range B holds stale checksum fields from the window.
-    for (const auto& region : kChecksumRegions)
-        UpdateChecksum(copy_, region, false);
+    try {
+        for (const auto& region : kChecksumRegions)
+            UpdateChecksum(copy_, region, false);
+    } catch (const Error&) {
+        const std::uint64_t size = copy_.size();
+        if (size >= kFullSaveSize)
+            throw;
+        throw Error("Cannot save \"" + saveFilePath_.string() + "\": it is " +
+                    std::to_string(size) + " bytes long, but the game's checksums cover " +
+                    std::to_string(kFullSaveSize) + " bytes. The file was not changed.");
+    }
 
     SaveResult result = SaveResult::Saved;
     try {
-        const std::uint64_t size = copy_.size();
-        ReplaceFileAtomically(saveFilePath_, [&](int fd, const fs::path&) {
-            std::vector<std::uint8_t> block(1 << 20);
-            for (std::uint64_t offset = 0; offset < size;) {
-                const auto n =
-                    static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), size - offset));
-                const auto piece = std::span(block).first(n);
-                copy_.readAt(offset, piece);
-                WriteExactAt(fd, offset, piece, saveFilePath_);
-                offset += n;
-            }
+        ReplaceFileAtomically(saveFilePath_, [&](int fd) {
+            CopyFileContents(copy_.fd(), copy_.path(), fd, saveFilePath_);
         });
     } catch (const Error&) {
         result = SaveResult::CopyFailed;

@@ -52,7 +52,6 @@ class SaveImage {
   private:
     void reloadWindow();
 
-    std::filesystem::path folder_;
     SaveWindow window_;
     WorkingCopy copy_;
     std::filesystem::path saveFilePath_;

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <vector>
 
 #include "save/errors.h"
 
@@ -24,29 +23,35 @@ bool LockExclusive(int fd) {
     return true;
 }
 
+// Whether `path` still names the file open as `fd`. A lock protects the file,
+// not its name: another instance may have removed or replaced the name meanwhile.
+bool StillNamed(int fd, const fs::path& path) {
+    struct stat open {
+    }, named{};
+    return ::fstat(fd, &open) == 0 && ::stat(path.c_str(), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+// Opens `path` and locks it, making sure the lock is on the file the name holds.
+FileHandle OpenLocked(const fs::path& path, int flags) {
+    FileHandle fd(::open(path.c_str(), flags | O_CLOEXEC, 0600));
+    if (!fd.valid() || !LockExclusive(fd.get()) || !StillNamed(fd.get(), path))
+        return {};
+    return fd;
+}
+
 }  // namespace
 
 WorkingCopy::WorkingCopy(fs::path folder) : path_(std::move(folder) / kWorkingCopyName) {}
 
 WorkingCopy::~WorkingCopy() = default;
 
-bool WorkingCopy::heldByAnother() const {
-    if (isOpen())
-        return false;
-    FileHandle probe(::open(path_.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!probe.valid())
-        return false;
-    return !LockExclusive(probe.get());
-}
-
 bool WorkingCopy::removeStale() {
     if (isOpen())
         return false;
-    FileHandle probe(::open(path_.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!probe.valid() || !LockExclusive(probe.get()))
-        return false;
+    const FileHandle held = OpenLocked(path_, O_RDONLY);
     // Removed while we hold the lock, so no other instance is using it.
-    return ::unlink(path_.c_str()) == 0;
+    return held.valid() && ::unlink(path_.c_str()) == 0;
 }
 
 bool WorkingCopy::copyFrom(const fs::path& source, std::uint64_t minSize) {
@@ -59,50 +64,29 @@ bool WorkingCopy::copyFrom(const fs::path& source, std::uint64_t minSize) {
         return false;
 
     // Never truncate before holding the lock: the file may be another instance's.
-    FileHandle dst(::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
-    if (!dst.valid() || !LockExclusive(dst.get()))
+    FileHandle dst = OpenLocked(path_, O_RDWR | O_CREAT);
+    if (!dst.valid())
         return false;
+    struct stat target {};
+    if (::fstat(dst.get(), &target) != 0 ||
+        (target.st_dev == st.st_dev && target.st_ino == st.st_ino))
+        return false;  // the chosen file is the working copy itself
     if (::ftruncate(dst.get(), 0) != 0)
         return false;
 
-    std::vector<std::uint8_t> block(1 << 20);
-    std::uint64_t offset = 0;
-    for (;;) {
-        const ssize_t n =
-            ::pread(src.get(), block.data(), block.size(), static_cast<off_t>(offset));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        if (n == 0)
-            break;
-        try {
-            WriteExactAt(dst.get(), offset, std::span(block).first(static_cast<std::size_t>(n)),
-                         path_);
-        } catch (const Error&) {
-            return false;
-        }
-        offset += static_cast<std::uint64_t>(n);
+    std::uint64_t copied = 0;
+    try {
+        copied = CopyFileContents(src.get(), source, dst.get(), path_);
+    } catch (const Error&) {
+        return false;
     }
     fd_ = std::move(dst);
-    if (offset < minSize) {
+    if (copied < minSize) {
         throw Error("Cannot open the save \"" + source.string() + "\": it is " +
-                    std::to_string(offset) + " bytes long, but a save holds at least " +
+                    std::to_string(copied) + " bytes long, but a save holds at least " +
                     std::to_string(minSize) + " bytes");
     }
     return true;
-}
-
-void WorkingCopy::open() {
-    if (isOpen())
-        return;
-    FileHandle fd(::open(path_.c_str(), O_RDWR | O_CLOEXEC));
-    if (!fd.valid())
-        throw Error(FileErrorText("open", path_, errno));
-    if (!LockExclusive(fd.get()))
-        throw Error("Cannot open \"" + path_.string() + "\": another Quiltmark is using it");
-    fd_ = std::move(fd);
 }
 
 void WorkingCopy::close() {
@@ -111,10 +95,12 @@ void WorkingCopy::close() {
 
 bool WorkingCopy::closeAndRemove() {
     if (isOpen()) {
-        // Unlink while still holding the lock, then let go of it.
-        const bool removed = ::unlink(path_.c_str()) == 0 || errno == ENOENT;
+        // Unlink while still holding the lock, and only the file we hold.
+        bool removed = true;
+        if (StillNamed(fd_.get(), path_))
+            removed = ::unlink(path_.c_str()) == 0 || errno == ENOENT;
         close();
-        return removed;
+        return removed && !fs::exists(path_);
     }
     struct stat st {};
     if (::lstat(path_.c_str(), &st) != 0)

@@ -24,9 +24,6 @@ class WorkingCopy {
     bool isOpen() const { return fd_.valid(); }
     int fd() const { return fd_.get(); }
 
-    // Whether another process currently holds the lock on an existing "save.tmp".
-    bool heldByAnother() const;
-
     // Removes a "save.tmp" left behind by an earlier run. Does nothing (and returns
     // false) when it is absent, cannot be removed, or is held by another instance.
     bool removeStale();
@@ -34,13 +31,10 @@ class WorkingCopy {
     // Creates (or truncates) "save.tmp", locks it and fills it with the bytes of
     // `source`. Returns false and leaves no open handle when the copy cannot be made:
     // another instance holds the file, the folder is not writable, the source is
-    // not a readable regular file. Throws qm::Error, with the copy open, when the
-    // source is shorter than `minSize`.
+    // not a readable regular file, or the source is "save.tmp" itself. Throws qm::Error, with the
+    // copy open, when the source is shorter than `minSize`.
     bool copyFrom(const std::filesystem::path& source, std::uint64_t minSize);
 
-    // Opens the existing "save.tmp" for reading and writing and locks it.
-    // Throws qm::Error when it cannot.
-    void open();
     void close();
 
     // Closes the handle if open, then deletes "save.tmp" unless another instance

@@ -206,7 +206,9 @@ class TestAcs : public QObject {
         } catch (const qm::Error& e) {
             const QString text = e.what();
             QVERIFY2(text.contains(QString::fromStdString(input.string())), e.what());
-            QVERIFY2(text.contains(QString::number(size)), e.what());
+            const QString length = size == 1 ? QStringLiteral("is 1 byte long")
+                                             : QStringLiteral("is %1 bytes long").arg(size);
+            QVERIFY2(text.contains(length), e.what());
         }
         QCOMPARE(calls, 0);
         if (existingPat)

@@ -96,9 +96,9 @@ class TestPatFile : public QObject {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("size");
         QTest::addColumn<QString>("mentions");
-        QTest::newRow("empty file") << "file" << 0 << "holds 0 bytes";
-        QTest::newRow("one byte") << "file" << 1 << "holds 1 byte,";
-        QTest::newRow("one byte short") << "file" << 2175 << "holds 2175 bytes";
+        QTest::newRow("empty file") << "file" << 0 << "is 0 bytes long";
+        QTest::newRow("one byte") << "file" << 1 << "is 1 byte long";
+        QTest::newRow("one byte short") << "file" << 2175 << "is 2175 bytes long";
         QTest::newRow("missing file") << "missing" << 0 << "No such file";
         QTest::newRow("a folder") << "folder" << 0 << "not a file";
     }

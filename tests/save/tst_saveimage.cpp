@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -93,7 +94,8 @@ class TestSaveImage : public QObject {
             QFAIL("a short save was loaded");
         } catch (const Error& e) {
             const QString text = e.what();
-            QVERIFY2(text.contains("RVFORESTDATA.dat") && text.contains(QString::number(size)),
+            QVERIFY2(text.contains("RVFORESTDATA.dat") &&
+                         text.contains(QStringLiteral("it is %1 bytes long").arg(size)),
                      e.what());
         }
         QVERIFY(!image.loaded());
@@ -209,7 +211,10 @@ class TestSaveImage : public QObject {
             image.save();
             QFAIL("Save of a short file succeeded");
         } catch (const Error& e) {
-            QVERIFY2(QString(e.what()).contains("ends at byte 1048576"), e.what());
+            const QString text = e.what();
+            QVERIFY2(text.contains("RVFORESTDATA.dat") && text.contains("is 1048576 bytes long") &&
+                         text.contains("not changed"),
+                     e.what());
         }
         QCOMPARE(qmtest::ReadFile(f.savePath), f.original);
         QVERIFY(image.workingCopy().isOpen());
@@ -255,6 +260,58 @@ class TestSaveImage : public QObject {
         qmtest::WriteFile(folder, Bytes{1});  // now a file where the folder was
         QCOMPARE(image.save(), SaveImage::SaveResult::CopyFailed);
         QVERIFY(image.loaded());
+    }
+
+    // Saving through a symbolic link replaces the file it names; the link stays.
+    void saveFollowsSymlink() {
+        Fixture f;
+        const fs::path link = f.dir / "link.dat";
+        fs::create_symlink(f.savePath, link);
+        SaveImage image(f.exeDir);
+        QCOMPARE(image.load(link), SaveImage::LoadResult::Loaded);
+        image.window().at(SetOffset(70)) ^= 0xFF;
+        QCOMPARE(image.save(), SaveImage::SaveResult::Saved);
+        QVERIFY(fs::is_symlink(link));
+        const Bytes saved = qmtest::ReadFile(f.savePath);
+        QCOMPARE(saved[SetOffset(70)], std::uint8_t(f.original[SetOffset(70)] ^ 0xFF));
+        QVERIFY(qmtest::ChecksumsValid(saved));
+    }
+
+    void saveKeepsOwner() {
+        if (::geteuid() != 0)
+            QSKIP("changing a file's owner needs root");
+        Fixture f;
+        QCOMPARE(::chown(f.savePath.c_str(), 1234, 2345), 0);
+        SaveImage image(f.exeDir);
+        QCOMPARE(image.load(f.savePath), SaveImage::LoadResult::Loaded);
+        QCOMPARE(image.save(), SaveImage::SaveResult::Saved);
+        struct stat st {};
+        QCOMPARE(::stat(f.savePath.c_str(), &st), 0);
+        QCOMPARE(st.st_uid, uid_t(1234));
+        QCOMPARE(st.st_gid, gid_t(2345));
+    }
+
+    // Choosing the working copy itself must neither delete nor truncate it.
+    void choosingTheWorkingCopyFails() {
+        Fixture f;
+        const fs::path tmp = f.exeDir / "save.tmp";
+        qmtest::WriteFile(tmp, f.original);
+        SaveImage image(f.exeDir);
+        QCOMPARE(image.load(tmp), SaveImage::LoadResult::CopyFailed);
+        QCOMPARE(qmtest::ReadFile(tmp), f.original);
+    }
+
+    // The lock is on a file, not a name: a "save.tmp" that is no longer ours is
+    // left alone at the end.
+    void endLeavesAReplacedWorkingCopyAlone() {
+        Fixture f;
+        SaveImage image(f.exeDir);
+        QCOMPARE(image.load(f.savePath), SaveImage::LoadResult::Loaded);
+        const fs::path other = f.exeDir / "other";
+        qmtest::WriteFile(other, Bytes(10, 0x42));
+        fs::rename(other, f.exeDir / "save.tmp");
+        QVERIFY(!image.end());
+        QCOMPARE(qmtest::ReadFile(f.exeDir / "save.tmp"), Bytes(10, 0x42));
     }
 
     // A second instance in the same folder may neither use nor remove the first

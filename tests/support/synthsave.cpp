@@ -1,6 +1,5 @@
 #include "synthsave.h"
 
-#include <sys/stat.h>
 #include <zlib.h>
 
 #include <cstdlib>
@@ -139,13 +138,6 @@ TempDir::TempDir() {
 
 TempDir::~TempDir() {
     std::error_code ec;
-    // Tests may have made folders read-only; give write access back before removal.
-    for (auto it = std::filesystem::recursive_directory_iterator(path_, ec);
-         it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (it->is_directory(ec))
-            ::chmod(it->path().c_str(), 0700);
-    }
-    ::chmod(path_.c_str(), 0700);
     std::filesystem::remove_all(path_, ec);
 }
 
