@@ -13,10 +13,10 @@ namespace qmtest {
 
 namespace {
 
-struct RegionSpec {
+struct ChecksumSpan {
     std::size_t field, data, length;
 };
-constexpr RegionSpec kRegions[] = {
+constexpr ChecksumSpan kRegions[] = {
     {0x1140, 0x1144, 30108},   {0x9800, 0x9804, 30108},   {0x11EC0, 0x11EC4, 30108},
     {0x1A580, 0x1A584, 30108}, {0x5EC60, 0x5EC64, 84348}, {0x73600, 0x73604, 1686812},
 };
