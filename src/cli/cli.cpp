@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <new>
 #include <vector>
 
 #include "cli/clisupport.h"
 #include "cli/commands.h"
+#include "save/errors.h"
 
 #ifndef QM_VERSION
 #define QM_VERSION "unknown"
@@ -33,7 +35,7 @@ struct OptionHelp {
     const char* defaultValue;
 };
 
-struct CommandSpec {
+struct CommandInfo {
     const char* name;
     const char* synopsis;  // what follows the command's name
     const char* summary;
@@ -49,8 +51,8 @@ const char* const kSlotHelp =
     "a label such as P1-1, NPC-12, G-3 or SP2-7 (any case), or a list index "
     "from 0 to 315";
 
-const std::vector<CommandSpec>& Commands() {
-    static const std::vector<CommandSpec> commands{
+const std::vector<CommandInfo>& Commands() {
+    static const std::vector<CommandInfo> commands{
         {"slots",
          "SAVE [--json]",
          "List the 316 pattern slots of a save.",
@@ -85,7 +87,7 @@ const std::vector<CommandSpec>& Commands() {
          "Replaces the slot's whole record with the first 2176 bytes of IN.pat, recomputes "
          "the save's six checksums and writes the result over SAVE, or to OUT.dat. The file "
          "written is replaced in one step: it is never left half-written.",
-         {{"SAVE", "the save file (.dat), at least 2159392 bytes"},
+         {{"SAVE", "the save file (.dat), from 2159392 bytes up to 64 MiB"},
           {"SLOT", QStringLiteral("the pattern slot: ") + kSlotHelp},
           {"IN.pat", "the pattern file to import"}},
          {{{"o", "output"},
@@ -134,7 +136,8 @@ const std::vector<CommandSpec>& Commands() {
          "Prints, for each of the six protected regions, the checksum stored in the save, the "
          "one computed over the region's bytes, and \"ok\" or \"mismatch\". Fails (exit 1) "
          "when any of them does not match, unless --fix stored the computed values.",
-         {{"SAVE", "the save file (.dat), at least 2159392 bytes"}},
+         {{"SAVE",
+           "the save file (.dat), at least 2159392 bytes; --fix rewrites saves of up to 64 MiB"}},
          {{{"fix"},
            nullptr,
            "Store the computed checksums where they do not match, replacing SAVE in one step.",
@@ -167,7 +170,8 @@ const std::vector<CommandSpec>& Commands() {
          "Export every non-empty slot to DIR.",
          "Writes each slot that is not empty to DIR/LABEL.pat (for example DIR/SP2-7.pat) and "
          "prints how many were written. DIR is created when it does not exist. Files already "
-         "written stay when a later one fails.",
+         "written stay when a later one fails. Each file is replaced whole, but not flushed "
+         "to disk one by one.",
          {{"SAVE", "the save file (.dat)"}, {"DIR", "the folder to write into"}},
          {{{"png"},
            nullptr,
@@ -180,14 +184,14 @@ const std::vector<CommandSpec>& Commands() {
     return commands;
 }
 
-const CommandSpec* FindCommand(const QString& name) {
-    for (const CommandSpec& c : Commands())
+const CommandInfo* FindCommand(const QString& name) {
+    for (const CommandInfo& c : Commands())
         if (name == QLatin1String(c.name))
             return &c;
     return nullptr;
 }
 
-QString UsageLine(const CommandSpec& c) {
+QString UsageLine(const CommandInfo& c) {
     return QStringLiteral("Usage: %1 %2 %3").arg(kProgram, c.name, c.synopsis);
 }
 
@@ -235,7 +239,7 @@ QString OptionNames(const OptionHelp& o) {
     return text;
 }
 
-void PrintCommandHelp(QTextStream& out, const CommandSpec& c) {
+void PrintCommandHelp(QTextStream& out, const CommandInfo& c) {
     out << UsageLine(c) << "\n\n" << c.summary << "\n\n" << Wrap(c.details, 0) << "\nArguments:\n";
     std::vector<std::pair<QString, QString>> rows;
     for (const ArgHelp& a : c.args)
@@ -255,7 +259,7 @@ void PrintToolHelp(QTextStream& out) {
                                "window: the 316 patterns, the 40 letters and the six checksums."),
                 0)
         << "\nCommands:\n";
-    for (const CommandSpec& c : Commands())
+    for (const CommandInfo& c : Commands())
         out << "  " << c.name << " " << c.synopsis << "\n" << Wrap(c.summary, 6);
     out << "\n"
         << Wrap(QStringLiteral("SLOT is ") + kSlotHelp + ".", 0) << "\n"
@@ -275,7 +279,7 @@ void ReportUsage(QTextStream& err, const QString& what, const QString& why, cons
     err << kProgram << ": " << what << ": " << why << "\n" << usage << "\n";
 }
 
-int RunCommand(const CommandSpec& c, const QStringList& rest, QTextStream& out, QTextStream& err) {
+int RunCommand(const CommandInfo& c, const QStringList& rest, QTextStream& out, QTextStream& err) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{"h", "help"});
@@ -312,9 +316,20 @@ int RunCommand(const CommandSpec& c, const QStringList& rest, QTextStream& out, 
         out.flush();
         ReportUsage(err, c.name, QString::fromStdString(e.what()), usage);
         return 2;
-    } catch (const std::exception& e) {
+    } catch (const qm::Error& e) {
         out.flush();
         err << kProgram << ": " << c.name << ": " << QString::fromStdString(e.what()) << "\n";
+        return 1;
+    } catch (const std::bad_alloc&) {
+        out.flush();
+        err << kProgram << ": " << c.name << ": out of memory\n";
+        return 1;
+    } catch (const std::exception& e) {
+        // Anything else is a fault of this program, not of the files given; say so
+        // rather than print a bare library text.
+        out.flush();
+        err << kProgram << ": " << c.name << ": internal error ("
+            << QString::fromStdString(e.what()) << ")\n";
         return 1;
     }
 }
@@ -333,7 +348,7 @@ int Run(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (first == QLatin1String("-h") || first == QLatin1String("--help") ||
         first == QLatin1String("help")) {
         if (args.size() > 2) {
-            if (const CommandSpec* c = FindCommand(args[2])) {
+            if (const CommandInfo* c = FindCommand(args[2])) {
                 PrintCommandHelp(out, *c);
                 return 0;
             }
@@ -347,7 +362,7 @@ int Run(const QStringList& args, QTextStream& out, QTextStream& err) {
         out << kProgram << " " << QM_VERSION << "\n";
         return 0;
     }
-    const CommandSpec* c = FindCommand(first);
+    const CommandInfo* c = FindCommand(first);
     if (!c) {
         ReportUsage(err, first, QStringLiteral("unknown command"), toolUsage);
         return 2;

@@ -1,6 +1,5 @@
 #include "cli/clisupport.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <zlib.h>
@@ -8,7 +7,9 @@
 #include <QFile>
 
 #include <algorithm>
-#include <cerrno>
+#include <cstring>
+#include <iterator>
+#include <string_view>
 
 #include "patterns/renderer.h"
 #include "save/errors.h"
@@ -23,37 +24,39 @@ fs::path ToPath(const QString& arg) {
     return fs::path(QFile::encodeName(arg).toStdString());
 }
 
-std::vector<std::uint8_t> ReadInputFile(const fs::path& path, std::size_t minSize,
-                                        const std::string& kind, std::size_t maxRead) {
-    qm::FileHandle fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.valid())
-        throw qm::Error(qm::FileErrorText("open", path, errno));
+namespace {
+
+constexpr std::string_view kSaveKind = "a save";
+
+}  // namespace
+
+qm::SaveWindow ReadSaveWindow(const fs::path& path) {
+    const auto start = qm::ReadFilePrefix(path, qm::kMinLoadableSize, kSaveKind);
+    qm::SaveWindow window;
+    std::copy(start.begin() + qm::kWindowStart, start.end(), window.all().begin());
+    return window;
+}
+
+std::vector<std::uint8_t> ReadChecksummedPart(const fs::path& path) {
+    return qm::ReadFilePrefix(path, qm::kFullSaveSize, kSaveKind);
+}
+
+std::vector<std::uint8_t> ReadWholeSave(const fs::path& path) {
+    // A file that cannot be examined here is left to ReadFilePrefix, whose message
+    // says why; so is one that is too short.
+    std::uint64_t count = qm::kFullSaveSize;
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0)
-        throw qm::Error(qm::FileErrorText("read", path, errno));
-    if (!S_ISREG(st.st_mode))
-        throw qm::Error("Cannot read \"" + path.string() + "\": it is not a file");
-    const auto size = static_cast<std::uint64_t>(st.st_size);
-    if (size < minSize) {
-        throw qm::Error("\"" + path.string() + "\" is " + std::to_string(size) + " bytes long; " +
-                        kind + " holds at least " + std::to_string(minSize) + " bytes");
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        const auto size = static_cast<std::uint64_t>(st.st_size);
+        if (size > kMaxWholeSaveSize) {
+            throw qm::Error("\"" + path.string() + "\" is " + std::to_string(size) +
+                            " bytes long, but a save that is rewritten holds at most " +
+                            std::to_string(kMaxWholeSaveSize) + " bytes (" +
+                            std::to_string(kMaxWholeSaveSize >> 20) + " MiB)");
+        }
+        count = std::max(count, size);
     }
-    std::vector<std::uint8_t> bytes(
-        static_cast<std::size_t>(std::min<std::uint64_t>(size, maxRead)));
-    // ReadExactAt reports a file that shrank while it was read.
-    qm::ReadExactAt(fd.get(), 0, bytes, path);
-    return bytes;
-}
-
-long long FileSizeOrMinusOne(const fs::path& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return -1;
-    return static_cast<long long>(st.st_size);
-}
-
-std::vector<std::uint8_t> ReadSave(const fs::path& path, std::size_t minSize) {
-    return ReadInputFile(path, minSize, "a save");
+    return qm::ReadFilePrefix(path, static_cast<std::size_t>(count), kSaveKind);
 }
 
 int ParseSlot(const QString& text) {
@@ -86,8 +89,9 @@ int ParseIntOption(const QString& text, const QString& option, int min, int max)
     return value;
 }
 
-std::span<const std::uint8_t> SlotRecord(std::span<const std::uint8_t> save, int itemindex) {
-    return save.subspan(qm::SetOffset(itemindex), qm::kPatternRecordSize);
+QString SlotLabel(int itemindex) {
+    const std::string_view label = qm::PatternSlotTable.at(itemindex).label();
+    return QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()));
 }
 
 QString Quoted(const std::u16string& text) {
@@ -151,74 +155,80 @@ QImage RenderRecord(std::span<const std::uint8_t> record, int selectorIndex, int
 
 namespace {
 
-void AppendBigEndian(QByteArray& out, std::uint32_t value) {
-    out.append(static_cast<char>(value >> 24));
-    out.append(static_cast<char>(value >> 16));
-    out.append(static_cast<char>(value >> 8));
-    out.append(static_cast<char>(value));
+void AppendBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
 // One PNG chunk: length, type, data, CRC-32 over type and data.
-void AppendChunk(QByteArray& out, const char type[4], std::span<const std::uint8_t> data) {
+void AppendChunk(std::vector<std::uint8_t>& out, const char type[4],
+                 std::span<const std::uint8_t> data) {
     AppendBigEndian(out, static_cast<std::uint32_t>(data.size()));
-    const qsizetype typeAt = out.size();
-    out.append(type, 4);
-    out.append(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()));
-    const auto* typed = reinterpret_cast<const Bytef*>(out.constData() + typeAt);
-    AppendBigEndian(
-        out, static_cast<std::uint32_t>(crc32(0, typed, static_cast<uInt>(4 + data.size()))));
+    const std::size_t typeAt = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    AppendBigEndian(out, static_cast<std::uint32_t>(
+                             crc32(0, out.data() + typeAt, static_cast<uInt>(4 + data.size()))));
 }
 
 }  // namespace
+
+PngEncoder::PngEncoder() {
+    if (deflateInit2(&zs_, Z_BEST_COMPRESSION, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK)
+        throw qm::Error("Cannot encode pictures as PNG: out of memory");
+}
+
+PngEncoder::~PngEncoder() {
+    deflateEnd(&zs_);
+}
 
 // Pattern pictures are large blocks of a few colours: every row is either a copy of
 // the one above (filter "Up" turns it into zeros) or runs of equal pixels (filter
 // "Sub" turns each run into zeros after its first pixel). Run-length deflate packs
 // both well at a fraction of the cost of the general matcher, which matters when a
 // dump writes hundreds of pictures.
-QByteArray EncodePng(const QImage& source) {
+std::vector<std::uint8_t> PngEncoder::Encode(const QImage& source) {
     const QImage image = source.format() == QImage::Format_RGB32
                              ? source
                              : source.convertToFormat(QImage::Format_RGB32);
     const auto width = static_cast<std::size_t>(image.width());
     const auto height = static_cast<std::size_t>(image.height());
-    const std::size_t lineBytes = 3 * width;
-    const std::size_t rowBytes = 1 + lineBytes;
+    const std::size_t rowBytes = 1 + 3 * width;
 
-    std::vector<std::uint8_t> raw(rowBytes * height, 0);
-    std::vector<std::uint8_t> line(lineBytes), previous(lineBytes);
+    raw_.assign(rowBytes * height, 0);
     for (std::size_t y = 0; y < height; ++y) {
-        const auto* pixels =
-            reinterpret_cast<const QRgb*>(image.constScanLine(static_cast<int>(y)));
-        for (std::size_t x = 0; x < width; ++x) {
-            line[3 * x] = static_cast<std::uint8_t>(qRed(pixels[x]));
-            line[3 * x + 1] = static_cast<std::uint8_t>(qGreen(pixels[x]));
-            line[3 * x + 2] = static_cast<std::uint8_t>(qBlue(pixels[x]));
-        }
-        std::uint8_t* row = raw.data() + y * rowBytes;
-        if (y > 0 && line == previous) {
+        const uchar* scan = image.constScanLine(static_cast<int>(y));
+        std::uint8_t* row = raw_.data() + y * rowBytes;
+        if (y > 0 &&
+            std::memcmp(scan, image.constScanLine(static_cast<int>(y - 1)), 4 * width) == 0) {
             row[0] = 2;  // Up: the row stays all zeros
-        } else {
-            row[0] = 1;  // Sub: difference to the pixel on the left
-            for (std::size_t i = 0; i < lineBytes; ++i)
-                row[1 + i] = static_cast<std::uint8_t>(line[i] - (i >= 3 ? line[i - 3] : 0));
+            continue;
         }
-        line.swap(previous);
+        row[0] = 1;  // Sub: each byte minus the same colour byte of the pixel on the left
+        const auto* pixels = reinterpret_cast<const QRgb*>(scan);
+        std::uint8_t* out = row + 1;
+        QRgb left = 0;
+        for (std::size_t x = 0; x < width; ++x, out += 3) {
+            const QRgb pixel = pixels[x];
+            out[0] = static_cast<std::uint8_t>((pixel >> 16) - (left >> 16));
+            out[1] = static_cast<std::uint8_t>((pixel >> 8) - (left >> 8));
+            out[2] = static_cast<std::uint8_t>(pixel - left);
+            left = pixel;
+        }
     }
 
-    z_stream zs{};
-    if (deflateInit2(&zs, Z_BEST_COMPRESSION, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK)
-        throw qm::Error("Cannot encode the picture as PNG: out of memory");
-    std::vector<std::uint8_t> packed(deflateBound(&zs, static_cast<uLong>(raw.size())));
-    zs.next_in = raw.data();
-    zs.avail_in = static_cast<uInt>(raw.size());
-    zs.next_out = packed.data();
-    zs.avail_out = static_cast<uInt>(packed.size());
-    const int result = deflate(&zs, Z_FINISH);
-    packed.resize(zs.total_out);
-    deflateEnd(&zs);
+    // The stream keeps its window and tables; a reset only forgets the last picture.
+    if (deflateReset(&zs_) != Z_OK)
+        throw qm::Error("Cannot encode the picture as PNG: the compressor failed");
+    packed_.resize(deflateBound(&zs_, static_cast<uLong>(raw_.size())));
+    zs_.next_in = raw_.data();
+    zs_.avail_in = static_cast<uInt>(raw_.size());
+    zs_.next_out = packed_.data();
+    zs_.avail_out = static_cast<uInt>(packed_.size());
+    const int result = deflate(&zs_, Z_FINISH);
     if (result != Z_STREAM_END)
         throw qm::Error("Cannot encode the picture as PNG: zlib error " + std::to_string(result));
+    const auto idat = std::span(packed_).first(zs_.total_out);
 
     std::uint8_t header[13] = {};
     for (int i = 0; i < 4; ++i) {
@@ -229,21 +239,13 @@ QByteArray EncodePng(const QImage& source) {
     header[9] = 2;  // truecolour, no alpha
     // Compression, filter method and interlacing stay 0.
 
-    QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    png.reserve(static_cast<qsizetype>(packed.size()) + 64);
+    static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<std::uint8_t> png(std::begin(kSignature), std::end(kSignature));
+    png.reserve(idat.size() + 64);
     AppendChunk(png, "IHDR", header);
-    AppendChunk(png, "IDAT", packed);
+    AppendChunk(png, "IDAT", idat);
     AppendChunk(png, "IEND", {});
     return png;
-}
-
-void WriteOutputFile(const fs::path& target, std::span<const std::uint8_t> bytes) {
-    qm::ReplaceFileAtomically(target, bytes);
-}
-
-void WriteOutputFile(const fs::path& target, const QByteArray& bytes) {
-    WriteOutputFile(target, std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                      static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace qmcli

@@ -1,19 +1,21 @@
 #pragma once
 
-// Helpers shared by the quiltmark-cli commands: reading input files with clear
-// size messages, naming slots, printable texts and building pictures.
+// Helpers shared by the quiltmark-cli commands: reading saves, naming slots,
+// printable texts and building pictures.
 
-#include <QByteArray>
 #include <QImage>
 #include <QString>
 
+#include <zlib.h>
+
 #include <cstdint>
 #include <filesystem>
-#include <limits>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "save/savewindow.h"
 
 namespace qmcli {
 
@@ -26,29 +28,32 @@ class UsageError : public std::runtime_error {
 // A command-line argument as a file system path.
 std::filesystem::path ToPath(const QString& arg);
 
-// The bytes of a regular file that holds at least `minSize` bytes; at most
-// `maxRead` of them are read. Throws qm::Error, naming the file, when it cannot
-// be read or is too short: "\"x\" is N bytes long; <kind> holds at least M bytes".
-std::vector<std::uint8_t> ReadInputFile(
-    const std::filesystem::path& path, std::size_t minSize, const std::string& kind,
-    std::size_t maxRead = std::numeric_limits<std::size_t>::max());
+// The largest save read whole (by import and checksums --fix, which write every
+// byte of it back). The checksums end at about 2 MB; a file thirty times that size
+// is no save, and refusing it beats running out of memory on it.
+constexpr std::uint64_t kMaxWholeSaveSize = 64ull << 20;
 
-// The size of an existing file, or -1 when it cannot be examined.
-long long FileSizeOrMinusOne(const std::filesystem::path& path);
+// The start of a save that patterns and letters are read from, held as the
+// program holds it. Only the first kMinLoadableSize bytes are read. Throws
+// qm::Error for a file that cannot be read or is shorter.
+qm::SaveWindow ReadSaveWindow(const std::filesystem::path& path);
 
-// A save read whole; `minSize` is kMinLoadableSize for reading patterns and
-// letters, kFullSaveSize for anything that touches the checksums.
-std::vector<std::uint8_t> ReadSave(const std::filesystem::path& path, std::size_t minSize);
+// The first kFullSaveSize bytes of a save: everything the checksums cover.
+std::vector<std::uint8_t> ReadChecksummedPart(const std::filesystem::path& path);
+
+// A whole save, for writing it back changed. Throws qm::Error for a file that cannot
+// be read, is shorter than kFullSaveSize or longer than kMaxWholeSaveSize.
+std::vector<std::uint8_t> ReadWholeSave(const std::filesystem::path& path);
 
 // The list index of a slot given as a label ("SP2-7", any case) or as an index
 // 0..315. Throws qm::Error for anything else.
 int ParseSlot(const QString& text);
 
+// The label of a list index, such as "SP2-7".
+QString SlotLabel(int itemindex);
+
 // A number option within [min, max]; throws UsageError naming the option.
 int ParseIntOption(const QString& text, const QString& option, int min, int max);
-
-// The 2176 bytes of a slot inside a whole save held in memory.
-std::span<const std::uint8_t> SlotRecord(std::span<const std::uint8_t> save, int itemindex);
 
 // A text as one line for the terminal, in double quotes: quotes and backslashes
 // are escaped, line breaks and other control characters written as \n, \r, \t or
@@ -64,11 +69,22 @@ QString Hex(std::uint64_t value, int digits);
 // 1..16 that palette. The image is opaque.
 QImage RenderRecord(std::span<const std::uint8_t> record, int selectorIndex, int scale);
 
-// The image as PNG data: 8-bit RGB without alpha.
-QByteArray EncodePng(const QImage& image);
+// Encodes pictures as PNG files: 8-bit RGB without alpha. One encoder keeps its
+// compressor and buffers from picture to picture, so encoding many is cheap.
+class PngEncoder {
+  public:
+    PngEncoder();
+    ~PngEncoder();
+    PngEncoder(const PngEncoder&) = delete;
+    PngEncoder& operator=(const PngEncoder&) = delete;
 
-// Replaces `target` with `bytes` through the core's safe replace.
-void WriteOutputFile(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
-void WriteOutputFile(const std::filesystem::path& target, const QByteArray& bytes);
+    // The PNG file's bytes.
+    std::vector<std::uint8_t> Encode(const QImage& image);
+
+  private:
+    z_stream zs_{};
+    std::vector<std::uint8_t> raw_;     // filtered rows, deflate's input
+    std::vector<std::uint8_t> packed_;  // deflate's output
+};
 
 }  // namespace qmcli

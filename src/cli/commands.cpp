@@ -6,13 +6,16 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "cli/clisupport.h"
 #include "conversion/acs.h"
 #include "letters/letters.h"
+#include "patterns/patfile.h"
 #include "patterns/patternrecord.h"
 #include "save/accfcrc.h"
 #include "save/errors.h"
+#include "save/fileio.h"
 #include "save/savewindow.h"
 #include "save/slots.h"
 
@@ -34,24 +37,16 @@ void PrintJson(QTextStream& out, const QJsonArray& array) {
     out << QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
 }
 
-// A .pat file's record: its first 2176 bytes.
-qm::PatternRecord ReadPattern(const fs::path& path) {
-    const auto bytes =
-        ReadInputFile(path, qm::kPatternRecordSize, "a .pat file", qm::kPatternRecordSize);
-    return qm::PatternRecord::FromBytes(bytes);
-}
-
 }  // namespace
 
 void Slots(const Invocation& in) {
-    const auto save = ReadSave(ToPath(in.args[0]), qm::kMinLoadableSize);
+    const qm::SaveWindow window = ReadSaveWindow(ToPath(in.args[0]));
     const bool json = in.options.isSet("json");
     QJsonArray array;
     for (const qm::PatternSlot& slot : qm::PatternSlotTable) {
-        const auto record = qm::PatternRecord::FromBytes(SlotRecord(save, slot.itemindex));
-        const bool empty = qm::EmptySlot(record.bytes);
-        const QString label =
-            QString::fromLatin1(slot.label().data(), static_cast<qsizetype>(slot.label().size()));
+        const qm::PatternRecord record = qm::ReadRecord(window, slot.itemindex);
+        const bool empty = record.Empty();
+        const QString label = SlotLabel(slot.itemindex);
         if (json) {
             array.append(QJsonObject{
                 {"index", slot.itemindex},
@@ -83,12 +78,10 @@ void Slots(const Invocation& in) {
 
 void Export(const Invocation& in) {
     const int slot = ParseSlot(in.args[1]);
-    const auto save = ReadSave(ToPath(in.args[0]), qm::kMinLoadableSize);
+    const qm::SaveWindow window = ReadSaveWindow(ToPath(in.args[0]));
     const fs::path out = ToPath(in.args[2]);
-    WriteOutputFile(out, SlotRecord(save, slot));
-    in.out << QStringLiteral("exported %1 to \"%2\"\n")
-                  .arg(QString::fromLatin1(qm::PatternSlotTable[slot].label().data()),
-                       PathText(out));
+    qm::ExportPattern(window, slot, out);
+    in.out << QStringLiteral("exported %1 to \"%2\"\n").arg(SlotLabel(slot), PathText(out));
 }
 
 void Import(const Invocation& in) {
@@ -96,16 +89,16 @@ void Import(const Invocation& in) {
     const fs::path savePath = ToPath(in.args[0]);
     const fs::path target =
         in.options.isSet("output") ? ToPath(in.options.value("output")) : savePath;
-    const qm::PatternRecord record = ReadPattern(ToPath(in.args[2]));
-    auto save = ReadSave(savePath, qm::kFullSaveSize);
+    const qm::PatternRecord record = qm::ReadPatFile(ToPath(in.args[2]));
+    // The whole file, as everything after the checksummed part is written back too.
+    auto save = ReadWholeSave(savePath);
     std::copy(record.bytes.begin(), record.bytes.end(),
               save.begin() + static_cast<std::ptrdiff_t>(qm::SetOffset(slot)));
     for (const qm::ChecksumRegion& region : qm::kChecksumRegions)
         qm::StoreChecksum(save, region, qm::RegionChecksum(save, region));
-    WriteOutputFile(target, save);
+    qm::ReplaceFileAtomically(target, save);
     in.out << QStringLiteral("imported \"%1\" into %2 of \"%3\"; checksums updated\n")
-                  .arg(in.args[2], QString::fromLatin1(qm::PatternSlotTable[slot].label().data()),
-                       PathText(target));
+                  .arg(in.args[2], SlotLabel(slot), PathText(target));
 }
 
 void Render(const Invocation& in) {
@@ -116,22 +109,23 @@ void Render(const Invocation& in) {
     QString what;
     if (in.args.size() == 3) {
         const int slot = ParseSlot(in.args[1]);
-        const auto save = ReadSave(source, qm::kMinLoadableSize);
-        record = qm::PatternRecord::FromBytes(SlotRecord(save, slot));
-        what = QString::fromLatin1(qm::PatternSlotTable[slot].label().data());
+        record = qm::ReadRecord(ReadSaveWindow(source), slot);
+        what = SlotLabel(slot);
     } else {
         // Without a SLOT the source is a .pat file; a whole save is a slip.
-        if (FileSizeOrMinusOne(source) >= static_cast<long long>(qm::kMinLoadableSize)) {
+        std::error_code ec;
+        const std::uintmax_t size = fs::file_size(source, ec);
+        if (!ec && size >= qm::kMinLoadableSize) {
             throw UsageError("\"" + source.string() +
                              "\" is a save; name the SLOT to render, as in: render SAVE SLOT "
                              "OUT.png");
         }
-        record = ReadPattern(source);
+        record = qm::ReadPatFile(source);
         what = QStringLiteral("\"%1\"").arg(in.args[0]);
     }
     const fs::path out = ToPath(in.args.back());
     const QImage image = RenderRecord(record.bytes, palette, scale);
-    WriteOutputFile(out, EncodePng(image));
+    qm::ReplaceFileAtomically(out, PngEncoder().Encode(image));
     in.out << QStringLiteral("rendered %1 to \"%2\" (%3 x %4)\n")
                   .arg(what, PathText(out), QString::number(image.width()),
                        QString::number(image.height()));
@@ -139,10 +133,15 @@ void Render(const Invocation& in) {
 
 void Convert(const Invocation& in) {
     const fs::path input = ToPath(in.args[0]);
-    const fs::path output = in.args.size() > 1 ? ToPath(in.args[1]) : qm::AcsOutputPath(input);
-    const auto acs = ReadInputFile(input, qm::kAcsMinSize, "a .acs design", qm::kAcsMinSize);
-    const qm::PatternRecord record = qm::ConvertAcs(acs);
-    WriteOutputFile(output, record.bytes);
+    fs::path output;
+    if (in.args.size() > 1) {
+        // ConvertAcsFile always writes beside the input; a name given is used as it is.
+        output = ToPath(in.args[1]);
+        const auto acs = qm::ReadFilePrefix(input, qm::kAcsMinSize, "a design file");
+        qm::WritePatFile(output, qm::ConvertAcs(acs));
+    } else {
+        output = qm::ConvertAcsFile(input).output;
+    }
     std::error_code ec;
     const fs::path shown = fs::absolute(output, ec);
     in.out << ".PAT file exported to: " << PathText(ec ? output : shown) << "\n";
@@ -150,46 +149,59 @@ void Convert(const Invocation& in) {
 
 void Checksums(const Invocation& in) {
     const fs::path path = ToPath(in.args[0]);
-    auto save = ReadSave(path, qm::kFullSaveSize);
     const bool fix = in.options.isSet("fix");
     const bool json = in.options.isSet("json");
+    // Checking needs only the part the checksums cover.
+    const auto save = ReadChecksummedPart(path);
+    struct Check {
+        std::uint32_t stored, computed;
+        bool ok() const { return stored == computed; }
+    };
+    std::vector<Check> checks;
     int mismatches = 0;
-    QJsonArray array;
     for (const qm::ChecksumRegion& region : qm::kChecksumRegions) {
-        const std::uint32_t stored = qm::StoredChecksum(save, region);
-        const std::uint32_t computed = qm::RegionChecksum(save, region);
-        const bool ok = stored == computed;
-        if (!ok) {
-            ++mismatches;
-            if (fix)
-                qm::StoreChecksum(save, region, computed);
-        }
+        checks.push_back({qm::StoredChecksum(save, region), qm::RegionChecksum(save, region)});
+        mismatches += checks.back().ok() ? 0 : 1;
+    }
+    const bool fixing = fix && mismatches > 0;
+    if (fixing) {
+        // Storing writes the whole file back, so it is read whole; the checksums are
+        // taken from that reading, which is the content written.
+        auto whole = ReadWholeSave(path);
+        for (const qm::ChecksumRegion& region : qm::kChecksumRegions)
+            qm::StoreChecksum(whole, region, qm::RegionChecksum(whole, region));
+        qm::ReplaceFileAtomically(path, whole);
+    }
+
+    QJsonArray array;
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        const qm::ChecksumRegion& region = qm::kChecksumRegions[i];
+        const Check& check = checks[i];
         if (json) {
             array.append(QJsonObject{
                 {"region", QString::fromLatin1(region.name)},
                 {"field", static_cast<qint64>(region.field)},
                 {"dataStart", static_cast<qint64>(region.dataStart)},
                 {"dataLength", static_cast<qint64>(region.dataLength)},
-                {"stored", static_cast<qint64>(stored)},
-                {"computed", static_cast<qint64>(computed)},
-                {"status", ok ? "ok" : "mismatch"},
-                {"fixed", !ok && fix},
+                {"stored", static_cast<qint64>(check.stored)},
+                {"computed", static_cast<qint64>(check.computed)},
+                {"status", check.ok() ? "ok" : "mismatch"},
+                {"fixed", !check.ok() && fixing},
             });
             continue;
         }
         in.out << QStringLiteral("%1  field %2  data %3..%4  stored %5  computed %6  %7\n")
                       .arg(QString::fromLatin1(region.name), -8)
                       .arg(Hex(region.field, 6), Hex(region.dataStart, 6),
-                           Hex(region.dataEnd() - 1, 6), Hex(stored, 8), Hex(computed, 8),
-                           ok ? QStringLiteral("ok")
-                              : (fix ? QStringLiteral("mismatch, fixed")
-                                     : QStringLiteral("mismatch")));
+                           Hex(region.dataEnd() - 1, 6), Hex(check.stored, 8),
+                           Hex(check.computed, 8),
+                           check.ok() ? QStringLiteral("ok")
+                                      : (fixing ? QStringLiteral("mismatch, fixed")
+                                                : QStringLiteral("mismatch")));
     }
-    if (fix && mismatches > 0)
-        WriteOutputFile(path, save);
     if (json)
         PrintJson(in.out, array);
-    else if (fix && mismatches > 0)
+    else if (fixing)
         in.out << QStringLiteral("stored %1 corrected checksum%2 in \"%3\"\n")
                       .arg(QString::number(mismatches),
                            mismatches == 1 ? QString() : QStringLiteral("s"), PathText(path));
@@ -200,12 +212,12 @@ void Checksums(const Invocation& in) {
 }
 
 void Letters(const Invocation& in) {
-    const auto save = ReadSave(ToPath(in.args[0]), qm::kMinLoadableSize);
+    const qm::SaveWindow window = ReadSaveWindow(ToPath(in.args[0]));
     const bool json = in.options.isSet("json");
     QJsonArray array;
     for (const qm::LetterSlot& slot : qm::LetterSlotTable) {
         const qm::LetterTexts letter =
-            qm::DecodeLetter(std::span(save).subspan(slot.offset, qm::kLetterRecordSize));
+            qm::DecodeLetter(window.bytes(slot.offset, qm::kLetterRecordSize));
         const QString label =
             QString::fromLatin1(slot.label().data(), static_cast<qsizetype>(slot.label().size()));
         if (json) {
@@ -242,7 +254,7 @@ void Letters(const Invocation& in) {
 }
 
 void Dump(const Invocation& in) {
-    const auto save = ReadSave(ToPath(in.args[0]), qm::kMinLoadableSize);
+    const qm::SaveWindow window = ReadSaveWindow(ToPath(in.args[0]));
     const fs::path dir = ToPath(in.args[1]);
     const bool png = in.options.isSet("png");
     std::error_code ec;
@@ -253,15 +265,21 @@ void Dump(const Invocation& in) {
     if (!fs::is_directory(dir, ec)) {
         throw qm::Error("Cannot write into \"" + dir.string() + "\": it is not a folder");
     }
+    // Each file still replaces its namesake whole, by rename; flushing each of up to
+    // 632 small files to disk one by one would cost far more than the dump itself.
+    PngEncoder encoder;
     int written = 0;
     for (const qm::PatternSlot& slot : qm::PatternSlotTable) {
-        const auto record = SlotRecord(save, slot.itemindex);
-        if (qm::EmptySlot(record))
+        if (qm::EmptySlot(window, slot.itemindex))
             continue;
+        const qm::PatternRecord record = qm::ReadRecord(window, slot.itemindex);
         const std::string label(slot.label());
-        WriteOutputFile(dir / (label + ".pat"), record);
-        if (png)
-            WriteOutputFile(dir / (label + ".png"), EncodePng(RenderRecord(record, 0, 2)));
+        qm::ReplaceFileAtomically(dir / (label + ".pat"), record.bytes, qm::Flush::No);
+        if (png) {
+            qm::ReplaceFileAtomically(dir / (label + ".png"),
+                                      encoder.Encode(RenderRecord(record.bytes, 0, 2)),
+                                      qm::Flush::No);
+        }
         ++written;
     }
     const int skipped = qm::kSlotCount - written;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "letters/letters.h"
@@ -98,7 +99,7 @@ class TestCli : public QObject {
 
     qmtest::TempDir tmp_;
     Bytes save_;
-    fs::path savePath_, shortSave_, windowSave_, pat_, shortPat_, shortAcs_, blocker_;
+    fs::path savePath_, shortSave_, windowSave_, hugeSave_, pat_, shortPat_, shortAcs_, blocker_;
     Bytes patRecord_;
 
     // The fixture paths stand in for @-names in the data tables.
@@ -108,6 +109,7 @@ class TestCli : public QObject {
             a.replace("@save", Q(savePath_));
             a.replace("@short-save", Q(shortSave_));
             a.replace("@window-save", Q(windowSave_));
+            a.replace("@huge-save", Q(hugeSave_));
             a.replace("@short-pat", Q(shortPat_));
             a.replace("@pat", Q(pat_));
             a.replace("@short-acs", Q(shortAcs_));
@@ -136,6 +138,13 @@ class TestCli : public QObject {
         qmtest::WriteFile(shortSave_, std::span(save_).first(qm::kMinLoadableSize - 1));
         windowSave_ = tmp_ / "window.dat";
         qmtest::WriteFile(windowSave_, std::span(save_).first(qm::kMinLoadableSize));
+        // 64 GiB, nearly all of it a hole: far more than could be held in memory. The
+        // synthetic save at its start has player 1's checksum broken.
+        hugeSave_ = tmp_ / "huge.dat";
+        Bytes broken = save_;
+        broken[0x1144] ^= 0xFF;
+        qmtest::WriteFile(hugeSave_, broken);
+        fs::resize_file(hugeSave_, std::uintmax_t(64) << 30);
 
         patRecord_ = qmtest::KnownRecord(3);
         pat_ = tmp_ / "three.pat";
@@ -198,15 +207,43 @@ class TestCli : public QObject {
                                         << "^quiltmark-cli: letters: .*it is not a file\n$";
         QTest::newRow("short save")
             << QStringList{"slots", "@short-save"} << 1 << "^$"
-            << "^quiltmark-cli: slots: \".*short.dat\" is 1036831 bytes long; a save holds at "
-               "least 1036832 bytes\n$";
+            << "^quiltmark-cli: slots: \".*short.dat\" is 1036831 bytes long, but a save holds "
+               "at least 1036832 bytes\n$";
         QTest::newRow("window-sized save is enough to read")
             << QStringList{"export", "@window-save", "G-8", "@dir/g8.pat"} << 0
             << "^exported G-8 to \".*g8.pat\"\n$" << noErr;
         QTest::newRow("window-sized save is short for checksums")
             << QStringList{"checksums", "@window-save"} << 1 << "^$"
-            << "^quiltmark-cli: checksums: \".*window.dat\" is 1036832 bytes long; a save holds "
-               "at least 2159392 bytes\n$";
+            << "^quiltmark-cli: checksums: \".*window.dat\" is 1036832 bytes long, but a save "
+               "holds at least 2159392 bytes\n$";
+        // A save is read only as far as a command needs; only rewriting a save reads it
+        // whole, and that refuses a file no save could be.
+        QTest::newRow("huge save: slots")
+            << QStringList{"slots", "@huge-save"} << 0 << "^  0  P1-1    0x01160  used " << noErr;
+        QTest::newRow("huge save: export")
+            << QStringList{"export", "@huge-save", "SP4-63", "@dir/h.pat"} << 0
+            << "^exported SP4-63 to" << noErr;
+        QTest::newRow("huge save: render")
+            << QStringList{"render", "@huge-save", "G-1", "@dir/h.png"} << 0 << "^rendered G-1 to"
+            << noErr;
+        QTest::newRow("huge save: letters")
+            << QStringList{"letters", "@huge-save"} << 0 << "^P1-1\n  header " << noErr;
+        QTest::newRow("huge save: dump")
+            << QStringList{"dump", "@huge-save", "@dir/huge-dump", "--png"} << 0
+            << "^\\d+ patterns written to" << noErr;
+        QTest::newRow("huge save: checksums")
+            << QStringList{"checksums", "@huge-save"} << 1
+            << "^player 1  field 0x001140  .*  mismatch\n"
+            << "^quiltmark-cli: checksums: 1 of 6 checksums do not match in \".*huge.dat\"";
+        QTest::newRow("huge save: checksums --fix")
+            << QStringList{"checksums", "@huge-save", "--fix"} << 1 << "^$"
+            << "^quiltmark-cli: checksums: \".*huge.dat\" is 68719476736 bytes long, but a save "
+               "that is rewritten holds at most 67108864 bytes \\(64 MiB\\)\n$";
+        QTest::newRow("huge save: import")
+            << QStringList{"import", "@huge-save", "P1-1", "@pat", "--output", "@dir/h.dat"} << 1
+            << "^$"
+            << "^quiltmark-cli: import: \".*huge.dat\" is 68719476736 bytes long, but a save "
+               "that is rewritten holds at most 67108864 bytes \\(64 MiB\\)\n$";
         QTest::newRow("unknown label")
             << QStringList{"export", "@save", "XY-3", "@dir/x.pat"} << 1 << "^$"
             << "^quiltmark-cli: export: unknown slot \"XY-3\"; a slot is a label from P1-1 to "
@@ -223,12 +260,17 @@ class TestCli : public QObject {
                                << "^exported SP1-1 to" << noErr;
         QTest::newRow("short pat")
             << QStringList{"render", "@short-pat", "@dir/x.png"} << 1 << "^$"
-            << "^quiltmark-cli: render: \".*short.pat\" is 100 bytes long; a .pat file holds at "
-               "least 2176 bytes\n$";
+            << "^quiltmark-cli: render: \".*short.pat\" is 100 bytes long, but a pattern file "
+               "holds at least 2176 bytes\n$";
+        // The same texts as the program's converter window, with or without a name given.
         QTest::newRow("short acs")
             << QStringList{"convert", "@short-acs", "@dir/x.pat"} << 1 << "^$"
-            << "^quiltmark-cli: convert: \".*short.acs\" is 529 bytes long; a .acs design holds "
-               "at least 530 bytes\n$";
+            << "^quiltmark-cli: convert: \".*short.acs\" is 529 bytes long, but a design file "
+               "holds at least 530 bytes\n$";
+        QTest::newRow("short acs, output beside it")
+            << QStringList{"convert", "@short-acs"} << 1 << "^$"
+            << "^quiltmark-cli: convert: \".*short.acs\" is 529 bytes long, but a design file "
+               "holds at least 530 bytes\n$";
         QTest::newRow("output in a missing folder")
             << QStringList{"export", "@save", "P1-1", "@dir/missing/x.pat"} << 1 << "^$"
             << "^quiltmark-cli: export: .*missing/x.pat\": No such file or directory\n$";
@@ -354,34 +396,40 @@ class TestCli : public QObject {
 
     void failedImportLeavesTheSaveWhole_data() {
         QTest::addColumn<QStringList>("extra");  // after "import SAVE"
-        QTest::addColumn<bool>("shortSave");
+        QTest::addColumn<qint64>("saveSize");    // the synthetic save cut or padded; 0: as is
         QTest::addColumn<int>("fileSizeLimit");
         QTest::addColumn<QString>("err");
 
-        QTest::newRow("short pat") << QStringList{"P1-1", "@short-pat"} << false << 0
-                                   << "is 100 bytes long; a .pat file holds at least 2176 bytes";
+        QTest::newRow("short pat")
+            << QStringList{"P1-1", "@short-pat"} << qint64(0) << 0
+            << "short.pat\" is 100 bytes long, but a pattern file holds at least 2176 bytes";
         QTest::newRow("missing pat")
-            << QStringList{"P1-1", "@dir/none.pat"} << false << 0 << "Cannot open";
+            << QStringList{"P1-1", "@dir/none.pat"} << qint64(0) << 0 << "Cannot open";
         QTest::newRow("unknown slot")
-            << QStringList{"Q1-1", "@pat"} << false << 0 << "unknown slot \"Q1-1\"";
+            << QStringList{"Q1-1", "@pat"} << qint64(0) << 0 << "unknown slot \"Q1-1\"";
         QTest::newRow("save too short for the checksums")
-            << QStringList{"P1-1", "@pat"} << true << 0
-            << "is 1036832 bytes long; a save holds at least 2159392 bytes";
+            << QStringList{"P1-1", "@pat"} << qint64(qm::kMinLoadableSize) << 0
+            << "copy.dat\" is 1036832 bytes long, but a save holds at least 2159392 bytes";
+        QTest::newRow("save one byte over 64 MiB")
+            << QStringList{"P1-1", "@pat"} << qint64((64 << 20) + 1) << 0
+            << "copy.dat\" is 67108865 bytes long, but a save that is rewritten holds at most "
+               "67108864 bytes (64 MiB)";
         QTest::newRow("output below a file")
-            << QStringList{"P1-1", "@pat", "--output", "@blocker/out.dat"} << false << 0
+            << QStringList{"P1-1", "@pat", "--output", "@blocker/out.dat"} << qint64(0) << 0
             << "Not a directory";
         QTest::newRow("disk full half-way")
-            << QStringList{"SP1-1", "@pat"} << false << (1 << 20) << "File too large";
+            << QStringList{"SP1-1", "@pat"} << qint64(0) << (1 << 20) << "File too large";
     }
 
     void failedImportLeavesTheSaveWhole() {
         QFETCH(QStringList, extra);
-        QFETCH(bool, shortSave);
+        QFETCH(qint64, saveSize);
         QFETCH(int, fileSizeLimit);
         QFETCH(QString, err);
         qmtest::TempDir dir;
-        const Bytes before =
-            shortSave ? Bytes(save_.begin(), save_.begin() + qm::kMinLoadableSize) : save_;
+        Bytes before = save_;
+        if (saveSize != 0)
+            before.resize(static_cast<std::size_t>(saveSize), 0);
         const fs::path copy = CopyOfSave(dir, before);
         const auto entries = FolderEntries(dir.path());
         const Result r = RunCli(QStringList{"import", Q(copy)} + Expand(extra),
@@ -390,8 +438,42 @@ class TestCli : public QObject {
         QVERIFY2(r.err.startsWith("quiltmark-cli: import: ") && r.err.contains(err),
                  qPrintable(r.err));
         QCOMPARE(r.err.count('\n'), qsizetype(1));
-        QCOMPARE(qmtest::ReadFile(copy), before);
+        QVERIFY(qmtest::ReadFile(copy) == before);
         QCOMPARE(FolderEntries(dir.path()), entries);  // no temporary file left behind
+    }
+
+    // Rewriting a save longer than the checksummed part keeps the bytes past it; a
+    // save of exactly 64 MiB is the largest taken.
+    void rewritingKeepsBytesPastTheChecksums_data() {
+        QTest::addColumn<QString>("command");
+
+        QTest::newRow("import") << "import";
+        QTest::newRow("checksums --fix") << "checksums";
+    }
+
+    void rewritingKeepsBytesPastTheChecksums() {
+        QFETCH(QString, command);
+        qmtest::TempDir dir;
+        Bytes before = save_;
+        before[0x73604] ^= 0x01;  // region 6's first data byte: its checksum breaks
+        before.resize(64 << 20, 0);
+        for (std::size_t i = qm::kFullSaveSize; i < before.size(); i += 4093)
+            before[i] = static_cast<std::uint8_t>(i >> 12);
+        before.back() = 0x5A;
+        const fs::path copy = CopyOfSave(dir, before);
+
+        const QStringList args = command == "import"
+                                     ? QStringList{"import", Q(copy), "G-2", Q(pat_)}
+                                     : QStringList{"checksums", Q(copy), "--fix"};
+        const Result r = RunCli(args);
+        QCOMPARE(r.code, 0);
+        const Bytes after = qmtest::ReadFile(copy);
+        QCOMPARE(after.size(), before.size());
+        QVERIFY(qmtest::ChecksumsValid(after));
+        QVERIFY(std::equal(after.begin() + qm::kFullSaveSize, after.end(),
+                           before.begin() + qm::kFullSaveSize));
+        if (command == "import")
+            QCOMPARE(qmtest::GetRecord(after, 53), patRecord_);
     }
 
     void checksumsFindAndFixMismatches() {
@@ -597,6 +679,16 @@ class TestCli : public QObject {
         QImage image;
         QVERIFY(image.load(Q(out / "P1-1.png"), "PNG"));
         QCOMPARE(image.size(), QSize(128, 128));
+        // One encoder makes all the pictures: later ones must come out as a picture
+        // drawn on its own does.
+        for (const char* label : {"SP1-1", "NPC-20", "SP4-63"}) {
+            const fs::path single = dir / (std::string(label) + ".png");
+            QCOMPARE(RunCli({"render", Q(savePath_), label, Q(single)}).code, 0);
+            QImage fromDump, alone;
+            QVERIFY(fromDump.load(Q(out / (std::string(label) + ".png")), "PNG"));
+            QVERIFY(alone.load(Q(single), "PNG"));
+            QVERIFY2(fromDump == alone, label);
+        }
 
         // Without --png only the pattern files; existing ones are replaced.
         const fs::path patsOnly = dir / "pats";
