@@ -22,9 +22,8 @@ int main(int argc, char* argv[]) {
     // created. The windows of the other commands are created after it.
     TForm1 form(setup);
     if (form.endRequested()) {
-        // Start-up already said why (no file, failed copy, not a save). A quit
-        // posted during start-up could be swallowed by the message box's own
-        // event loop, so end here rather than rely on it.
+        // Start-up already said why (no file, failed copy, not a save). It posts no
+        // quit of its own: the window is simply never shown.
         return 1;
     }
     form.show();

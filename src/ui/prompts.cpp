@@ -128,6 +128,5 @@ QStringList ScriptedPrompts::errors() const {
 
 void ScriptedPrompts::clear() {
     shown.clear();
-    unexpected.clear();
     dialogs.clear();
 }

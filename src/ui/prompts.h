@@ -79,6 +79,7 @@ class ScriptedPrompts : public Prompts {
     // Texts of the plain messages / error boxes shown so far.
     QStringList messages() const;
     QStringList errors() const;
+    // Forgets what was shown; `unexpected` stays for the end of the test.
     void clear();
 
   private:

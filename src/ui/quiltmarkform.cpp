@@ -65,6 +65,24 @@ class FixedRowDelegate : public QStyledItemDelegate {
     }
 };
 
+// The slot list: its current row always stays selected. In single selection a
+// Ctrl+click or Ctrl+Space on the selected row would otherwise deselect it while
+// it stays current, and the pictures would belong to a slot that looks unselected.
+class SlotList : public QListWidget {
+  public:
+    using QListWidget::QListWidget;
+
+  protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override {
+        QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+        if (command.testFlag(QItemSelectionModel::Deselect))
+            command =
+                (command & ~QItemSelectionModel::Deselect) | QItemSelectionModel::ClearAndSelect;
+        return command;
+    }
+};
+
 // Restores the window caption when the Save command ends, however it ends.
 class CaptionScope {
   public:
@@ -137,7 +155,8 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());
     pressed_ = false;
-    if (click && isEnabled())
+    // A disabled widget gets no mouse events at all.
+    if (click)
         emit clicked();
 }
 
@@ -276,34 +295,37 @@ void TForm1::createControls() {
     }
 
     // Creation order as the window was laid out.
-    auto section = [this](int x, int y) {
+    auto section = [this](const char* name, int x, int y) {
         auto* image = new SectionImage(this);
+        image->setObjectName(QLatin1String(name));
         image->setGeometry(x, y, 64, 64);
         return image;
     };
-    Image1 = section(8, 8);
-    Image2 = section(88, 8);
-    Image3 = section(8, 88);
-    Image4 = section(88, 88);
+    Image1 = section("Image1", 8, 8);
+    Image2 = section("Image2", 88, 8);
+    Image3 = section("Image3", 8, 88);
+    Image4 = section("Image4", 88, 88);
 
-    auto button = [this](const char* picture, int x, int y, int w, int h) {
+    auto button = [this](const char* name, const char* picture, int x, int y, int w, int h) {
         auto* b = new PictureButton(this, QStringLiteral(":/buttons/") + QLatin1String(picture));
+        b->setObjectName(QLatin1String(name));
         b->setGeometry(x, y, w, h);
         return b;
     };
-    Image5 = button("convert.png", 196, 162, 25, 20);
-    Image6 = button("edit.png", 227, 162, 25, 20);
-    Image7 = button("letters.png", 258, 162, 25, 20);
-    Image8 = button("info.png", 289, 162, 25, 20);
-    Image9 = button("import.png", 158, 52, 30, 30);
-    Image10 = button("export.png", 158, 99, 30, 30);
-    Image11 = button("screenshot.png", 158, 8, 30, 30);
-    Image12 = button("previous.png", 8, 162, 20, 20);
-    Image13 = button("next.png", 132, 161, 20, 20);
-    Image14 = button("save.png", 34, 162, 40, 20);
-    Image15 = button("open.png", 86, 162, 40, 20);
+    Image5 = button("Image5", "convert.png", 196, 162, 25, 20);
+    Image6 = button("Image6", "edit.png", 227, 162, 25, 20);
+    Image7 = button("Image7", "letters.png", 258, 162, 25, 20);
+    Image8 = button("Image8", "info.png", 289, 162, 25, 20);
+    Image9 = button("Image9", "import.png", 158, 52, 30, 30);
+    Image10 = button("Image10", "export.png", 158, 99, 30, 30);
+    Image11 = button("Image11", "screenshot.png", 158, 8, 30, 30);
+    Image12 = button("Image12", "previous.png", 8, 162, 20, 20);
+    Image13 = button("Image13", "next.png", 132, 161, 20, 20);
+    Image14 = button("Image14", "save.png", 34, 162, 40, 20);
+    Image15 = button("Image15", "open.png", 86, 162, 40, 20);
 
-    ListBox1 = new QListWidget(this);
+    ListBox1 = new SlotList(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setGeometry(193, 8, 121, 121);
     ListBox1->setItemDelegate(new FixedRowDelegate(ListBox1));
     ListBox1->setUniformItemSizes(true);
@@ -314,6 +336,7 @@ void TForm1::createControls() {
             QString::fromLatin1(slot.label().data(), static_cast<qsizetype>(slot.label().size())));
 
     ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setGeometry(193, 135, 121, 21);
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
@@ -361,6 +384,8 @@ void TForm1::createControls() {
     connect(Image15, &PictureButton::mouseEntered, this, &TForm1::Image15MouseEnter);
 
     ListBox1->setFocus();
+    // Until a save is loaded the commands that need one refuse to run.
+    updateCommands();
 }
 
 void TForm1::guarded(const std::function<void()>& body) {
@@ -368,6 +393,9 @@ void TForm1::guarded(const std::function<void()>& body) {
         body();
     } catch (const std::exception& e) {
         prompts_.error(this, QString::fromUtf8(e.what()));
+    } catch (...) {
+        // Nothing may unwind through the event loop.
+        prompts_.error(this, QStringLiteral("Unknown error"));
     }
 }
 
@@ -375,7 +403,9 @@ void TForm1::requestEnd() {
     endRequested_ = true;
     if (setup_.requestEnd)
         setup_.requestEnd();
-    else
+    else if (!starting_)
+        // During start-up no event loop runs yet, and the nested loop of a message
+        // box would swallow a quit; the program entry checks endRequested() instead.
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
@@ -386,11 +416,8 @@ int TForm1::CurrentSlot() const {
 }
 
 int TForm1::PaletteChoice() const {
-    const QString text = ComboBox1->currentText();
-    const int index = ComboBox1->currentIndex();
-    if (index >= 0 && ComboBox1->itemText(index) == text)
-        return index;
-    return ComboBox1->findText(text, Qt::MatchFixedString);
+    // Typed text counts as the item it names, in any case; -1 if it names none.
+    return ComboBox1->findText(ComboBox1->currentText(), Qt::MatchFixedString);
 }
 
 void TForm1::SelectSlot(int itemindex) {
@@ -438,16 +465,12 @@ void TForm1::updateCommands() {
     // Without a save only Convert, Screenshot, Open and the slot browsing work.
     const bool loaded = save_.loaded();
     const bool record = loaded && !slotEmpty_;
-    auto set = [](QWidget* w, bool on) {
-        if (w->isEnabled() != on)
-            w->setEnabled(on);
-    };
-    set(Image6, record);
-    set(Image9, record);
-    set(Image10, record);
-    set(Image7, loaded);
-    set(Image8, loaded);
-    set(Image14, loaded);
+    Image6->setEnabled(record);
+    Image9->setEnabled(record);
+    Image10->setEnabled(record);
+    Image7->setEnabled(loaded);
+    Image8->setEnabled(loaded);
+    Image14->setEnabled(loaded);
 }
 
 void TForm1::Redraw() {
@@ -483,46 +506,49 @@ void TForm1::FormPaint() {
 // --------------------------------------------------------------------- start-up
 
 void TForm1::FormCreate() {
-    guarded([&] {
-        if (setup_.beforeLoad && !setup_.beforeLoad(*this)) {
-            // Opens without a save: no selection, empty pictures, commands refused.
-            updateCommands();
-            return;
-        }
-
-        OpenDialog1.title = QStringLiteral("Open Animal Crossing: City Folk Save");
-        OpenDialog1.filter = QStringLiteral("Animal Crossing Save (*.dat)");
-        OpenDialog1.defaultSuffix = QStringLiteral("dat");
-        const std::optional<QString> chosen = prompts_.openFile(this, OpenDialog1);
-        if (!chosen || chosen->isEmpty()) {
-            prompts_.message(this, QStringLiteral("Error 1: No file chosen"));
+    starting_ = true;
+    // The update check. Refusing or failing, it leaves the window without a save:
+    // no selection, empty pictures, the commands that need a save disabled.
+    bool loadSave = false;
+    guarded([&] { loadSave = !setup_.beforeLoad || setup_.beforeLoad(*this); });
+    if (loadSave) {
+        bool loaded = false;
+        // A file too short to be a save is reported in the error box.
+        guarded([&] { loaded = openSave(); });
+        if (!loaded)
             requestEnd();
-        } else {
-            auto result = qm::SaveImage::LoadResult::CopyFailed;
-            try {
-                result = save_.load(ToPath(*chosen));
-            } catch (...) {
-                // A file too short to be a save: reported, and the program ends.
-                requestEnd();
-                updateCommands();
-                throw;
-            }
-            if (result == qm::SaveImage::LoadResult::CopyFailed) {
-                prompts_.message(this, QStringLiteral("Error 2: Error copying to temporary file"));
-                requestEnd();
-            }
-        }
 
-        SelectSlot(0);
-        {
-            const QSignalBlocker quiet(ComboBox1);
-            ComboBox1->setCurrentIndex(0);
-        }
-        DrawPatt(Image1, 0, 0);
-        DrawPatt(Image2, 1, 0);
-        DrawPatt(Image3, 2, 0);
-        DrawPatt(Image4, 3, 0);
-    });
+        // The first selection and drawing come in every case, on an empty window
+        // if the save did not load; such a window is never shown.
+        guarded([&] {
+            SelectSlot(0);
+            {
+                const QSignalBlocker quiet(ComboBox1);
+                ComboBox1->setCurrentIndex(0);
+            }
+            DrawPatt(Image1, 0, 0);
+            DrawPatt(Image2, 1, 0);
+            DrawPatt(Image3, 2, 0);
+            DrawPatt(Image4, 3, 0);
+        });
+    }
+    starting_ = false;
+}
+
+bool TForm1::openSave() {
+    OpenDialog1.title = QStringLiteral("Open Animal Crossing: City Folk Save");
+    OpenDialog1.filter = QStringLiteral("Animal Crossing Save (*.dat)");
+    OpenDialog1.defaultSuffix = QStringLiteral("dat");
+    const std::optional<QString> chosen = prompts_.openFile(this, OpenDialog1);
+    if (!chosen || chosen->isEmpty()) {
+        prompts_.message(this, QStringLiteral("Error 1: No file chosen"));
+        return false;
+    }
+    if (save_.load(ToPath(*chosen)) == qm::SaveImage::LoadResult::CopyFailed) {
+        prompts_.message(this, QStringLiteral("Error 2: Error copying to temporary file"));
+        return false;
+    }
+    return true;
 }
 
 void TForm1::FormDestroy() {
@@ -566,20 +592,11 @@ void TForm1::Image13Click() {
 
 void TForm1::Image5Click() {}
 
-void TForm1::Image6Click() {
-    if (!Image6->isEnabled())
-        return;
-}
+void TForm1::Image6Click() {}
 
-void TForm1::Image7Click() {
-    if (!Image7->isEnabled())
-        return;
-}
+void TForm1::Image7Click() {}
 
-void TForm1::Image8Click() {
-    if (!Image8->isEnabled())
-        return;
-}
+void TForm1::Image8Click() {}
 
 void TForm1::Image11Click() {}
 
@@ -637,7 +654,6 @@ void TForm1::Image14Click() {
         if (!prompts_.ask(this, QStringLiteral("Are you sure you want to save?")))
             return;
         const qm::SaveImage::SaveResult result = save_.save();
-        updateCommands();
         if (result == qm::SaveImage::SaveResult::Saved)
             prompts_.message(this, QStringLiteral("Saved!"));
         else
@@ -693,20 +709,27 @@ void TForm1::Image15MouseEnter() {
 // ------------------------------------------------------------- hidden keys
 
 void TForm1::ApplicationEvents1ShortCut(QKeyEvent* event, bool& handled) {
-    const Qt::KeyboardModifiers mods = event->modifiers();
-    const bool ctrl =
-        ApplicationEvents1->isDown(Qt::Key_Control) || mods.testFlag(Qt::ControlModifier);
-    const bool alt = ApplicationEvents1->isDown(Qt::Key_Alt) || mods.testFlag(Qt::AltModifier);
-    if (!ctrl || !alt)
-        return;
-    if (ApplicationEvents1->isDown(Qt::Key_C)) {
-        prompts_.message(this, kCredit);
-        handled = true;
-    }
-    if (ApplicationEvents1->isDown(Qt::Key_P)) {
-        scribble();
-        handled = true;
-    }
+    // Runs inside the application's event filter: nothing may escape from here.
+    guarded([&] {
+        // Ctrl and Alt as the event has them: a release the hook missed (the key let
+        // go over another program, say) must not leave them held. C and P are no
+        // modifiers; only the hook knows whether they are down.
+        const Qt::KeyboardModifiers mods = event->modifiers();
+        if (!mods.testFlag(Qt::ControlModifier) || !mods.testFlag(Qt::AltModifier))
+            return;
+        // A combination is handled once recognised, even if showing it fails: the
+        // key then goes no further than the error box.
+        if (ApplicationEvents1->isDown(Qt::Key_C)) {
+            handled = true;
+            prompts_.message(this, kCredit);
+        }
+        // Before the window is shown (the start-up dialogs) the drawing would only
+        // appear at its first paint, long after the keys.
+        if (ApplicationEvents1->isDown(Qt::Key_P) && isVisible()) {
+            handled = true;
+            scribble();
+        }
+    });
 }
 
 void TForm1::scribble() {

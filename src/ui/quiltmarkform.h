@@ -120,10 +120,13 @@ class TForm1 : public QWidget {
         Prompts* prompts = nullptr;
         // Starts a fresh instance of the program (Open). False if it could not.
         std::function<bool()> startNewInstance;
-        // Ends the program once the event loop runs. Default: a queued quit.
+        // Called whenever the end of the program is requested, during start-up too.
+        // Default: during start-up nothing beyond endRequested() (the program entry
+        // reads it and never shows the window); afterwards a queued quit.
         std::function<void()> requestEnd;
-        // Start-up step before the save is opened (the update check). False skips
-        // the rest of the start-up: the window then opens without a save.
+        // Start-up step before the save is opened (the update check). False, or an
+        // exception (shown in the error box), skips the rest of the start-up: the
+        // window then opens without a save.
         std::function<bool(TForm1&)> beforeLoad;
     };
 
@@ -216,8 +219,10 @@ class TForm1 : public QWidget {
 
   private:
     void createControls();
-    // Runs a handler body; a std::exception it throws is shown in the error box.
+    // Runs a handler body; an exception it throws is shown in the error box.
     void guarded(const std::function<void()>& body);
+    // Start-up's opening of the save: false when it failed (and said why).
+    bool openSave();
     void requestEnd();
     void updateCommands();
     void scribble();
@@ -227,6 +232,7 @@ class TForm1 : public QWidget {
     Prompts& prompts_;
     qm::SaveImage save_;
     bool endRequested_ = false;
+    bool starting_ = false;   // FormCreate is running
     bool slotEmpty_ = false;  // as the last DrawPatt found it
     QColor pen_ = Qt::black;
     Scribble* scribble_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QString>
+#include <QTest>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -68,6 +69,16 @@ inline QString Difference(const QImage& actual, const QImage& expected) {
     return {};
 }
 
+// Fails the running test when a question or file dialog came up that it did not
+// script (ScriptedPrompts answers those No / cancelled and notes them).
+inline void ExpectNothingUnscripted(const ScriptedPrompts& prompts) {
+    if (prompts.unexpected.isEmpty() || QTest::currentTestFailed())
+        return;
+    const QString text =
+        QStringLiteral("unscripted prompt: ") + prompts.unexpected.join(QStringLiteral(", "));
+    QTest::qFail(qPrintable(text), __FILE__, __LINE__);
+}
+
 class Fixture {
   public:
     explicit Fixture(const Bytes& save = qmtest::MakeSyntheticSave())
@@ -79,6 +90,13 @@ class Fixture {
         fs::create_directories(user);
         qmtest::WriteFile(savePath, original);
     }
+    ~Fixture() {
+        // The end of the run may ask things too.
+        form.reset();
+        ExpectNothingUnscripted(prompts);
+    }
+    Fixture(const Fixture&) = delete;
+    Fixture& operator=(const Fixture&) = delete;
 
     TForm1::Setup setup() {
         TForm1::Setup s;
@@ -88,7 +106,10 @@ class Fixture {
             ++newInstances;
             return newInstanceStarts;
         };
-        s.requestEnd = [this] { ++endRequests; };
+        s.requestEnd = [this] {
+            ++endRequests;
+            shownAtEndRequest = static_cast<int>(prompts.shown.size());
+        };
         s.beforeLoad = beforeLoad;
         return s;
     }
@@ -127,6 +148,7 @@ class Fixture {
     Bytes original;
     ScriptedPrompts prompts;
     int endRequests = 0;
+    int shownAtEndRequest = -1;  // how many prompts had been shown at the last end request
     int newInstances = 0;
     bool newInstanceStarts = true;
     std::function<bool(TForm1&)> beforeLoad;

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QToolTip>
 #include <QtTest>
+#include <stdexcept>
 
 #include "formfixture.h"
 
@@ -18,6 +19,32 @@ namespace {
 QImage OnScreen(TForm1& form) {
     return form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
+
+const Qt::KeyboardModifiers kCtrlAlt = Qt::ControlModifier | Qt::AltModifier;
+
+// Counts the presses of keys other than Ctrl, Alt, Shift and Meta that reach a
+// control (QTest presses a click's modifier keys separately first).
+class KeyPresses : public QObject {
+  public:
+    explicit KeyPresses(QObject* control) { control->installEventFilter(this); }
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+            case Qt::Key_Control:
+            case Qt::Key_Alt:
+            case Qt::Key_Shift:
+            case Qt::Key_Meta:
+                break;
+            default:
+                ++count;
+        }
+        return false;
+    }
+};
 
 void SendKey(QWidget* to, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers) {
     QKeyEvent event(type, key, modifiers);
@@ -57,20 +84,27 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
   private slots:
-    void layout();
+    void window();
+    void controlPlaces_data();
+    void controlPlaces();
     void emptySlotDisablesCommands();
     void previousAndNextWrap_data();
     void previousAndNextWrap();
     void arrowKeysRedrawLikeClick();
+    void currentRowStaysSelected_data();
+    void currentRowStaysSelected();
     void paletteChoiceRedraws_data();
     void paletteChoiceRedraws();
     void hintsShowAtOnce();
     void creditKeys();
+    void missedReleaseIsNoModifier();
+    void errorInHiddenKeysIsShown();
     void scribbleGoesAtNextPaint();
+    void scribbleNotBeforeWindowShows();
     void bothCombinationsCreditFirst();
 };
 
-void TestMainWindow::layout() {
+void TestMainWindow::window() {
     Fixture f;
     TForm1& form = f.start();
     QCOMPARE(form.size(), QSize(322, 189));
@@ -83,10 +117,7 @@ void TestMainWindow::layout() {
     QCOMPARE(form.ListBox1->visualItemRect(form.ListBox1->item(0)).height(), 13);
     QCOMPARE(form.ListBox1->visualItemRect(form.ListBox1->item(1)).top(), 13);
 
-    // Every control inside the client area, and every label inside its control.
-    const QRect client = form.rect();
-    for (QWidget* w : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        QVERIFY2(client.contains(w->geometry()), qPrintable(w->metaObject()->className()));
+    // Every label fits its control.
     const QFontMetrics list(form.ListBox1->font());
     QVERIFY(list.horizontalAdvance(QStringLiteral("SP4-64")) < form.ListBox1->viewport()->width());
     const QFontMetrics combo(form.ComboBox1->font());
@@ -95,6 +126,41 @@ void TestMainWindow::layout() {
     QVERIFY(combo.height() <= form.ComboBox1->lineEdit()->height());
     QVERIFY(!form.Image5->pixmap().isNull());
     QCOMPARE(form.Image14->pixmap().size(), QSize(40, 20));
+}
+
+void TestMainWindow::controlPlaces_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("place");  // client coordinates
+    QTest::newRow("Image1") << "Image1" << QRect(8, 8, 64, 64);
+    QTest::newRow("Image2") << "Image2" << QRect(88, 8, 64, 64);
+    QTest::newRow("Image3") << "Image3" << QRect(8, 88, 64, 64);
+    QTest::newRow("Image4") << "Image4" << QRect(88, 88, 64, 64);
+    QTest::newRow("Image5") << "Image5" << QRect(196, 162, 25, 20);
+    QTest::newRow("Image6") << "Image6" << QRect(227, 162, 25, 20);
+    QTest::newRow("Image7") << "Image7" << QRect(258, 162, 25, 20);
+    QTest::newRow("Image8") << "Image8" << QRect(289, 162, 25, 20);
+    QTest::newRow("Image9") << "Image9" << QRect(158, 52, 30, 30);
+    QTest::newRow("Image10") << "Image10" << QRect(158, 99, 30, 30);
+    QTest::newRow("Image11") << "Image11" << QRect(158, 8, 30, 30);
+    QTest::newRow("Image12") << "Image12" << QRect(8, 162, 20, 20);
+    QTest::newRow("Image13") << "Image13" << QRect(132, 161, 20, 20);
+    QTest::newRow("Image14") << "Image14" << QRect(34, 162, 40, 20);
+    QTest::newRow("Image15") << "Image15" << QRect(86, 162, 40, 20);
+    QTest::newRow("ListBox1") << "ListBox1" << QRect(193, 8, 121, 121);
+    QTest::newRow("ComboBox1") << "ComboBox1" << QRect(193, 135, 121, 21);
+}
+
+void TestMainWindow::controlPlaces() {
+    QFETCH(QString, control);
+    QFETCH(QRect, place);
+    Fixture f;
+    TForm1& form = f.start();
+    const QWidget* widget = form.findChild<QWidget*>(control, Qt::FindDirectChildrenOnly);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), place);
+    // Picture buttons show their pictures unscaled: the picture is the button's size.
+    if (const auto* button = qobject_cast<const PictureButton*>(widget))
+        QCOMPARE(button->pixmap().size(), place.size());
 }
 
 void TestMainWindow::emptySlotDisablesCommands() {
@@ -174,6 +240,35 @@ void TestMainWindow::arrowKeysRedrawLikeClick() {
     QCOMPARE(f.picturesDiffer(f.record(59), OwnPalette(f.record(59))), QString());
 }
 
+void TestMainWindow::currentRowStaysSelected_data() {
+    QTest::addColumn<bool>("click");  // Ctrl+click; otherwise Ctrl+Space
+    QTest::addColumn<int>("target");
+    QTest::newRow("Ctrl+click on the current row") << true << qmtest::kKnownSlot2;
+    QTest::newRow("Ctrl+Space on the current row") << false << qmtest::kKnownSlot2;
+    QTest::newRow("Ctrl+click on another row") << true << qmtest::kKnownSlot2 + 1;
+}
+
+void TestMainWindow::currentRowStaysSelected() {
+    QFETCH(bool, click);
+    QFETCH(int, target);
+    Fixture f;
+    TForm1& form = f.start();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.SelectSlot(qmtest::kKnownSlot2);
+    form.ListBox1Click();
+
+    QListWidgetItem* item = form.ListBox1->item(target);
+    if (click)
+        QTest::mouseClick(form.ListBox1->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          form.ListBox1->visualItemRect(item).center());
+    else
+        QTest::keyClick(form.ListBox1, Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(form.CurrentSlot(), target);
+    QCOMPARE(form.ListBox1->selectedItems(), QList<QListWidgetItem*>{item});
+    QCOMPARE(f.picturesDiffer(f.record(target), OwnPalette(f.record(target))), QString());
+}
+
 void TestMainWindow::paletteChoiceRedraws_data() {
     QTest::addColumn<int>("downKeys");  // picks from the drop-down with the arrow key
     QTest::addColumn<QString>("typed");
@@ -245,23 +340,63 @@ void TestMainWindow::creditKeys() {
     Fixture f;
     TForm1& form = f.start();
     f.prompts.clear();
+    const KeyPresses list(form.ListBox1);
+    const KeyPresses edit(form.ComboBox1->lineEdit());
 
-    // The list must not see the key as a search letter once it is handled.
-    QTest::keyClick(form.ListBox1, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    // Handled: the credit, and the focused control never sees the key.
+    QTest::keyClick(form.ListBox1, Qt::Key_C, kCtrlAlt);
     QCOMPARE(f.prompts.messages().size(), 1);
     QVERIFY(f.prompts.messages().first().contains(QStringLiteral("Quiltmark")));
-    QCOMPARE(form.CurrentSlot(), 0);
+    QCOMPARE(list.count, 0);
 
-    // Ctrl+C or Alt+C alone, or Ctrl+Alt with another key, do nothing.
+    // Ctrl+C or Alt+C alone, or Ctrl+Alt with another key, do nothing and go on.
     QTest::keyClick(form.ListBox1, Qt::Key_C, Qt::ControlModifier);
     QTest::keyClick(form.ListBox1, Qt::Key_C, Qt::AltModifier);
-    QTest::keyClick(form.ListBox1, Qt::Key_X, Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClick(form.ListBox1, Qt::Key_X, kCtrlAlt);
     QCOMPARE(f.prompts.messages().size(), 1);
+    QCOMPARE(list.count, 3);
 
     // From any control of the window.
-    QTest::keyClick(form.ComboBox1->lineEdit(), Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClick(form.ComboBox1->lineEdit(), Qt::Key_C, kCtrlAlt);
     QCOMPARE(f.prompts.messages().size(), 2);
+    QCOMPARE(edit.count, 0);
     QCOMPARE(form.ComboBox1->currentText(), QStringLiteral("Default"));
+}
+
+void TestMainWindow::missedReleaseIsNoModifier() {
+    Fixture f;
+    TForm1& form = f.start();
+    f.prompts.clear();
+
+    // Ctrl and Alt went down in the window; their releases were never seen.
+    SendKey(form.ListBox1, QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    SendKey(form.ListBox1, QEvent::KeyPress, Qt::Key_Alt, kCtrlAlt);
+    QTest::keyClick(form.ListBox1, Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(form.ListBox1, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(form.ListBox1, Qt::Key_C);
+    QVERIFY(f.prompts.messages().isEmpty());
+
+    // The keys as the event reports them still count.
+    QTest::keyClick(form.ListBox1, Qt::Key_C, kCtrlAlt);
+    QCOMPARE(f.prompts.messages().size(), 1);
+}
+
+void TestMainWindow::errorInHiddenKeysIsShown() {
+    Fixture f;
+    TForm1& form = f.start();
+    f.prompts.clear();
+    f.prompts.onShow = [](const ScriptedPrompts::Shown& shown) {
+        if (shown.kind == ScriptedPrompts::Kind::Message)
+            throw std::runtime_error("no room for the credit");
+    };
+
+    // Raised inside the application's event filter, it ends in the error box.
+    QTest::keyClick(form.ListBox1, Qt::Key_C, kCtrlAlt);
+    QCOMPARE(f.prompts.errors(), QStringList{"no room for the credit"});
+    // And the window goes on as before.
+    f.prompts.onShow = nullptr;
+    QTest::keyClick(form.ListBox1, Qt::Key_Down);
+    QCOMPARE(form.CurrentSlot(), 1);
 }
 
 void TestMainWindow::scribbleGoesAtNextPaint() {
@@ -273,7 +408,7 @@ void TestMainWindow::scribbleGoesAtNextPaint() {
     QCOMPARE(BackgroundDifferences(form, OnScreen(form)), 0);
     const QImage sectionBefore = OnScreen(form).copy(8, 8, 64, 64);
 
-    QTest::keyClick(form.ListBox1, Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClick(form.ListBox1, Qt::Key_P, kCtrlAlt);
     QVERIFY(f.prompts.shown.size() == 1);  // the open dialog only
     const QImage drawn = OnScreen(form);
     // 81 lines and texts over the background and over the controls.
@@ -291,6 +426,21 @@ void TestMainWindow::scribbleGoesAtNextPaint() {
     QCOMPARE(after.pixelColor(152, 152).rgb(), pen.rgb());
 }
 
+void TestMainWindow::scribbleNotBeforeWindowShows() {
+    Fixture f;
+    TForm1& form = f.start();
+    // Not shown yet, as while the start-up dialogs are open: the key goes on.
+    const KeyPresses list(form.ListBox1);
+    QTest::keyClick(form.ListBox1, Qt::Key_P, kCtrlAlt);
+    QCOMPARE(list.count, 1);
+    QCOMPARE(form.penColour(), QColor(Qt::black));
+
+    // Nothing turns up when the window first paints.
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(BackgroundDifferences(form, OnScreen(form)), 0);
+}
+
 void TestMainWindow::bothCombinationsCreditFirst() {
     Fixture f;
     TForm1& form = f.start();
@@ -300,11 +450,10 @@ void TestMainWindow::bothCombinationsCreditFirst() {
     f.prompts.clear();
 
     // Ctrl, Alt, C and P go down in turn, one event each.
-    const Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
     SendKey(form.ListBox1, QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
-    SendKey(form.ListBox1, QEvent::KeyPress, Qt::Key_Alt, ctrlAlt);
+    SendKey(form.ListBox1, QEvent::KeyPress, Qt::Key_Alt, kCtrlAlt);
     QVERIFY(f.prompts.messages().isEmpty());
-    SendKey(form.ListBox1, QEvent::KeyPress, Qt::Key_C, ctrlAlt);
+    SendKey(form.ListBox1, QEvent::KeyPress, Qt::Key_C, kCtrlAlt);
     QCOMPARE(f.prompts.messages().size(), 1);
     QCOMPARE(BackgroundDifferences(form, OnScreen(form)), 0);
 
@@ -313,15 +462,15 @@ void TestMainWindow::bothCombinationsCreditFirst() {
     f.prompts.onShow = [&](const ScriptedPrompts::Shown&) {
         drawnAtCredit = BackgroundDifferences(form, OnScreen(form));
     };
-    SendKey(form.ListBox1, QEvent::KeyPress, Qt::Key_P, ctrlAlt);
+    SendKey(form.ListBox1, QEvent::KeyPress, Qt::Key_P, kCtrlAlt);
     QCOMPARE(drawnAtCredit, 0);
     QCOMPARE(f.prompts.messages().size(), 2);
     QVERIFY(BackgroundDifferences(form, OnScreen(form)) > 100);
-    SendKey(form.ListBox1, QEvent::KeyRelease, Qt::Key_P, ctrlAlt);
-    SendKey(form.ListBox1, QEvent::KeyRelease, Qt::Key_C, ctrlAlt);
+    SendKey(form.ListBox1, QEvent::KeyRelease, Qt::Key_P, kCtrlAlt);
+    SendKey(form.ListBox1, QEvent::KeyRelease, Qt::Key_C, kCtrlAlt);
 
     // Released keys count no more.
-    QTest::keyClick(form.ListBox1, Qt::Key_X, ctrlAlt);
+    QTest::keyClick(form.ListBox1, Qt::Key_X, kCtrlAlt);
     QCOMPARE(f.prompts.messages().size(), 2);
 }
 

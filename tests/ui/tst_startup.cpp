@@ -18,6 +18,7 @@ class TestStartup : public QObject {
     void endOfRunRemovesWorkingCopy();
     void openStartsNewInstanceAndEnds_data();
     void openStartsNewInstanceAndEnds();
+    void withoutSaveCommandsRefuse_data();
     void withoutSaveCommandsRefuse();
 };
 
@@ -116,6 +117,9 @@ void TestStartup::failedStartEndsProgram() {
                  qPrintable(f.prompts.errors().first()));
     QCOMPARE(f.endRequests, 1);
     QVERIFY(form.endRequested());
+    // Asked for once the user has read why: the dialog and the message come first.
+    QCOMPARE(f.shownAtEndRequest, 2);
+    QCOMPARE(f.prompts.shown.size(), 2);
     // Nothing that could be saved back, and nothing left behind.
     QVERIFY(!form.save().loaded());
     QVERIFY(!form.Image14->isEnabled());
@@ -141,6 +145,7 @@ void TestStartup::secondInstanceInSameFolder() {
     second.reset();
     QCOMPARE(prompts.messages(), (QStringList{"Error 2: Error copying to temporary file",
                                               "Error 3: Couldn't delete temporary file"}));
+    ExpectNothingUnscripted(prompts);
 
     // The first instance is unharmed and cleans up after itself.
     QCOMPARE(qmtest::ReadFile(first.workingCopy()), first.original);
@@ -181,14 +186,28 @@ void TestStartup::openStartsNewInstanceAndEnds() {
     QCOMPARE(f.endRequests, starts ? 1 : 0);
 }
 
+void TestStartup::withoutSaveCommandsRefuse_data() {
+    QTest::addColumn<QString>("thrown");  // what the step before the save throws; empty: refuses
+    QTest::newRow("update check says no") << "";
+    QTest::newRow("update check throws") << "Update check failed: no connection";
+}
+
 void TestStartup::withoutSaveCommandsRefuse() {
+    QFETCH(QString, thrown);
     Fixture f;
-    f.beforeLoad = [](TForm1&) { return false; };
+    f.beforeLoad = [thrown](TForm1&) -> bool {
+        if (!thrown.isEmpty())
+            throw std::runtime_error(thrown.toStdString());
+        return false;
+    };
     TForm1& form = f.start();
     f.prompts.openFiles.clear();
 
-    QVERIFY(f.prompts.shown.isEmpty());  // the save was never asked for
+    // The save was never asked for; a failure was shown in the error box.
+    QCOMPARE(f.prompts.errors(), thrown.isEmpty() ? QStringList() : QStringList{thrown});
+    QCOMPARE(f.prompts.shown.size(), thrown.isEmpty() ? 0 : 1);
     QCOMPARE(f.endRequests, 0);
+    QVERIFY(!form.endRequested());
     QCOMPARE(form.CurrentSlot(), -1);
     QVERIFY(form.Image1->picture().isNull());
     for (PictureButton* off :
@@ -196,6 +215,7 @@ void TestStartup::withoutSaveCommandsRefuse() {
         QVERIFY(!off->isEnabled());
     for (PictureButton* on : {form.Image5, form.Image11, form.Image12, form.Image13, form.Image15})
         QVERIFY(on->isEnabled());
+    f.prompts.clear();
 
     // Clicked or called, the refused commands ask nothing and write nothing.
     QTest::mouseClick(form.Image14, Qt::LeftButton);
