@@ -84,30 +84,27 @@ bool ScriptedPrompts::ask(QWidget* parent, const QString& question) {
     return answers.takeFirst();
 }
 
-std::optional<QString> ScriptedPrompts::openFile(QWidget* parent, FileDialogSettings& dialog) {
-    record(Kind::OpenDialog, dialog.title, parent);
+std::optional<QString> ScriptedPrompts::answerDialog(Kind kind,
+                                                     QList<std::optional<QString>>& queue,
+                                                     QWidget* parent, FileDialogSettings& dialog) {
+    record(kind, dialog.title, parent);
     dialogs.append(dialog);
-    if (openFiles.isEmpty()) {
+    if (queue.isEmpty()) {
         unexpected.append(dialog.title);
         return std::nullopt;
     }
-    const std::optional<QString> answer = openFiles.takeFirst();
+    const std::optional<QString> answer = queue.takeFirst();
     if (answer)
         dialog.fileName = *answer;
     return answer;
 }
 
+std::optional<QString> ScriptedPrompts::openFile(QWidget* parent, FileDialogSettings& dialog) {
+    return answerDialog(Kind::OpenDialog, openFiles, parent, dialog);
+}
+
 std::optional<QString> ScriptedPrompts::saveFile(QWidget* parent, FileDialogSettings& dialog) {
-    record(Kind::SaveDialog, dialog.title, parent);
-    dialogs.append(dialog);
-    if (saveFiles.isEmpty()) {
-        unexpected.append(dialog.title);
-        return std::nullopt;
-    }
-    const std::optional<QString> answer = saveFiles.takeFirst();
-    if (answer)
-        dialog.fileName = *answer;
-    return answer;
+    return answerDialog(Kind::SaveDialog, saveFiles, parent, dialog);
 }
 
 QStringList ScriptedPrompts::messages() const {

@@ -84,4 +84,6 @@ class ScriptedPrompts : public Prompts {
 
   private:
     void record(Kind kind, const QString& text, QWidget* parent);
+    std::optional<QString> answerDialog(Kind kind, QList<std::optional<QString>>& queue,
+                                        QWidget* parent, FileDialogSettings& dialog);
 };
