@@ -13,6 +13,8 @@ int main(int argc, char* argv[]) {
     QtPrompts prompts;
     TForm1::Setup setup;
     setup.workingFolder = QCoreApplication::applicationDirPath();
+    setup.screenshotFolder = setup.workingFolder;
+    setup.downloadFolder = setup.workingFolder;
     setup.prompts = &prompts;
     setup.startNewInstance = [] {
         return QProcess::startDetached(QCoreApplication::applicationFilePath(), {});

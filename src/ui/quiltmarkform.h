@@ -17,6 +17,12 @@
 class QComboBox;
 class QKeyEvent;
 class QListWidget;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
+class TForm6;
+class TForm9;
 
 // One of the four 64 x 64 section pictures. It keeps the picture last drawn
 // into it; before the first drawing it is empty and shows the window behind it.
@@ -117,6 +123,10 @@ class TForm1 : public QWidget {
     struct Setup {
         // Folder of the working copy "save.tmp": the executable's folder.
         QString workingFolder;
+        // Folder of "screenshot.bmp" (the screenshot composer): the executable's folder.
+        QString screenshotFolder;
+        // Folder of "installer.rar" (the update download): the executable's folder.
+        QString downloadFolder;
         Prompts* prompts = nullptr;
         // Starts a fresh instance of the program (Open). False if it could not.
         std::function<bool()> startNewInstance;
@@ -178,6 +188,15 @@ class TForm1 : public QWidget {
     FileDialogSettings OpenDialog1;
     FileDialogSettings SaveDialog1;
     KeyHook* ApplicationEvents1;
+
+    // The other windows. The program entry creates them after this one and sets
+    // these; a command whose window is not set does nothing.
+    TForm6* Form6 = nullptr;  // converter
+    TForm3* Form3 = nullptr;  // pattern editor
+    TForm9* Form9 = nullptr;  // letter editor (it owns the paper style preview)
+    TForm5* Form5 = nullptr;  // pattern name editor
+    TForm2* Form2 = nullptr;  // garment preview pop-up
+    TForm4* Form4 = nullptr;  // screenshot composer
 
     // Handlers.
     void FormCreate();

@@ -101,6 +101,8 @@ class Fixture {
     TForm1::Setup setup() {
         TForm1::Setup s;
         s.workingFolder = Q(program);
+        s.screenshotFolder = s.workingFolder;
+        s.downloadFolder = s.workingFolder;
         s.prompts = &prompts;
         s.startNewInstance = [this] {
             ++newInstances;
