@@ -7,8 +7,11 @@
 #   import.png export.png screenshot.png             30x30
 #   previous.png next.png                            20x20
 #   save.png open.png                                40x20
-# All pictures are opaque RGB PNGs. Everything is drawn without
-# antialiasing so the tiny shapes and letters stay pixel-crisp at 1:1.
+# All button pictures are opaque RGB PNGs, drawn without antialiasing so the
+# tiny shapes and letters stay pixel-crisp at 1:1.
+# It also draws the program's icon, a quilt of four patches, in the hicolor
+# theme sizes into icons/hicolor/NxN/apps/org.quiltmark.Quiltmark.png
+# (RGBA, antialiased; the sizes below 48 leave out the motifs and stitching).
 set -euo pipefail
 
 out_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -279,5 +282,36 @@ kkkkkkkkkkk....
 EOF
 text OPEN "$ink" 18 6
 write open.png
+
+# --- the program icon: four quilt patches with stitching ------------------
+# Drawn on a 256-unit grid and scaled to each size, so every size is rendered
+# at its own resolution rather than shrunk from a bigger picture.
+icon() {
+    local n=$1 f
+    f=$(awk "BEGIN { printf \"%.6f\", $n / 256 }")
+    local dest="$out_dir/icons/hicolor/${n}x${n}/apps"
+    local d=(-draw "scale $f,$f fill #3A2F45 stroke none roundrectangle 8,8 248,248 36,36"
+        -draw "scale $f,$f fill $blue roundrectangle 22,22 124,124 22,22
+            fill $folder roundrectangle 132,22 234,124 22,22
+            fill $green roundrectangle 22,132 124,234 22,22
+            fill $red roundrectangle 132,132 234,234 22,22")
+    if ((n >= 48)); then
+        # A pixel heart, stripes, a check of four squares and a diamond.
+        d+=(-draw "scale $f,$f fill $paper
+            rectangle 45,52 65,62 rectangle 81,52 101,62 rectangle 37,62 109,82
+            rectangle 45,82 101,92 rectangle 57,92 89,102 rectangle 67,102 79,108
+            fill #B8801A rectangle 150,48 216,58 rectangle 150,68 216,78 rectangle 150,88 216,98
+            fill $paper rectangle 48,158 64,174 rectangle 82,158 98,174
+            rectangle 48,182 64,198 rectangle 82,182 98,198 rectangle 65,175 81,181
+            polygon 183,150 214,183 183,216 152,183"
+            -draw "scale $f,$f fill none stroke $paper stroke-width 4 stroke-dasharray 10,8
+            roundrectangle 32,32 114,114 14,14 roundrectangle 142,32 224,114 14,14
+            roundrectangle 32,142 114,224 14,14 roundrectangle 142,142 224,224 14,14")
+    fi
+    mkdir -p "$dest"
+    convert -size "${n}x${n}" xc:none "${d[@]}" -strip -define png:exclude-chunks=date,time \
+        "PNG32:$dest/org.quiltmark.Quiltmark.png"
+}
+for size in 16 22 24 32 48 64 128 256; do icon "$size"; done
 
 echo "pictures written to $out_dir"

@@ -9,6 +9,8 @@ QM_PACKAGES=(
   zlib1g-dev libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins libgl-dev
   xvfb xauth
+  lowdown gzip
+  desktop-file-utils appstream dpkg-dev file
 )
 
 qm_missing_packages() {

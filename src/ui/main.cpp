@@ -1,20 +1,67 @@
 // Quiltmark: a pattern and letter editor for Animal Crossing: City Folk saves.
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QIcon>
 #include <QProcess>
 
+#include "folders.h"
 #include "prompts.h"
 #include "quiltmarkform.h"
 
+#ifndef QM_VERSION
+#define QM_VERSION "unknown"
+#endif
+
+namespace {
+
+void Describe(QCoreApplication& app) {
+    app.setApplicationName(QStringLiteral("Quiltmark"));
+    app.setApplicationVersion(QStringLiteral(QM_VERSION));
+}
+
+// --help and --version print and end the program here, before a window system
+// is needed, so they work without a display too.
+void ReadOptions(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    Describe(app);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("View, edit, import and export the patterns and letters of an "
+                       "Animal Crossing: City Folk save."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.process(app);
+}
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    ReadOptions(argc, argv);
+
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Quiltmark"));
+    Q_INIT_RESOURCE(quiltmark);
+    Describe(app);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quiltmark.Quiltmark"));
+    QApplication::setWindowIcon(ProgramIcon());
+
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const ProgramFolders folders =
+        ChooseFolders(programFolder, ExecutableFolderWritable(programFolder));
 
     QtPrompts prompts;
     TForm1::Setup setup;
-    setup.workingFolder = QCoreApplication::applicationDirPath();
-    setup.screenshotFolder = setup.workingFolder;
-    setup.downloadFolder = setup.workingFolder;
+    setup.workingFolder = folders.working;
+    setup.screenshotFolder = folders.screenshot;
+    setup.downloadFolder = folders.download;
     setup.prompts = &prompts;
     setup.startNewInstance = [] {
         return QProcess::startDetached(QCoreApplication::applicationFilePath(), {});

@@ -121,11 +121,13 @@ class TForm1 : public QWidget {
     Q_OBJECT
   public:
     struct Setup {
-        // Folder of the working copy "save.tmp": the executable's folder.
+        // The three folders below are the executable's folder, or the user's own
+        // folders for an installed copy (ChooseFolders, folders.h).
+        // Folder of the working copy "save.tmp".
         QString workingFolder;
-        // Folder of "screenshot.bmp" (the screenshot composer): the executable's folder.
+        // Folder of "screenshot.bmp" (the screenshot composer).
         QString screenshotFolder;
-        // Folder of "installer.rar" (the update download): the executable's folder.
+        // Folder of "installer.rar" (the update download).
         QString downloadFolder;
         Prompts* prompts = nullptr;
         // Starts a fresh instance of the program (Open). False if it could not.

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build tree with CPack and checks its
+# control fields and its contents.
+# Usage: check_deb.sh BUILD_DIR EXPECTED_FILES VERSION
+set -euo pipefail
+build=$1 expected=$2 version=$3
+for tool in dpkg-deb dpkg-shlibdeps file; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "SKIPPED: $tool is missing, so no Debian package can be built here" \
+            "(Debian packages dpkg-dev and file)."
+        exit 77
+    fi
+done
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 || {
+    cat "$out/cpack.log"
+    exit 1
+}
+deb=$(ls "$out"/*.deb)
+echo "built $(basename "$deb"), $(du -k "$deb" | cut -f1) KiB"
+
+fail=0
+field() { dpkg-deb -f "$deb" "$1"; }
+expect() { # expect FIELD EXPECTED ACTUAL
+    if [ "$2" != "$3" ]; then
+        printf 'FAIL: %s\n  expected: %s\n  got:      %s\n' "$1" "$2" "$3"
+        fail=1
+    fi
+}
+expect Package quiltmark "$(field Package)"
+expect Version "$version" "$(field Version)"
+expect Section games "$(field Section)"
+expect "file name" "quiltmark_${version}_$(dpkg --print-architecture).deb" "$(basename "$deb")"
+for name in Maintainer Description; do
+    [ -n "$(field "$name")" ] || { echo "FAIL: no $name"; fail=1; }
+done
+# Dependencies worked out from the linked libraries.
+depends=$(field Depends)
+names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 zlib1g; do
+    grep -qxF "$lib" <<<"$names" || { echo "FAIL: Depends lacks $lib: $depends"; fail=1; }
+done
+
+echo "--- control"
+dpkg-deb -I "$deb" control
+echo "--- contents"
+dpkg-deb -c "$deb"
+
+# The same files as a plain install.
+if ! diff -u <(LC_ALL=C sort "$expected") \
+    <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | LC_ALL=C sort); then
+    echo "FAIL: package files differ from $expected (- expected, + in the package)"
+    fail=1
+fi
+# Stripped programs.
+mkdir "$out/x" && dpkg-deb -x "$deb" "$out/x"
+for prog in quiltmark quiltmark-cli; do
+    file "$out/x/usr/bin/$prog" | grep -q ', stripped' || { echo "FAIL: $prog is not stripped"; fail=1; }
+done
+[ $fail -eq 0 ] && echo "package: as expected"
+exit $fail
