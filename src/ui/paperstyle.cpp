@@ -5,7 +5,6 @@
 #include <QAuthenticator>
 #include <QLabel>
 #include <QPixmap>
-#include <QShowEvent>
 #include <QTimer>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineFullScreenRequest>
@@ -197,14 +196,30 @@ void TForm11::createBrowser() {
 }
 
 void TForm11::LoadPaperStyle(const QString& digits) {
-    if (!WebBrowser1)
-        createBrowser();
+    busy_ = true;
+    pending_ = digits;
+    if (WebBrowser1) {
+        loadPending();
+        return;
+    }
+    // The first request comes as the letter editor opens: let it show first, then
+    // start the browser.
+    if (!creationQueued_) {
+        creationQueued_ = true;
+        QTimer::singleShot(0, this, [this] {
+            createBrowser();
+            loadPending();
+        });
+    }
+}
+
+void TForm11::loadPending() {
     auto* page = static_cast<PaperPage*>(WebBrowser1->page());
     busy_ = true;
-    const QUrl url = PageAddress(digits);
+    const QUrl url = PageAddress(pending_);
     if (url.isEmpty()) {
         page->expect(QUrl(QStringLiteral("data:")));
-        page->setHtml(kNotConfiguredPage.arg(digits.toHtmlEscaped()));
+        page->setHtml(kNotConfiguredPage.arg(pending_.toHtmlEscaped()));
         return;
     }
     page->expect(url);
@@ -217,17 +232,14 @@ void TForm11::ShowPreview() {
         activateWindow();
         return;
     }
+    // Placed before it is shown: a window that is already on its way to the
+    // screen would be placed by its client area, not its frame.
+    FormShow();
     show();
 }
 
 void TForm11::HidePreview() {
     hide();
-}
-
-void TForm11::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
 }
 
 void TForm11::FormShow() {

@@ -35,24 +35,24 @@ class TForm11 : public QWidget, public PaperPreview {
     void HidePreview() override;
     void LoadPaperStyle(const QString& digits) override;
 
-    // Controls. The web view is made by the first page request: Chromium's start-up
-    // and memory are paid only by a user who opens the letters.
+    // Controls. The web view is made just after the first page request: Chromium's
+    // start-up and memory are paid only by a user who opens the letters.
     QWebEngineView* WebBrowser1 = nullptr;
     QLabel* Image1;
     QTimer* Timer1;
 
-    // Handlers.
+    // Handlers. FormShow places the window; it runs as the window is shown.
     void FormShow();
     void Timer1Timer();
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-
   private:
     void createBrowser();
+    void loadPending();
 
     TForm9& editor_;
     QString host_;
     QWebEngineProfile* profile_ = nullptr;
     bool busy_ = false;
+    bool creationQueued_ = false;
+    QString pending_;  // paper style of the last request
 };

@@ -170,7 +170,9 @@ void TestPaperStyle::loadingPictureThenPage() {
     PreviewFixture p(server.host());
     TForm9& e = p.editor();
     e.show();
-    QVERIFY(p.preview->WebBrowser1);
+    // The browser starts once the editor is up, not while it opens.
+    QVERIFY(!p.preview->WebBrowser1);
+    QTRY_VERIFY(p.preview->WebBrowser1);
     QTest::mouseClick(e.Button2, Qt::LeftButton);
     QVERIFY(p.preview->isVisible());
     // Chromium's first start can take a while.
@@ -240,11 +242,7 @@ void TestPaperStyle::refusedPortLeftToView() {
     PreviewFixture p(QStringLiteral("127.0.0.1:%1").arg(port));
     p.editor().show();
     p.editor().Button2Click();
-    bool ok = true;
-    connect(p.preview->WebBrowser1, &QWebEngineView::loadFinished, this,
-            [&ok](bool result) { ok = result; });
     QTRY_COMPARE_WITH_TIMEOUT(p.preview->windowTitle(), QStringLiteral("Paper Style #12"), 20000);
-    QVERIFY(!ok);
     QVERIFY(p.preview->WebBrowser1->isVisible());
     QVERIFY2(p.pageText().contains(QStringLiteral("ERR_CONNECTION_REFUSED")),
              qPrintable(p.pageText()));
