@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,6 +111,20 @@ void LimitedMemo::insertFromMimeData(const QMimeData* source) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     textCursor().insertText(text.left(std::max(0, room())));
     ensureCursorVisible();
+}
+
+void LimitedMemo::inputMethodEvent(QInputMethodEvent* event) {
+    // Text composed through an input method (dead keys, compose sequences) counts
+    // as typed.
+    const QString commit = event->commitString();
+    if (isReadOnly() || commit.size() <= room()) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent cut(event->preeditString(), event->attributes());
+    cut.setCommitString(commit.left(std::max(0, room())), event->replacementStart(),
+                        event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&cut);
 }
 
 // -------------------------------------------------------------------- estimate

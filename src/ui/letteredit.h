@@ -46,6 +46,7 @@ class LimitedMemo : public QPlainTextEdit {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
   private:
     // Characters that may still be typed in place of the selection.

@@ -3,6 +3,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -361,6 +362,12 @@ void TestLetterEdit::typingLimits() {
     e.Memo2->selectAll();
     QTest::keyClicks(e.Memo2, QStringLiteral("new"));
     QCOMPARE(e.Memo2->text(), QStringLiteral("new"));
+
+    // So does text composed through an input method.
+    QInputMethodEvent composed;
+    composed.setCommitString(QString(40, QChar(0x00E9)));
+    QApplication::sendEvent(e.Memo2, &composed);
+    QCOMPARE(e.Memo2->text(), QStringLiteral("new") + QString(27, QChar(0x00E9)));
 }
 
 void TestLetterEdit::unappliedChangesAreLost() {

@@ -2,6 +2,8 @@
 // 127.0.0.1 that the test runs: loading picture and captions, the page shown,
 // failures left to the view, no host, and a page that tries to go elsewhere.
 
+#include <unistd.h>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -201,6 +203,11 @@ void TestPaperStyle::loadingPictureThenPage() {
     QCOMPARE(p.preview->windowTitle(), QStringLiteral("Paper Style #07"));
     QVERIFY(server.paths.contains(QStringLiteral("/db/papers/display.php?img=07")));
     QCOMPARE(p.l.f.prompts.shown.size(), 0);
+
+    // Chromium was started without its own traffic, and without its sandbox only as root.
+    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    QVERIFY(flags.contains("--disable-background-networking"));
+    QCOMPARE(flags.contains("--no-sandbox"), geteuid() == 0);
 }
 
 void TestPaperStyle::placementFollowsEditorAtEachShowing() {
