@@ -373,10 +373,11 @@ void TForm9::ShowLetter() {
         storedStyleNote_.clear();
         const bool styleValid = style.size() == 2 && style.toInt() < 68;
         if (!styleValid)
+            // As a paragraph, so that the hint wraps.
             storedStyleNote_ = QStringLiteral(
-                                   "This letter's paper style is %1, which is not one of 00 to "
-                                   "67. It stays as it is unless you choose one of those and "
-                                   "apply.")
+                                   "<p>This letter's paper style is %1, which is not one of 00 "
+                                   "to 67. It stays as it is unless you choose one of those "
+                                   "and apply.</p>")
                                    .arg(style);
         Edit3->setToolTip(storedStyleNote_);
         Edit4->setText(FromU16(texts.present));
