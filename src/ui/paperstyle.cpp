@@ -77,10 +77,11 @@ class PaperPage : public QWebEnginePage {
         switch (type) {
             case NavigationTypeTyped:
                 // Only what load() or setHtml() was just given.
-                return expected_.isEmpty() ? false
-                       : expected_.scheme() == QLatin1String("data")
-                           ? url.scheme() == QLatin1String("data")
-                           : url == expected_;
+                if (expected_.isEmpty())
+                    return false;
+                if (expected_.scheme() == QLatin1String("data"))
+                    return url.scheme() == QLatin1String("data");
+                return url == expected_;
             case NavigationTypeRedirect:
                 // The service may redirect within itself.
                 return !expected_.isEmpty() && expected_.scheme() != QLatin1String("data") &&
