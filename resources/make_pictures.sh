@@ -7,7 +7,8 @@
 #   import.png export.png screenshot.png             30x30
 #   previous.png next.png                            20x20
 #   save.png open.png                                40x20
-# All button pictures are opaque RGB PNGs, drawn without antialiasing so the
+#   loading.png (the paper style preview's stand-in)  250x210
+# These are opaque RGB PNGs. The buttons are drawn without antialiasing so the
 # tiny shapes and letters stay pixel-crisp at 1:1.
 # It also draws the program's icon, a quilt of four patches, in the hicolor
 # theme sizes into icons/hicolor/NxN/apps/org.quiltmark.Quiltmark.png
@@ -313,5 +314,19 @@ icon() {
         "PNG32:$dest/org.quiltmark.Quiltmark.png"
 }
 for size in 16 22 24 32 48 64 128 256; do icon "$size"; done
+# --- loading.png: a black and white star emblem with LOADING across it -----
+# Stands in the paper style preview's place while a page loads. Large enough
+# to be drawn smoothly.
+bold=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+[[ -f $bold ]] || bold=DejaVu-Sans-Bold
+args=(-size 250x210 xc:white -stroke black -fill none
+    -strokewidth 6 -draw "circle 125,105 125,9"
+    -strokewidth 2 -draw "circle 125,105 125,19"
+    -stroke none -fill black
+    -draw "polygon 125,22 145,77 204,78 158,114 174,170 125,137 76,170 92,114 46,78 105,77"
+    -fill white -stroke black -strokewidth 3 -draw "rectangle 8,88 241,124"
+    -stroke none -fill black -font "$bold" -pointsize 27 -gravity center
+    -annotate +0+1 "LOADING")
+write loading.png
 
 echo "pictures written to $out_dir"

@@ -8,6 +8,8 @@ QM_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   zlib1g-dev libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-webengine-dev libqt6webenginecore6-bin libgl1-mesa-dri
+  fonts-dejavu-core fonts-urw-base35
   xvfb xauth
   lowdown gzip
   desktop-file-utils appstream dpkg-dev file

@@ -7,6 +7,8 @@
 #include <QProcess>
 
 #include "folders.h"
+#include "letteredit.h"
+#include "paperstyle.h"
 #include "prompts.h"
 #include "quiltmarkform.h"
 
@@ -75,6 +77,13 @@ int main(int argc, char* argv[]) {
         // quit of its own: the window is simply never shown.
         return 1;
     }
+
+    // The letter editor, and the paper style preview, which belongs to it.
+    TForm9 form9(form, prompts, &form);
+    auto* form11 = new TForm11(form9, QStringLiteral(QUILTMARK_PAPER_HOST));
+    form9.Form11 = form11;
+    form.Form9 = &form9;
+
     form.show();
     return app.exec();
 }

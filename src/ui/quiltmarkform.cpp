@@ -20,6 +20,7 @@
 #include <cstring>
 #include <exception>
 
+#include "letteredit.h"
 #include "patterns/palette.h"
 #include "patterns/patfile.h"
 #include "patterns/patternrecord.h"
@@ -594,7 +595,13 @@ void TForm1::Image5Click() {}
 
 void TForm1::Image6Click() {}
 
-void TForm1::Image7Click() {}
+void TForm1::Image7Click() {
+    guarded([&] {
+        if (!Image7->isEnabled() || !save_.loaded() || !Form9)
+            return;
+        Form9->exec();
+    });
+}
 
 void TForm1::Image8Click() {}
 

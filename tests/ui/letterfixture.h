@@ -1,0 +1,92 @@
+#pragma once
+
+// A main window and its letter editor on a synthetic save whose letters the test
+// chose, with a paper style preview that only records what it is asked.
+
+#include <QStringList>
+#include <memory>
+
+#include "formfixture.h"
+#include "letteredit.h"
+#include "letters/letters.h"
+
+namespace uitest {
+
+inline qm::LetterTexts Letter(const char16_t* header, const char16_t* name,
+                              const char16_t* position, const char16_t* style,
+                              const char16_t* body = u"", const char16_t* footer = u"",
+                              const char16_t* present = u"FFF1") {
+    qm::LetterTexts t;
+    t.header = header;
+    t.name = name;
+    t.namePosition = position;
+    t.paperStyle = style;
+    t.body = body;
+    t.footer = footer;
+    t.present = present;
+    return t;
+}
+
+inline std::span<std::uint8_t> LetterBytes(Bytes& save, int slot) {
+    return std::span<std::uint8_t>(save).subspan(qm::LetterSlotTable[slot].offset,
+                                                 qm::kLetterRecordSize);
+}
+
+// Writes the letter's fields into a save's record (the other bytes stay noise).
+inline void PutLetter(Bytes& save, int slot, const qm::LetterTexts& texts) {
+    qm::EncodeLetter(texts, LetterBytes(save, slot));
+}
+
+class FakePreview : public PaperPreview {
+  public:
+    void ShowPreview() override { calls.append(QStringLiteral("show")); }
+    void HidePreview() override { calls.append(QStringLiteral("hide")); }
+    void LoadPaperStyle(const QString& digits) override {
+        calls.append(QStringLiteral("load ") + digits);
+    }
+    QStringList loads() const { return calls.filter(QStringLiteral("load ")); }
+    QStringList calls;
+};
+
+class LetterFixture {
+  public:
+    explicit LetterFixture(Bytes save) : f(save) {
+        f.start();
+        f.prompts.clear();  // the open dialog of the start-up
+        editor = std::make_unique<TForm9>(*f.form, f.prompts, f.form.get());
+        editor->Form11 = &preview;
+        f.form->Form9 = editor.get();
+    }
+    ~LetterFixture() {
+        if (f.form)
+            f.form->Form9 = nullptr;
+        editor.reset();
+    }
+
+    static Bytes SaveWith(std::initializer_list<std::pair<int, qm::LetterTexts>> letters) {
+        Bytes save = qmtest::MakeSyntheticSave();
+        for (const auto& [slot, texts] : letters)
+            PutLetter(save, slot, texts);
+        qmtest::FixChecksums(save);
+        return save;
+    }
+
+    // Shows the editor as the Letters command does, without the nested event loop.
+    TForm9& open() {
+        editor->show();
+        return *editor;
+    }
+
+    Bytes workingCopy() const { return qmtest::ReadFile(f.workingCopy()); }
+    Bytes window() const {
+        const auto& w = f.form->save().window();
+        const auto bytes = w.bytes(qm::kWindowStart, qm::kWindowEnd - qm::kWindowStart);
+        return Bytes(bytes.begin(), bytes.end());
+    }
+
+    Fixture f;
+    FakePreview preview;
+    std::unique_ptr<TForm9> editor;
+};
+
+}  // namespace uitest

@@ -1,0 +1,308 @@
+// The paper style preview with its real web view, fed by an HTTP server on
+// 127.0.0.1 that the test runs: loading picture and captions, the page shown,
+// failures left to the view, no host, and a page that tries to go elsewhere.
+
+#include <unistd.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QWebEngineDownloadRequest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+#include <QtTest>
+
+#include "letterfixture.h"
+#include "paperstyle.h"
+
+using namespace uitest;
+
+namespace {
+
+// Background colour of the page of paper style n.
+QColor PageColour(int n) {
+    return QColor::fromHsv((n * 47) % 360, 200, 200);
+}
+
+// Serves "/db/papers/display.php?img=NN" as a page filled with PageColour(NN);
+// `slow` is answered after `delayMs`. Anything else gets the page in `extra` if it
+// names the path, or 404. Every request line is recorded.
+class PaperServer : public QObject {
+  public:
+    PaperServer() {
+        QVERIFY(server_.listen(QHostAddress::LocalHost, 0));
+        connect(&server_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
+                socket->setParent(this);
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+            }
+        });
+    }
+    QString host() const { return QStringLiteral("127.0.0.1:%1").arg(server_.serverPort()); }
+    QString base() const { return QStringLiteral("http://") + host(); }
+
+    QString slow;
+    int delayMs = 1500;
+    QMap<QString, QByteArray> extra;  // path -> whole response
+    QStringList paths;
+
+  private:
+    void read(QTcpSocket* socket) {
+        QByteArray& buffer = buffers_[socket];
+        buffer += socket->readAll();
+        if (!buffer.contains("\r\n\r\n"))
+            return;
+        const QByteArray path = buffer.split(' ').value(1);
+        buffers_.remove(socket);
+        paths.append(QString::fromLatin1(path));
+        QByteArray response;
+        const QByteArray prefix = "/db/papers/display.php?img=";
+        if (path.startsWith(prefix)) {
+            const QString digits = QString::fromLatin1(path.mid(prefix.size()));
+            const QByteArray body = QStringLiteral(
+                                        "<!DOCTYPE html><html><body style=\"margin:0;"
+                                        "background:%1\"><a id=\"a\" href=\"/elsewhere\">"
+                                        "Paper %2</a></body></html>")
+                                        .arg(PageColour(digits.toInt()).name(), digits)
+                                        .toUtf8();
+            response = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " +
+                       QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+            if (digits == slow) {
+                QTimer::singleShot(delayMs, socket, [socket, response] {
+                    socket->write(response);
+                    socket->disconnectFromHost();
+                });
+                return;
+            }
+        } else if (extra.contains(QString::fromLatin1(path))) {
+            response = extra.value(QString::fromLatin1(path));
+        } else {
+            response = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        }
+        socket->write(response);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer server_;
+    QHash<QTcpSocket*, QByteArray> buffers_;
+};
+
+// The editor with a real preview.
+class PreviewFixture {
+  public:
+    explicit PreviewFixture(const QString& host, const char16_t* style = u"12")
+        : l(LetterFixture::SaveWith({{0, Letter(u"Dear ,", u"Ann", u"5", style)}})) {
+        preview = new TForm11(*l.editor, host);
+        l.editor->Form11 = preview;
+        l.editor->move(100, 100);
+    }
+    TForm9& editor() { return *l.editor; }
+
+    void type(const QString& digits) {
+        editor().Edit3->clear();
+        editor().Edit3->setCursorPosition(0);
+        QTest::keyClicks(editor().Edit3, digits);
+    }
+
+    // The page's text, once the view has it.
+    QString pageText() {
+        QString text;
+        bool done = false;
+        preview->WebBrowser1->page()->toPlainText([&](const QString& t) {
+            text = t;
+            done = true;
+        });
+        if (!QTest::qWaitFor([&] { return done; }, 5000))
+            return QStringLiteral("(no answer)");
+        return text;
+    }
+
+    // Colour in the middle of the view as it is painted.
+    QColor middle() const {
+        const QImage image = preview->WebBrowser1->grab().toImage();
+        return image.isNull() ? QColor() : image.pixelColor(image.rect().center());
+    }
+
+    LetterFixture l;
+    TForm11* preview;  // belongs to the editor
+};
+
+bool Near(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 &&
+           std::abs(a.blue() - b.blue()) <= 2;
+}
+
+}  // namespace
+
+class TestPaperStyle : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void nothingBeforeFirstRequest();
+    void loadingPictureThenPage();
+    void placementFollowsEditorAtEachShowing();
+    void refusedPortLeftToView();
+    void noHostShowsLocalPage();
+    void pageCannotGoElsewhere();
+};
+
+void TestPaperStyle::nothingBeforeFirstRequest() {
+    LetterFixture l(LetterFixture::SaveWith({{0, Letter(u"", u"", u"0", u"99")}}));
+    auto* preview = new TForm11(*l.editor, QStringLiteral("127.0.0.1:9"));
+    l.editor->Form11 = preview;
+    QCOMPARE(preview->windowTitle(), QStringLiteral("Paper Style"));
+    QCOMPARE(preview->size(), QSize(268, 228));
+    QCOMPARE(preview->Timer1->interval(), 500);
+    QVERIFY(preview->Timer1->isActive());
+    // No web view until a page is asked for: an invalid stored style asks none.
+    l.open();
+    QVERIFY(!preview->WebBrowser1);
+    QCOMPARE(preview->PageAddress(QStringLiteral("07")),
+             QUrl(QStringLiteral("http://127.0.0.1:9/db/papers/display.php?img=07")));
+}
+
+void TestPaperStyle::loadingPictureThenPage() {
+    PaperServer server;
+    server.slow = QStringLiteral("07");
+    PreviewFixture p(server.host());
+    TForm9& e = p.editor();
+    e.show();
+    // The browser starts once the editor is up, not while it opens.
+    QVERIFY(!p.preview->WebBrowser1);
+    QTRY_VERIFY(p.preview->WebBrowser1);
+    QTest::mouseClick(e.Button2, Qt::LeftButton);
+    QVERIFY(p.preview->isVisible());
+    // Chromium's first start can take a while.
+    QTRY_COMPARE_WITH_TIMEOUT(p.preview->windowTitle(), QStringLiteral("Paper Style #12"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(Near(p.middle(), PageColour(12)), 5000);
+
+    // The slow page: the loading picture in its place within a second.
+    p.type(QStringLiteral("07"));
+    QElapsedTimer clock;
+    clock.start();
+    QTRY_COMPARE_WITH_TIMEOUT(p.preview->windowTitle(), QStringLiteral("Loading..."), 1000);
+    QVERIFY(p.preview->Image1->isVisible());
+    QVERIFY(!p.preview->WebBrowser1->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(p.preview->windowTitle(), QStringLiteral("Paper Style #07"), 10000);
+    QVERIFY(clock.elapsed() >= server.delayMs);
+    QVERIFY(!p.preview->Image1->isVisible());
+    QVERIFY(p.preview->WebBrowser1->isVisible());
+    QCOMPARE(p.preview->WebBrowser1->geometry(), QRect(10, 8, 250, 210));
+    QTRY_VERIFY_WITH_TIMEOUT(Near(p.middle(), PageColour(7)), 5000);
+
+    // One digit asks for nothing; caption and page stay.
+    const int requests = server.paths.size();
+    p.type(QStringLiteral("5"));
+    QTest::qWait(1100);
+    QCOMPARE(server.paths.size(), requests);
+    QCOMPARE(p.preview->windowTitle(), QStringLiteral("Paper Style #07"));
+    QVERIFY(server.paths.contains(QStringLiteral("/db/papers/display.php?img=07")));
+    QCOMPARE(p.l.f.prompts.shown.size(), 0);
+
+    // Chromium was started without its own traffic, and without its sandbox only as root.
+    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    QVERIFY(flags.contains("--disable-background-networking"));
+    QCOMPARE(flags.contains("--no-sandbox"), geteuid() == 0);
+}
+
+void TestPaperStyle::placementFollowsEditorAtEachShowing() {
+    PaperServer server;
+    PreviewFixture p(server.host());
+    TForm9& e = p.editor();
+    e.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    e.Button2Click();
+    QVERIFY(QTest::qWaitForWindowExposed(p.preview));
+    auto beside = [&e] { return QPoint(e.x() + e.frameGeometry().width(), e.y()); };
+    QTRY_COMPARE(p.preview->pos(), beside());
+
+    // Moving the editor leaves the preview where it is; ">" only raises it.
+    const QPoint was = p.preview->pos();
+    e.move(e.pos() + QPoint(40, 30));
+    QTest::qWait(100);
+    e.Button2Click();
+    QCOMPARE(p.preview->pos(), was);
+
+    // Hidden with the editor; shown again beside it, with the page it had.
+    e.hide();
+    QVERIFY(!p.preview->isVisible());
+    e.show();
+    QVERIFY(!p.preview->isVisible());
+    e.Button2Click();
+    QVERIFY(p.preview->isVisible());
+    QTRY_COMPARE(p.preview->pos(), beside());
+    QTRY_COMPARE_WITH_TIMEOUT(p.preview->windowTitle(), QStringLiteral("Paper Style #12"), 20000);
+}
+
+void TestPaperStyle::refusedPortLeftToView() {
+    quint16 port = 0;
+    {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+        port = closed.serverPort();
+    }
+    PreviewFixture p(QStringLiteral("127.0.0.1:%1").arg(port));
+    p.editor().show();
+    p.editor().Button2Click();
+    QTRY_COMPARE_WITH_TIMEOUT(p.preview->windowTitle(), QStringLiteral("Paper Style #12"), 20000);
+    QVERIFY(p.preview->WebBrowser1->isVisible());
+    QVERIFY2(p.pageText().contains(QStringLiteral("ERR_CONNECTION_REFUSED")),
+             qPrintable(p.pageText()));
+    QCOMPARE(p.l.f.prompts.shown.size(), 0);
+}
+
+void TestPaperStyle::noHostShowsLocalPage() {
+    PreviewFixture p(QString(), u"33");
+    QVERIFY(p.preview->PageAddress(QStringLiteral("33")).isEmpty());
+    p.editor().show();
+    p.editor().Button2Click();
+    QTRY_COMPARE_WITH_TIMEOUT(p.preview->windowTitle(), QStringLiteral("Paper Style #33"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(p.pageText().contains(QStringLiteral("not configured")), 5000);
+    QVERIFY(p.pageText().contains(QStringLiteral("33")));
+    QCOMPARE(p.l.f.prompts.shown.size(), 0);
+}
+
+void TestPaperStyle::pageCannotGoElsewhere() {
+    PaperServer server;
+    server.extra.insert(QStringLiteral("/file"),
+                        "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n"
+                        "Content-Disposition: attachment; filename=\"x.bin\"\r\n"
+                        "Content-Length: 4\r\nConnection: close\r\n\r\nabcd");
+    PreviewFixture p(server.host());
+    p.editor().show();
+    p.editor().Button2Click();
+    QTRY_COMPARE_WITH_TIMEOUT(p.preview->windowTitle(), QStringLiteral("Paper Style #12"), 20000);
+    QWebEngineView* view = p.preview->WebBrowser1;
+    const QUrl page = view->url();
+
+    QList<QPointer<QWebEngineDownloadRequest>> downloads;
+    connect(view->page()->profile(), &QWebEngineProfile::downloadRequested, this,
+            [&downloads](QWebEngineDownloadRequest* d) { downloads.append(d); });
+
+    // A link followed, a script navigation, a new window, a download.
+    view->page()->runJavaScript(QStringLiteral("document.getElementById('a').click();"));
+    view->page()->runJavaScript(QStringLiteral("window.open('/popup');"));
+    view->page()->runJavaScript(QStringLiteral("location.href = '/script';"));
+    view->page()->runJavaScript(
+        QStringLiteral("var d = document.createElement('a'); d.href = '/file';"
+                       "d.download = 'x.bin'; document.body.appendChild(d); d.click();"));
+    QTest::qWait(1500);
+
+    QCOMPARE(view->url(), page);
+    for (const char* path : {"/elsewhere", "/popup", "/script"})
+        QVERIFY2(!server.paths.contains(QLatin1String(path)), path);
+    for (const auto& d : downloads)
+        QVERIFY(!d || d->state() == QWebEngineDownloadRequest::DownloadCancelled);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QVERIFY(std::none_of(windows.begin(), windows.end(),
+                         [](QWidget* w) { return qobject_cast<QWebEngineView*>(w); }));
+    QCOMPARE(p.l.f.prompts.shown.size(), 0);
+}
+
+QTEST_MAIN(TestPaperStyle)
+#include "tst_paperstyle.moc"
