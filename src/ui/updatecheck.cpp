@@ -248,7 +248,7 @@ void WebClient::fetchInto(const QString& path, int fd, const QString& target) {
     const ReplyPtr reply(manager_->get(request));
     std::uint64_t written = 0;
     QString writeFailure;
-    connect(reply.get(), &QNetworkReply::readyRead, this, [&] {
+    auto take = [&] {
         // Only the body of a successful answer goes into the file.
         if (!writeFailure.isEmpty() || StatusOf(reply.get()) / 100 != 2) {
             reply->readAll();
@@ -273,10 +273,13 @@ void WebClient::fetchInto(const QString& path, int fd, const QString& target) {
             writeFailure = QString::fromUtf8(e.what());
             reply->abort();
         }
-    });
+    };
+    connect(reply.get(), &QNetworkReply::readyRead, this, take);
     if (!wait(reply.get(), timeouts_.downloadTotalMs))
         Fail(QStringLiteral("%1 did not complete the download within %2 seconds")
                  .arg(server, Seconds(timeouts_.downloadTotalMs)));
+    if (reply->bytesAvailable() > 0)
+        take();
     if (!writeFailure.isEmpty())
         Fail(writeFailure);
     if (const QString failure = ReplyFailure(reply.get(), server); !failure.isEmpty())
