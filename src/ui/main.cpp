@@ -11,6 +11,7 @@
 #include "paperstyle.h"
 #include "prompts.h"
 #include "quiltmarkform.h"
+#include "updatecheck.h"
 
 #ifndef QM_VERSION
 #define QM_VERSION "unknown"
@@ -68,6 +69,8 @@ int main(int argc, char* argv[]) {
     setup.startNewInstance = [] {
         return QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
     };
+    // Empty in a build without an update host: no check then.
+    setup.beforeLoad = UpdateCheckStep(QStringLiteral(QUILTMARK_UPDATE_HOST));
 
     // The main window runs the start-up (choosing and loading the save) as it is
     // created. The windows of the other commands are created after it.

@@ -147,6 +147,10 @@ class TForm1 : public QWidget {
 
     // Start-up asked for the end of the program: the window must not be shown.
     bool endRequested() const { return endRequested_; }
+    // Asks for the end of the program (see Setup::requestEnd).
+    void requestEnd();
+    // What the program entry set up: folders, prompts, hooks.
+    const Setup& setup() const { return setup_; }
 
     // The save being worked on.
     qm::SaveImage& save() { return save_; }
@@ -244,7 +248,6 @@ class TForm1 : public QWidget {
     void guarded(const std::function<void()>& body);
     // Start-up's opening of the save: false when it failed (and said why).
     bool openSave();
-    void requestEnd();
     void updateCommands();
     void scribble();
     void hint(PictureButton* button, const QString& text);
