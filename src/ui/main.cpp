@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QProcess>
 
+#include "convert.h"
+#include "mouseover.h"
 #include "prompts.h"
 #include "quiltmarkform.h"
+#include "screenshot.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -28,6 +31,13 @@ int main(int argc, char* argv[]) {
         // quit of its own: the window is simply never shown.
         return 1;
     }
+    // The other windows, hidden until a command shows them, in this order:
+    // converter, pattern editor, letter editor, paper style preview, pattern name
+    // editor, preview pop-up, screenshot composer. The main window owns them.
+    form.Form6 = new TForm6(prompts, &form);
+    form.Form2 = new TForm2(form);
+    form.Form4 = new TForm4(form, prompts);
+
     form.show();
     return app.exec();
 }
