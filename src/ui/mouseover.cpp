@@ -89,8 +89,8 @@ void TForm2::ShowSection(int section) {
     // goes now.
     view_.reset();
     view_ = std::make_unique<LoadedModelView>(QLatin1String(kViews[section_]));
+    // A tool window stays in front of the main window that owns it.
     show();
-    raise();
     update();
 }
 

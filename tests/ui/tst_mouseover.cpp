@@ -60,12 +60,22 @@ const SectionImage* Section(TForm1& form, int section) {
     return images[section];
 }
 
+// The offscreen platform says at every showing that it cannot raise windows or
+// shape them; a thousand showings would bury the test's own output.
+QtMessageHandler gPreviousHandler = nullptr;
+void QuietOffscreenNotices(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    gPreviousHandler(type, context, text);
+}
+
 }  // namespace
 
 class TestMouseOver : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { gPreviousHandler = qInstallMessageHandler(QuietOffscreenNotices); }
     void cards_data();
     void cards();
     void windowShape();
