@@ -8,8 +8,10 @@
 #   previous.png next.png                            20x20
 #   save.png open.png                                40x20
 #   loading.png (the paper style preview's stand-in)  250x210
-# These are opaque RGB PNGs. The buttons are drawn without antialiasing so the
-# tiny shapes and letters stay pixel-crisp at 1:1.
+#   front.png back.png left.png right.png            115x177 (garment model cards)
+# The button pictures and the loading picture are opaque RGB PNGs; the buttons
+# are drawn without antialiasing so the tiny shapes and letters stay pixel-crisp
+# at 1:1. The cards are RGBA.
 # It also draws the program's icon, a quilt of four patches, in the hicolor
 # theme sizes into icons/hicolor/NxN/apps/org.quiltmark.Quiltmark.png
 # (RGBA, antialiased; the sizes below 48 leave out the motifs and stitching).
@@ -328,5 +330,62 @@ args=(-size 250x210 xc:white -stroke black -fill none
     -stroke none -fill black -font "$bold" -pointsize 27 -gravity center
     -annotate +0+1 "LOADING")
 write loading.png
+# --- front.png back.png left.png right.png: the garment model cards --------
+# 115x177 RGBA: a light-blue card with a darker right edge and rounded corners
+# (22 fully transparent pixels in each), a white shirt in outline in x 17..94,
+# y 10..56 with the part that goes with the card in cyan, the view's name under
+# it, and x 24..87, y 90..153 left plain for the section picture. Unlike the
+# buttons these are drawn with antialiasing: the slanted sleeves need it.
+card='#A0D8E7'
+card_ink='#2B4A5C'
+cyan='#00FFFF'
+label_font=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+[[ -f $label_font ]] || label_font=DejaVu-Sans-Bold
+
+# Pixels cut from each row of a corner, from the outer row inward: 22 in all,
+# a quarter of a 20x20 ellipse.
+corner_spans=(7 5 3 2 2 1 1 1)
+corners=
+for ((row = 0; row < ${#corner_spans[@]}; row++)); do
+    for ((col = 0; col < corner_spans[row]; col++)); do
+        corners+=" color $col,$row point color $((114 - col)),$row point"
+        corners+=" color $col,$((176 - row)) point color $((114 - col)),$((176 - row)) point"
+    done
+done
+
+model_card() {
+    local view=$1 label=$2 neck body_fill=$paper left_fill=$paper right_fill=$paper
+    case $view in
+        front) body_fill=$cyan ;;
+        back) body_fill=$cyan ;;
+        left) left_fill=$cyan ;;
+        right) right_fill=$cyan ;;
+    esac
+    # Seen from the back the neckline hardly dips and has no collar band.
+    if [[ $view == back ]]; then
+        neck='45,10 50,12 55,13 61,12 66,10'
+    else
+        neck='45,10 48,14 52,17 59,17 63,14 66,10'
+    fi
+    args=(-size 115x177 "xc:$card"
+        -fill '#94CBDA' -draw 'rectangle 110,0 110,176'
+        -fill '#88BECD' -draw 'rectangle 111,0 111,176'
+        -fill '#7DB2C1' -draw 'rectangle 112,0 114,176'
+        -stroke "$card_ink" -strokewidth 1
+        -fill "$left_fill" -draw 'polygon 34,14 17,29 24,39 35,31'
+        -fill "$right_fill" -draw 'polygon 77,14 94,29 87,39 76,31'
+        -fill "$body_fill" -draw "polygon 34,14 $neck 77,14 76,56 35,56")
+    [[ $view == back ]] ||
+        args+=(-fill none -draw 'polyline 47,11 50,14 53,15 58,15 61,14 64,11')
+    args+=(-stroke none -fill "$card_ink" -font "$label_font" -pointsize 10
+        -gravity north -annotate +0+64 "$label" -gravity northwest
+        -alpha set -fill none -channel RGBA -draw "$corners" +channel)
+    convert "${args[@]}" -strip -define png:exclude-chunks=date,time "PNG32:$out_dir/$view.png"
+}
+
+model_card front FRONT
+model_card back BACK
+model_card left LEFT
+model_card right RIGHT
 
 echo "pictures written to $out_dir"

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "patterns/patfile.h"
 #include "save/errors.h"
 #include "save/fileio.h"
 
@@ -66,8 +65,23 @@ PatternRecord ConvertAcs(std::span<const std::uint8_t> acs, const ProgressFn& pr
 
 AcsConversion ConvertAcsFile(const fs::path& input, const ProgressFn& progress) {
     const std::vector<std::uint8_t> acs = ReadFilePrefix(input, kAcsMinSize, "a design file");
-    AcsConversion result{AcsOutputPath(input), ConvertAcs(acs, progress), acs[kAcsPaletteOffset]};
-    WritePatFile(result.output, result.record);
+    AcsConversion result{AcsOutputPath(input), ConvertAcs(acs), acs[kAcsPaletteOffset]};
+
+    // Each tile of section 0 is reported once it is written into the new file, so
+    // the progress never runs ahead of the disk: a file that cannot be created
+    // reports nothing, a write that fails stops at the last tile written. The new
+    // file replaces an older one only when it is complete.
+    const std::span<const std::uint8_t> bytes(result.record.bytes);
+    constexpr std::size_t kTileBytes = kSectionBytes / 16;
+    ReplaceFileAtomically(result.output, [&](int fd) {
+        for (std::size_t t = 0; t < 16; ++t) {
+            WriteExactAt(fd, kTileBytes * t, bytes.subspan(kTileBytes * t, kTileBytes),
+                         result.output);
+            if (progress)
+                progress(static_cast<int>(6 * (t + 1)));
+        }
+        WriteExactAt(fd, kSectionBytes, bytes.subspan(kSectionBytes), result.output);
+    });
     return result;
 }
 

@@ -33,8 +33,10 @@ struct AcsConversion {
 };
 
 // Reads `input`, converts it and writes the .pat beside it (replacing an existing
-// one only once the new file is complete). Throws qm::Error naming the file; a
-// short input creates or replaces no file.
+// one only once the new file is complete). `progress` gets 6, 12, ... 96 as each
+// tile of the first section has been written into the new file; nothing when the
+// file cannot be created. Throws qm::Error naming the file; a failed conversion
+// creates or replaces no file.
 AcsConversion ConvertAcsFile(const std::filesystem::path& input, const ProgressFn& progress = {});
 
 }  // namespace qm

@@ -6,11 +6,14 @@
 #include <QIcon>
 #include <QProcess>
 
+#include "convert.h"
 #include "folders.h"
 #include "letteredit.h"
+#include "mouseover.h"
 #include "paperstyle.h"
 #include "prompts.h"
 #include "quiltmarkform.h"
+#include "screenshot.h"
 #include "updatecheck.h"
 
 #ifndef QM_VERSION
@@ -81,11 +84,15 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    // The letter editor, and the paper style preview, which belongs to it.
-    TForm9 form9(form, prompts, &form);
-    auto* form11 = new TForm11(form9, QStringLiteral(QUILTMARK_PAPER_HOST));
-    form9.Form11 = form11;
-    form.Form9 = &form9;
+    // The other windows, hidden until a command shows them, in this order:
+    // converter, pattern editor, letter editor, paper style preview, pattern name
+    // editor, preview pop-up, screenshot composer. The main window owns them.
+    form.Form6 = new TForm6(prompts, &form);
+    form.Form9 = new TForm9(form, prompts, &form);
+    // The paper style preview belongs to the letter editor.
+    form.Form9->Form11 = new TForm11(*form.Form9, QStringLiteral(QUILTMARK_PAPER_HOST));
+    form.Form2 = new TForm2(form);
+    form.Form4 = new TForm4(form, prompts);
 
     form.show();
     return app.exec();

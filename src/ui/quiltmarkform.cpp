@@ -21,12 +21,15 @@
 #include <exception>
 
 #include "letteredit.h"
+#include "convert.h"
+#include "mouseover.h"
 #include "patterns/palette.h"
 #include "patterns/patfile.h"
 #include "patterns/patternrecord.h"
 #include "patterns/renderer.h"
 #include "save/errors.h"
 #include "save/slots.h"
+#include "screenshot.h"
 
 // Resources of a static library must be registered by name, outside any namespace.
 static void InitQuiltmarkResources() {
@@ -588,10 +591,15 @@ void TForm1::Image13Click() {
 }
 
 // ------------------------------------------------------- windows of other units
-// Convert, Edit, Letters, Pattern Info, Screenshot and the section previews open
-// windows that are not part of the program yet; they are wired here.
+// Edit, Letters and Pattern Info open windows that are not part of the program
+// yet; they are wired here.
 
-void TForm1::Image5Click() {}
+void TForm1::Image5Click() {
+    guarded([&] {
+        if (Form6)
+            Form6->exec();
+    });
+}
 
 void TForm1::Image6Click() {}
 
@@ -605,12 +613,36 @@ void TForm1::Image7Click() {
 
 void TForm1::Image8Click() {}
 
-void TForm1::Image11Click() {}
+void TForm1::Image11Click() {
+    guarded([&] {
+        if (!prompts_.ask(this,
+                          QStringLiteral("Would you like to use the new screenshot style?"))) {
+            const QString path = SaveScreenshot(OldStyleScreenshot(*this), setup_.screenshotFolder);
+            prompts_.message(this, QStringLiteral("Extracted to ") + path);
+            return;
+        }
+        // Already shown, the composer is taking its picture: no second one.
+        if (Form4)
+            Form4->show();
+    });
+}
 
-void TForm1::Image1MouseEnter() {}
-void TForm1::Image2MouseEnter() {}
-void TForm1::Image3MouseEnter() {}
-void TForm1::Image4MouseEnter() {}
+void TForm1::Image1MouseEnter() {
+    if (Form2)
+        Form2->ShowSection(0);
+}
+void TForm1::Image2MouseEnter() {
+    if (Form2)
+        Form2->ShowSection(1);
+}
+void TForm1::Image3MouseEnter() {
+    if (Form2)
+        Form2->ShowSection(2);
+}
+void TForm1::Image4MouseEnter() {
+    if (Form2)
+        Form2->ShowSection(3);
+}
 
 // ---------------------------------------------------------- import and export
 

@@ -145,6 +145,9 @@ class TForm1 : public QWidget {
     explicit TForm1(Setup setup, QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // Folder of "screenshot.bmp".
+    const QString& screenshotFolder() const { return setup_.screenshotFolder; }
+
     // Start-up asked for the end of the program: the window must not be shown.
     bool endRequested() const { return endRequested_; }
     // Asks for the end of the program (see Setup::requestEnd).

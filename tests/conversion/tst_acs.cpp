@@ -1,5 +1,8 @@
 // Converting Anicro Desapro designs (.acs) to pattern files.
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <QtTest>
 #include <filesystem>
 
@@ -15,6 +18,29 @@ namespace fs = std::filesystem;
 using qmtest::Bytes;
 
 namespace {
+
+// Writes beyond `bytes` fail with EFBIG for this process (root included) while it
+// lives; the signal that would otherwise end the process is ignored.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit old_{};
+    sighandler_t oldHandler_ = SIG_DFL;
+};
 
 // A design of `size` bytes: noise everywhere, palette byte `palette`.
 Bytes Design(std::uint8_t palette, std::size_t size = qm::kAcsMinSize) {
@@ -243,16 +269,39 @@ class TestAcs : public QObject {
             qmtest::WriteFile(input, Design(1));
             fs::create_directory(dir / "shirt.pat");
         }
+        int calls = 0;
         try {
-            qm::ConvertAcsFile(input);
+            qm::ConvertAcsFile(input, [&](int) { ++calls; });
             QFAIL("conversion did not fail");
         } catch (const qm::Error& e) {
             const QString want = QString::fromStdString((dir / named.toStdString()).string());
             QVERIFY2(QString(e.what()).contains(want), e.what());
         }
+        // Nothing was written, so no progress was reported.
+        QCOMPARE(calls, 0);
         QCOMPARE(fs::is_directory(dir / "shirt.pat"), kind == "patfolder");
         for (const auto& entry : fs::directory_iterator(dir.path()))
             QVERIFY2(entry.path().extension() != ".tmp", entry.path().c_str());
+    }
+
+    // A write that fails part-way: the progress ends at the last tile that reached
+    // the new file, and the older .pat is kept whole.
+    void failedWriteStopsProgress() {
+        qmtest::TempDir dir;
+        const fs::path input = dir / "shirt.acs";
+        qmtest::WriteFile(input, Design(4));
+        qmtest::WriteFile(dir / "shirt.pat", Bytes(50, 0x44));
+
+        QList<int> seen;
+        {
+            // Three 32-byte tiles fit below the limit, the fourth does not.
+            const FileSizeLimit limit(100);
+            QVERIFY_THROWS_EXCEPTION(qm::Error,
+                                     qm::ConvertAcsFile(input, [&](int p) { seen.append(p); }));
+        }
+        QCOMPARE(seen, (QList<int>{6, 12, 18}));
+        QVERIFY(qmtest::ReadFile(dir / "shirt.pat") == Bytes(50, 0x44));
+        QCOMPARE(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
     }
 };
 
