@@ -98,7 +98,7 @@ std::vector<fs::path> ListBackups(const fs::path& folder, const fs::path& saveNa
 fs::path BackUpFile(const fs::path& save, const fs::path& folder, int keep, std::time_t now) {
     FileHandle source(::open(save.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!source.valid()) {
-        if (errno == ENOENT)
+        if (errno == ENOENT || errno == ENOTDIR)
             return {};
         Fail(save, FileErrorText("read", save, errno));
     }

@@ -17,8 +17,8 @@ constexpr int kBackupsKept = 20;
 // name is taken. The copy is flushed to disk before it gets its name. Then the
 // oldest backups of the same save name beyond `keep` are removed (a backup that
 // cannot be removed stays; that is no failure).
-// Returns the backup's path, or an empty path when `save` does not exist: there
-// is nothing to keep then. Throws qm::Error when the copy cannot be made:
+// Returns the backup's path, or an empty path when `save` does not exist (its
+// folder included): there is nothing to keep then. Throws qm::Error when the copy cannot be made:
 // "Could not back up "<save>" before saving: <why>. Your save was not changed."
 std::filesystem::path BackUpFile(const std::filesystem::path& save,
                                  const std::filesystem::path& folder, int keep = kBackupsKept,

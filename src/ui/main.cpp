@@ -1,23 +1,94 @@
 // Quiltmark: a pattern and letter editor for Animal Crossing: City Folk saves.
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
 #include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <cstdio>
+#include <cstring>
 
 #include "prompts.h"
 #include "quiltmarkform.h"
 
+#ifndef QM_VERSION
+#define QM_VERSION "unknown"
+#endif
+
+namespace {
+
+void Describe(QCoreApplication& app) {
+    app.setApplicationName(QStringLiteral("Quiltmark"));
+    app.setApplicationVersion(QStringLiteral(QM_VERSION));
+}
+
+// The command line: an optional save, --help and --version. Returns false, after
+// saying why, when it is wrong.
+bool ParseCommandLine(const QCoreApplication& app, QString& save) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Views and edits the patterns and letters of an Animal Crossing: City Folk save."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(
+        QStringLiteral("SAVE"),
+        QStringLiteral("The save file (.dat) to open. Without it, Quiltmark asks for one."),
+        QStringLiteral("[SAVE]"));
+    parser.process(app);  // --help and --version end the program here
+    const QStringList args = parser.positionalArguments();
+    if (args.size() > 1) {
+        std::fprintf(stderr, "quiltmark: only one save can be opened at a time\n%s",
+                     qPrintable(parser.helpText()));
+        return false;
+    }
+    if (!args.isEmpty())
+        save = QDir::current().absoluteFilePath(args.first());
+    return true;
+}
+
+bool AsksForHelpOrVersion(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            return false;
+        for (const char* option : {"-h", "--help", "-?", "--help-all", "-v", "--version"})
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    // Help and version need no display.
+    if (AsksForHelpOrVersion(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        Describe(app);
+        QString save;
+        return ParseCommandLine(app, save) ? 0 : 2;
+    }
+
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Quiltmark"));
+    Describe(app);
+    QString save;
+    if (!ParseCommandLine(app, save))
+        return 2;
 
     QtPrompts prompts;
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quiltmark"),
+                       QStringLiteral("Quiltmark"));
     TForm1::Setup setup;
     setup.workingFolder = QCoreApplication::applicationDirPath();
     setup.screenshotFolder = setup.workingFolder;
     setup.downloadFolder = setup.workingFolder;
     setup.prompts = &prompts;
-    setup.startNewInstance = [] {
-        return QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+    setup.backupFolder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+                         QStringLiteral("/backups");
+    setup.settings = &settings;
+    setup.saveArgument = save;
+    setup.startNewInstance = [](const QStringList& arguments) {
+        return QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
     };
 
     // The main window runs the start-up (choosing and loading the save) as it is
