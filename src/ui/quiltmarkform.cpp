@@ -592,8 +592,14 @@ bool TForm1::openSave() {
     const bool fromArgument = !setup_.saveArgument.isEmpty();
     if (fromArgument)
         OpenDialog1.fileName = setup_.saveArgument;
-    else if (OpenDialog1.fileName.isEmpty())
+    else if (OpenDialog1.fileName.isEmpty()) {
         OpenDialog1.directory = saveStartFolder();
+        // The game's own save there is the likely choice: offer it.
+        const QString game =
+            OpenDialog1.directory + QLatin1Char('/') + QLatin1String(qm::kGameSaveFileName);
+        if (QFileInfo(game).isFile())
+            OpenDialog1.fileName = game;
+    }
     const std::optional<QString> chosen =
         fromArgument ? std::optional(setup_.saveArgument) : prompts_.openFile(this, OpenDialog1);
     if (!chosen || chosen->isEmpty()) {

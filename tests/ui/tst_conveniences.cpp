@@ -160,7 +160,15 @@ void TestConveniences::saveDialogStartFolder() {
     // The emulator's save folder of the game, when there is one.
     const fs::path emulator = data / "dolphin-emu/Wii/title/00010000/52555550/data";
     fs::create_directories(emulator);
-    QCOMPARE(startFolder().directory, Q(emulator));
+    dialog = startFolder();
+    QCOMPARE(dialog.directory, Q(emulator));
+    QCOMPARE(dialog.fileName, QString());
+    // The game's save in it is offered.
+    settings.remove("saveFolder");
+    qmtest::WriteFile(emulator / "rvforest.dat", Bytes(1, 0));
+    dialog = startFolder();
+    QCOMPARE(dialog.fileName, Q(emulator / "rvforest.dat"));
+    settings.setValue("saveFolder", Q(f.user));
 
     // The folder chosen from last time wins over it.
     QCOMPARE(startFolder().directory, Q(f.user));
