@@ -2,6 +2,7 @@
 # Shared set-up for run.sh and test.sh: installs missing Debian packages,
 # then configures and builds the given build tree incrementally.
 # Usage: source scripts/setup.sh; qm_install_packages; qm_build BUILD_DIR [cmake args...]
+#        or qm_build_targets BUILD_DIR TARGET...
 set -euo pipefail
 
 QM_PACKAGES=(
@@ -44,11 +45,24 @@ qm_install_packages() {
   fi
 }
 
-qm_build() {
+qm_configure() {
   local dir=$1
   shift
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
   fi
-  cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# qm_build BUILD_DIR [cmake args...]: everything.
+qm_build() {
+  qm_configure "$@"
+  cmake --build "$1" --parallel "$(nproc)"
+}
+
+# qm_build_targets BUILD_DIR TARGET...: only the given targets.
+qm_build_targets() {
+  local dir=$1
+  shift
+  qm_configure "$dir"
+  cmake --build "$dir" --parallel "$(nproc)" --target "$@"
 }

@@ -82,17 +82,23 @@ const std::vector<CommandInfo>& Commands() {
          3,
          Export},
         {"import",
-         "SAVE SLOT IN.pat [--output OUT.dat]",
+         "SAVE SLOT IN.pat [--output OUT.dat] [--no-backup]",
          "Put a .pat file's pattern into a slot and fix the checksums.",
          "Replaces the slot's whole record with the first 2176 bytes of IN.pat, recomputes "
          "the save's six checksums and writes the result over SAVE, or to OUT.dat. The file "
-         "written is replaced in one step: it is never left half-written.",
+         "written is replaced in one step: it is never left half-written. An existing file is "
+         "first copied into Quiltmark's backup folder (~/.local/share/Quiltmark/backups); "
+         "the newest 20 backups of each file name are kept.",
          {{"SAVE", "the save file (.dat), from 2159392 bytes up to 64 MiB"},
           {"SLOT", QStringLiteral("the pattern slot: ") + kSlotHelp},
           {"IN.pat", "the pattern file to import"}},
          {{{"o", "output"},
            "OUT.dat",
            "Write the result to OUT.dat; SAVE stays as it is.",
+           nullptr},
+          {{"no-backup"},
+           nullptr,
+           "Do not copy the file about to be replaced into Quiltmark's backup folder first.",
            nullptr}},
          3,
          3,
@@ -131,7 +137,7 @@ const std::vector<CommandInfo>& Commands() {
          2,
          Convert},
         {"checksums",
-         "SAVE [--fix] [--json]",
+         "SAVE [--fix [--no-backup]] [--json]",
          "Check the save's six CRC-32 checksums.",
          "Prints, for each of the six protected regions, the checksum stored in the save, the "
          "one computed over the region's bytes, and \"ok\" or \"mismatch\". Fails (exit 1) "
@@ -140,8 +146,10 @@ const std::vector<CommandInfo>& Commands() {
            "the save file (.dat), at least 2159392 bytes; --fix rewrites saves of up to 64 MiB"}},
          {{{"fix"},
            nullptr,
-           "Store the computed checksums where they do not match, replacing SAVE in one step.",
+           "Store the computed checksums where they do not match, replacing SAVE in one step "
+           "after copying it into Quiltmark's backup folder.",
            nullptr},
+          {{"no-backup"}, nullptr, "With --fix: do not back SAVE up first.", nullptr},
           {{"json"},
            nullptr,
            "Print a JSON array of objects with the keys region, field, dataStart, dataLength, "

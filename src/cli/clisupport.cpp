@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <QFile>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cstring>
@@ -19,6 +20,12 @@
 namespace qmcli {
 
 namespace fs = std::filesystem;
+
+fs::path BackupFolder() {
+    // Quiltmark's own data folder, whatever this program is called.
+    return ToPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                  QStringLiteral("/Quiltmark/backups"));
+}
 
 fs::path ToPath(const QString& arg) {
     return fs::path(QFile::encodeName(arg).toStdString());

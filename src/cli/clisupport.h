@@ -25,6 +25,10 @@ class UsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The folder of the backups taken before a save is rewritten: the program's
+// data folder (the same one Quiltmark uses) + "/backups".
+std::filesystem::path BackupFolder();
+
 // A command-line argument as a file system path.
 std::filesystem::path ToPath(const QString& arg);
 

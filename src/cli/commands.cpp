@@ -14,6 +14,7 @@
 #include "patterns/patfile.h"
 #include "patterns/patternrecord.h"
 #include "save/accfcrc.h"
+#include "save/backup.h"
 #include "save/errors.h"
 #include "save/fileio.h"
 #include "save/savewindow.h"
@@ -35,6 +36,14 @@ QString Text(const std::u16string& text) {
 
 void PrintJson(QTextStream& out, const QJsonArray& array) {
     out << QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
+}
+
+// Before a file is rewritten: a copy of it as it is now in the program's backup
+// folder, unless --no-backup. Returns the backup's path (empty when none was made).
+fs::path BackUpUnlessTold(const Invocation& in, const fs::path& target) {
+    if (in.options.isSet("no-backup"))
+        return {};
+    return qm::BackUpFile(target, BackupFolder());
 }
 
 }  // namespace
@@ -96,9 +105,12 @@ void Import(const Invocation& in) {
               save.begin() + static_cast<std::ptrdiff_t>(qm::SetOffset(slot)));
     for (const qm::ChecksumRegion& region : qm::kChecksumRegions)
         qm::StoreChecksum(save, region, qm::RegionChecksum(save, region));
+    const fs::path backup = BackUpUnlessTold(in, target);
     qm::ReplaceFileAtomically(target, save);
     in.out << QStringLiteral("imported \"%1\" into %2 of \"%3\"; checksums updated\n")
                   .arg(in.args[2], SlotLabel(slot), PathText(target));
+    if (!backup.empty())
+        in.out << QStringLiteral("backup of the file before: \"%1\"\n").arg(PathText(backup));
 }
 
 void Render(const Invocation& in) {
@@ -164,12 +176,14 @@ void Checksums(const Invocation& in) {
         mismatches += checks.back().ok() ? 0 : 1;
     }
     const bool fixing = fix && mismatches > 0;
+    fs::path backup;
     if (fixing) {
         // Storing writes the whole file back, so it is read whole; the checksums are
         // taken from that reading, which is the content written.
         auto whole = ReadWholeSave(path);
         for (const qm::ChecksumRegion& region : qm::kChecksumRegions)
             qm::StoreChecksum(whole, region, qm::RegionChecksum(whole, region));
+        backup = BackUpUnlessTold(in, path);
         qm::ReplaceFileAtomically(path, whole);
     }
 
@@ -201,10 +215,13 @@ void Checksums(const Invocation& in) {
     }
     if (json)
         PrintJson(in.out, array);
-    else if (fixing)
+    else if (fixing) {
+        if (!backup.empty())
+            in.out << QStringLiteral("backup of the file before: \"%1\"\n").arg(PathText(backup));
         in.out << QStringLiteral("stored %1 corrected checksum%2 in \"%3\"\n")
                       .arg(QString::number(mismatches),
                            mismatches == 1 ? QString() : QStringLiteral("s"), PathText(path));
+    }
     if (!fix && mismatches > 0) {
         throw qm::Error(std::to_string(mismatches) + " of 6 checksums do not match in \"" +
                         path.string() + "\"; --fix stores the computed values");

@@ -72,4 +72,19 @@ void StoreChecksum(std::span<std::uint8_t> save, const ChecksumRegion& region, s
     std::copy(b.begin(), b.end(), save.begin() + region.field);
 }
 
+std::vector<const ChecksumRegion*> MismatchedChecksums(const WorkingCopy& copy) {
+    std::vector<const ChecksumRegion*> mismatched;
+    const std::uint64_t size = copy.size();
+    std::vector<std::uint8_t> data;
+    for (const ChecksumRegion& region : kChecksumRegions) {
+        if (size < region.dataEnd())
+            continue;
+        data.resize(region.dataLength);
+        copy.readAt(region.dataStart, data);
+        if (Crc32(data) != StoredChecksum(copy, region))
+            mismatched.push_back(&region);
+    }
+    return mismatched;
+}
+
 }  // namespace qm

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace qm {
 
@@ -51,5 +52,10 @@ std::uint32_t StoredChecksum(const WorkingCopy& copy, const ChecksumRegion& regi
 std::uint32_t RegionChecksum(std::span<const std::uint8_t> save, const ChecksumRegion& region);
 std::uint32_t StoredChecksum(std::span<const std::uint8_t> save, const ChecksumRegion& region);
 void StoreChecksum(std::span<std::uint8_t> save, const ChecksumRegion& region, std::uint32_t crc);
+
+// The regions whose stored checksum does not match their data as the working copy
+// holds it, in table order. Regions that reach past its end are left out: they
+// cannot be checked. Throws qm::Error when the working copy cannot be read.
+std::vector<const ChecksumRegion*> MismatchedChecksums(const WorkingCopy& copy);
 
 }  // namespace qm

@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QDir>
 #include <QIcon>
 #include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <cstdio>
+#include <cstring>
 
 #include "convert.h"
 #include "folders.h"
@@ -27,18 +31,39 @@ void Describe(QCoreApplication& app) {
     app.setApplicationVersion(QStringLiteral(QM_VERSION));
 }
 
-// --help and --version print and end the program here, before a window system
-// is needed, so they work without a display too.
-void ReadOptions(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
-    Describe(app);
+// The command line: an optional save, --help and --version. Returns false, after
+// saying why, when it is wrong.
+bool ParseCommandLine(const QCoreApplication& app, QString& save) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("View, edit, import and export the patterns and letters of an "
-                       "Animal Crossing: City Folk save."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Views and edits the patterns and letters of an Animal Crossing: City Folk save."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.process(app);
+    parser.addPositionalArgument(
+        QStringLiteral("SAVE"),
+        QStringLiteral("The save file (.dat) to open. Without it, Quiltmark asks for one."),
+        QStringLiteral("[SAVE]"));
+    parser.process(app);  // --help and --version end the program here
+    const QStringList args = parser.positionalArguments();
+    if (args.size() > 1) {
+        std::fprintf(stderr, "quiltmark: only one save can be opened at a time\n%s",
+                     qPrintable(parser.helpText()));
+        return false;
+    }
+    if (!args.isEmpty())
+        save = QDir::current().absoluteFilePath(args.first());
+    return true;
+}
+
+bool AsksForHelpOrVersion(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            return false;
+        for (const char* option : {"-h", "--help", "-?", "--help-all", "-v", "--version"})
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+    }
+    return false;
 }
 
 QIcon ProgramIcon() {
@@ -51,11 +76,20 @@ QIcon ProgramIcon() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    ReadOptions(argc, argv);
+    // Help and version need no display.
+    if (AsksForHelpOrVersion(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        Describe(app);
+        QString save;
+        return ParseCommandLine(app, save) ? 0 : 2;
+    }
 
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(quiltmark);
     Describe(app);
+    QString save;
+    if (!ParseCommandLine(app, save))
+        return 2;
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quiltmark.Quiltmark"));
     QApplication::setWindowIcon(ProgramIcon());
 
@@ -64,13 +98,19 @@ int main(int argc, char* argv[]) {
         ChooseFolders(programFolder, ExecutableFolderWritable(programFolder));
 
     QtPrompts prompts;
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quiltmark"),
+                       QStringLiteral("Quiltmark"));
     TForm1::Setup setup;
     setup.workingFolder = folders.working;
     setup.screenshotFolder = folders.screenshot;
     setup.downloadFolder = folders.download;
     setup.prompts = &prompts;
-    setup.startNewInstance = [] {
-        return QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+    setup.backupFolder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+                         QStringLiteral("/backups");
+    setup.settings = &settings;
+    setup.saveArgument = save;
+    setup.startNewInstance = [](const QStringList& arguments) {
+        return QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
     };
     // Empty in a build without an update host: no check then.
     setup.beforeLoad = UpdateCheckStep(QStringLiteral(QUILTMARK_UPDATE_HOST));

@@ -22,6 +22,8 @@ std::optional<QString> RunFileDialog(QWidget* parent, FileDialogSettings& settin
     }
     if (!settings.fileName.isEmpty())
         dialog.selectFile(settings.fileName);
+    else if (!settings.directory.isEmpty())
+        dialog.setDirectory(settings.directory);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QStringList files = dialog.selectedFiles();
@@ -53,6 +55,21 @@ bool QtPrompts::ask(QWidget* parent, const QString& question) {
     return box.exec() == QMessageBox::Yes;
 }
 
+Prompts::Unsaved QtPrompts::askUnsaved(QWidget* parent, const QString& question) {
+    QMessageBox box(QMessageBox::Warning, kCaption, question,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Save:
+            return Unsaved::Save;
+        case QMessageBox::Discard:
+            return Unsaved::Discard;
+        default:
+            return Unsaved::Cancel;
+    }
+}
+
 std::optional<QString> QtPrompts::openFile(QWidget* parent, FileDialogSettings& dialog) {
     return RunFileDialog(parent, dialog, false);
 }
@@ -82,6 +99,15 @@ bool ScriptedPrompts::ask(QWidget* parent, const QString& question) {
         return false;
     }
     return answers.takeFirst();
+}
+
+Prompts::Unsaved ScriptedPrompts::askUnsaved(QWidget* parent, const QString& question) {
+    record(Kind::UnsavedQuestion, question, parent);
+    if (unsavedAnswers.isEmpty()) {
+        unexpected.append(question);
+        return Unsaved::Cancel;
+    }
+    return unsavedAnswers.takeFirst();
 }
 
 std::optional<QString> ScriptedPrompts::answerDialog(Kind kind,

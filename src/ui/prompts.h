@@ -18,6 +18,8 @@ struct FileDialogSettings {
     QString filter;         // e.g. "Pattern File (*.pat)"
     QString defaultSuffix;  // without the dot
     QString fileName;
+    // The folder the dialog opens in when `fileName` is empty.
+    QString directory;
 };
 
 class Prompts {
@@ -31,6 +33,10 @@ class Prompts {
     // A warning question with Yes and No; true for Yes.
     virtual bool ask(QWidget* parent, const QString& question) = 0;
 
+    // The question before unsaved changes would be lost: Save, Discard or Cancel.
+    enum class Unsaved { Save, Discard, Cancel };
+    virtual Unsaved askUnsaved(QWidget* parent, const QString& question) = 0;
+
     // File dialogs. std::nullopt: cancelled. An empty string: confirmed without a
     // file name. On confirmation `dialog.fileName` becomes the answer.
     virtual std::optional<QString> openFile(QWidget* parent, FileDialogSettings& dialog) = 0;
@@ -43,16 +49,17 @@ class QtPrompts : public Prompts {
     void message(QWidget* parent, const QString& text) override;
     void error(QWidget* parent, const QString& text) override;
     bool ask(QWidget* parent, const QString& question) override;
+    Unsaved askUnsaved(QWidget* parent, const QString& question) override;
     std::optional<QString> openFile(QWidget* parent, FileDialogSettings& dialog) override;
     std::optional<QString> saveFile(QWidget* parent, FileDialogSettings& dialog) override;
 };
 
 // Answers from queues, for tests. Everything shown is recorded in order. An
 // unexpected question or dialog (empty queue) is answered No / cancelled and
-// recorded in `unexpected`.
+// recorded in `unexpected` (an unexpected unsaved-changes question: Cancel).
 class ScriptedPrompts : public Prompts {
   public:
-    enum class Kind { Message, Error, Question, OpenDialog, SaveDialog };
+    enum class Kind { Message, Error, Question, OpenDialog, SaveDialog, UnsavedQuestion };
     struct Shown {
         Kind kind;
         QString text;           // message or question text, or the dialog's title
@@ -60,6 +67,7 @@ class ScriptedPrompts : public Prompts {
     };
 
     QList<bool> answers;                      // for ask()
+    QList<Unsaved> unsavedAnswers;            // for askUnsaved()
     QList<std::optional<QString>> openFiles;  // for openFile()
     QList<std::optional<QString>> saveFiles;  // for saveFile()
 
@@ -73,6 +81,7 @@ class ScriptedPrompts : public Prompts {
     void message(QWidget* parent, const QString& text) override;
     void error(QWidget* parent, const QString& text) override;
     bool ask(QWidget* parent, const QString& question) override;
+    Unsaved askUnsaved(QWidget* parent, const QString& question) override;
     std::optional<QString> openFile(QWidget* parent, FileDialogSettings& dialog) override;
     std::optional<QString> saveFile(QWidget* parent, FileDialogSettings& dialog) override;
 

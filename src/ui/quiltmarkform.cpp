@@ -1,18 +1,26 @@
 #include "quiltmarkform.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QDropEvent>
 #include <QEnterEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QSettings>
+#include <QShortcut>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
@@ -20,14 +28,18 @@
 #include <cstring>
 #include <exception>
 
-#include "letteredit.h"
+#include "conversion/acs.h"
 #include "convert.h"
+#include "letteredit.h"
 #include "mouseover.h"
 #include "patterns/palette.h"
 #include "patterns/patfile.h"
 #include "patterns/patternrecord.h"
 #include "patterns/renderer.h"
+#include "save/accfcrc.h"
+#include "save/backup.h"
 #include "save/errors.h"
+#include "save/savelocation.h"
 #include "save/slots.h"
 #include "screenshot.h"
 
@@ -85,6 +97,39 @@ class SlotList : public QListWidget {
                 (command & ~QItemSelectionModel::Deselect) | QItemSelectionModel::ClearAndSelect;
         return command;
     }
+};
+
+// A row of the slot list. Its label never changes; its colour (grey for an
+// empty slot) and its tooltip (the pattern's name, creator and town) are read
+// from the save whenever the list asks, so they follow every change at once.
+class SlotItem : public QListWidgetItem {
+  public:
+    SlotItem(const QString& label, int itemindex, const qm::SaveImage& save)
+        : QListWidgetItem(label), itemindex_(itemindex), save_(save) {}
+
+    QVariant data(int role) const override {
+        if ((role != Qt::ForegroundRole && role != Qt::ToolTipRole) || !save_.loaded())
+            return QListWidgetItem::data(role);
+        const auto record = save_.window().bytes(qm::SetOffset(itemindex_), qm::kPatternRecordSize);
+        const bool empty = qm::EmptySlot(record);
+        if (role == Qt::ForegroundRole)
+            return empty ? QVariant(QColor(0x80, 0x80, 0x80)) : QListWidgetItem::data(role);
+        if (empty)
+            return QStringLiteral("empty");
+        const qm::PatternRecord pattern = qm::PatternRecord::FromBytes(record);
+        // As rich text, so that names holding "<" or "&" show as they are.
+        auto line = [](const QString& caption, const std::u16string& text) {
+            return caption + QString::fromStdU16String(text).toHtmlEscaped();
+        };
+        return QStringLiteral("<p style='white-space:pre'>") +
+               line(QStringLiteral("Name: "), pattern.PatternName()) + QStringLiteral("<br>") +
+               line(QStringLiteral("Creator: "), pattern.CreatorName()) + QStringLiteral("<br>") +
+               line(QStringLiteral("Town: "), pattern.CreatorTown()) + QStringLiteral("</p>");
+    }
+
+  private:
+    int itemindex_;
+    const qm::SaveImage& save_;
 };
 
 // Restores the window caption when the Save command ends, however it ends.
@@ -336,8 +381,9 @@ void TForm1::createControls() {
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const qm::PatternSlot& slot : qm::PatternSlotTable)
-        ListBox1->addItem(
-            QString::fromLatin1(slot.label().data(), static_cast<qsizetype>(slot.label().size())));
+        ListBox1->addItem(new SlotItem(
+            QString::fromLatin1(slot.label().data(), static_cast<qsizetype>(slot.label().size())),
+            slot.itemindex, save_));
 
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
@@ -390,6 +436,8 @@ void TForm1::createControls() {
     ListBox1->setFocus();
     // Until a save is loaded the commands that need one refuse to run.
     updateCommands();
+    createShortcuts();
+    setAcceptDrops(true);
 }
 
 void TForm1::guarded(const std::function<void()>& body) {
@@ -460,6 +508,8 @@ void TForm1::DrawPatt(SectionImage* image, int Section, int Palette) {
         ExpandRow(colours.data() + y * 32, reinterpret_cast<quint32*>(row),
                   reinterpret_cast<quint32*>(row + stride));
     image->update();
+    // The list's colours and tooltips follow the record (whoever changed it).
+    ListBox1->viewport()->update();
 
     slotEmpty_ = qm::EmptySlot(record);
     updateCommands();
@@ -543,7 +593,19 @@ bool TForm1::openSave() {
     OpenDialog1.title = QStringLiteral("Open Animal Crossing: City Folk Save");
     OpenDialog1.filter = QStringLiteral("Animal Crossing Save (*.dat)");
     OpenDialog1.defaultSuffix = QStringLiteral("dat");
-    const std::optional<QString> chosen = prompts_.openFile(this, OpenDialog1);
+    const bool fromArgument = !setup_.saveArgument.isEmpty();
+    if (fromArgument)
+        OpenDialog1.fileName = setup_.saveArgument;
+    else if (OpenDialog1.fileName.isEmpty()) {
+        OpenDialog1.directory = saveStartFolder();
+        // The game's own save there is the likely choice: offer it.
+        const QString game =
+            OpenDialog1.directory + QLatin1Char('/') + QLatin1String(qm::kGameSaveFileName);
+        if (QFileInfo(game).isFile())
+            OpenDialog1.fileName = game;
+    }
+    const std::optional<QString> chosen =
+        fromArgument ? std::optional(setup_.saveArgument) : prompts_.openFile(this, OpenDialog1);
     if (!chosen || chosen->isEmpty()) {
         prompts_.message(this, QStringLiteral("Error 1: No file chosen"));
         return false;
@@ -552,6 +614,10 @@ bool TForm1::openSave() {
         prompts_.message(this, QStringLiteral("Error 2: Error copying to temporary file"));
         return false;
     }
+    if (!fromArgument && setup_.settings)
+        setup_.settings->setValue(QStringLiteral("saveFolder"), QFileInfo(*chosen).absolutePath());
+    markSaved();
+    warnOfBadChecksums();
     return true;
 }
 
@@ -660,8 +726,7 @@ void TForm1::Image9Click() {
             prompts_.message(this, QStringLiteral("Error 4: No pattern file chosen"));
             return;
         }
-        qm::ImportPattern(save_.window(), CurrentSlot(), ToPath(*chosen));
-        Redraw();
+        importPatternFile(*chosen);
     });
 }
 
@@ -692,21 +757,22 @@ void TForm1::Image14Click() {
         const CaptionScope caption(this, QStringLiteral("Quiltmark - Saving..."));
         if (!prompts_.ask(this, QStringLiteral("Are you sure you want to save?")))
             return;
+        if (!backUpBeforeFirstSave())
+            return;
         const qm::SaveImage::SaveResult result = save_.save();
-        if (result == qm::SaveImage::SaveResult::Saved)
+        if (result == qm::SaveImage::SaveResult::Saved) {
+            markSaved();
             prompts_.message(this, QStringLiteral("Saved!"));
-        else
+        } else
             prompts_.message(this, QStringLiteral("Error 2: Error copying to temporary file"));
     });
 }
 
 void TForm1::Image15Click() {
     guarded([&] {
-        if (setup_.startNewInstance && !setup_.startNewInstance())
-            throw qm::Error("Cannot start a new instance of Quiltmark: the program \"" +
-                            QCoreApplication::applicationFilePath().toStdString() +
-                            "\" could not be started");
-        requestEnd();
+        if (!settleUnsavedChanges())
+            return;
+        startInstance({});
     });
 }
 
@@ -793,4 +859,203 @@ void TForm1::scribble() {
     }
     painter.end();
     scribble_->showOnce(picture);
+}
+
+// ------------------------------------------------------- keeping the user's work
+
+bool TForm1::hasUnsavedChanges() const {
+    if (!save_.loaded())
+        return false;
+    try {
+        return snapshot_.differs(save_);
+    } catch (const std::exception&) {
+        // What cannot be compared may have changed.
+        return true;
+    }
+}
+
+void TForm1::markSaved() {
+    snapshot_.take(save_);
+}
+
+bool TForm1::settleUnsavedChanges() {
+    if (!hasUnsavedChanges())
+        return true;
+    const QString name =
+        QFileInfo(QString::fromStdString(save_.SaveFilePath().string())).fileName();
+    switch (prompts_.askUnsaved(
+        this, QStringLiteral("Save changes to \"%1\" before closing?").arg(name))) {
+        case Prompts::Unsaved::Discard:
+            return true;
+        case Prompts::Unsaved::Cancel:
+            return false;
+        case Prompts::Unsaved::Save:
+            break;
+    }
+    // The Save command as the Save button runs it; only a Save that went
+    // through lets the caller go on.
+    Image14Click();
+    return !hasUnsavedChanges();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // An end already decided (Open asked its own question) closes without asking.
+    bool close = true;
+    if (!endRequested_)
+        guarded([&] { close = settleUnsavedChanges(); });
+    if (close)
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TForm1::backUpBeforeFirstSave() {
+    if (backedUp_ || setup_.backupFolder.isEmpty())
+        return true;
+    try {
+        qm::BackUpFile(save_.SaveFilePath(), ToPath(setup_.backupFolder));
+    } catch (const qm::Error& e) {
+        prompts_.error(this, QString::fromUtf8(e.what()));
+        return false;
+    }
+    backedUp_ = true;
+    return true;
+}
+
+void TForm1::warnOfBadChecksums() {
+    const std::vector<const qm::ChecksumRegion*> bad = qm::MismatchedChecksums(save_.workingCopy());
+    if (bad.empty())
+        return;
+    QStringList names;
+    for (const qm::ChecksumRegion* region : bad)
+        names.append(QString::fromLatin1(region->name));
+    const QString list = names.size() == 1
+                             ? names.first()
+                             : names.mid(0, names.size() - 1).join(QStringLiteral(", ")) +
+                                   QStringLiteral(" and ") + names.last();
+    const QString file =
+        QFileInfo(QString::fromStdString(save_.SaveFilePath().string())).fileName();
+    prompts_.message(
+        this, QStringLiteral("The %1 of %2 in \"%3\" %4 not match the data %5 protect%6.\n\n"
+                             "The game may reject the file as it is, or the file may be damaged. "
+                             "Save writes correct checksums.")
+                  .arg(bad.size() == 1 ? QStringLiteral("checksum") : QStringLiteral("checksums"),
+                       list, file, bad.size() == 1 ? QStringLiteral("does") : QStringLiteral("do"),
+                       bad.size() == 1 ? QStringLiteral("it") : QStringLiteral("they"),
+                       bad.size() == 1 ? QStringLiteral("s") : QString()));
+}
+
+QString TForm1::saveStartFolder() const {
+    if (setup_.settings) {
+        const QString last = setup_.settings->value(QStringLiteral("saveFolder")).toString();
+        if (!last.isEmpty() && QFileInfo(last).isDir())
+            return last;
+    }
+    const QString home = QDir::homePath();
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (const auto emulator = qm::FindEmulatorSaveFolder(ToPath(dataHome), ToPath(home)))
+        return QFile::decodeName(emulator->string().c_str());
+    return home;
+}
+
+void TForm1::importPatternFile(const QString& file) {
+    const std::filesystem::path path = ToPath(file);
+    // The save itself is no pattern: its first bytes would wipe the slot.
+    if (qm::SameFile(path, save_.SaveFilePath()) ||
+        qm::SameFile(path, save_.workingCopy().path())) {
+        prompts_.message(this, file + QStringLiteral(" is the save you are editing, not a pattern "
+                                                     "file."));
+        return;
+    }
+    qm::ImportPattern(save_.window(), CurrentSlot(), path);
+    Redraw();
+}
+
+void TForm1::startInstance(const QStringList& arguments) {
+    if (setup_.startNewInstance && !setup_.startNewInstance(arguments))
+        throw qm::Error("Cannot start a new instance of Quiltmark: the program \"" +
+                        QCoreApplication::applicationFilePath().toStdString() +
+                        "\" could not be started");
+    requestEnd();
+}
+
+// ------------------------------------------------------------------- keyboard
+
+void TForm1::createShortcuts() {
+    // Each key runs its button's command, and only while that button is enabled.
+    auto bind = [this](const QKeySequence& keys, PictureButton* button, void (TForm1::*handler)()) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, button, handler] {
+            if (button->isEnabled())
+                (this->*handler)();
+        });
+    };
+    bind(QKeySequence(Qt::CTRL | Qt::Key_S), Image14, &TForm1::Image14Click);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_O), Image15, &TForm1::Image15Click);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_I), Image9, &TForm1::Image9Click);
+    bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), Image10, &TForm1::Image10Click);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_E), Image6, &TForm1::Image6Click);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_L), Image7, &TForm1::Image7Click);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_N), Image8, &TForm1::Image8Click);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_K), Image5, &TForm1::Image5Click);
+}
+
+// ------------------------------------------------------------- drag and drop
+
+TForm1::DropKind TForm1::dropKindOf(const QMimeData* data, QString* file) const {
+    if (!data || !data->hasUrls() || data->urls().size() != 1 ||
+        !data->urls().first().isLocalFile())
+        return DropKind::None;
+    const QString path = data->urls().first().toLocalFile();
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (file)
+        *file = path;
+    if (suffix == QLatin1String("dat"))
+        return Image15->isEnabled() ? DropKind::Save : DropKind::None;
+    if (suffix == QLatin1String("pat"))
+        return Image9->isEnabled() ? DropKind::Pattern : DropKind::None;
+    if (suffix == QLatin1String("acs"))
+        return Image5->isEnabled() ? DropKind::Design : DropKind::None;
+    // Any other kind of file (a picture, say) is not taken: a new kind is
+    // recognised here and handled in dropEvent.
+    return DropKind::None;
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (dropKindOf(event->mimeData(), nullptr) != DropKind::None)
+        event->acceptProposedAction();
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event) {
+    if (dropKindOf(event->mimeData(), nullptr) != DropKind::None)
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    QString file;
+    const DropKind kind = dropKindOf(event->mimeData(), &file);
+    if (kind == DropKind::None)
+        return;
+    event->acceptProposedAction();
+    guarded([&] {
+        switch (kind) {
+            case DropKind::Save:
+                // As Open does, with this file for the new instance.
+                if (settleUnsavedChanges())
+                    startInstance({QStringLiteral("--"), file});
+                break;
+            case DropKind::Pattern:
+                importPatternFile(file);
+                break;
+            case DropKind::Design: {
+                const qm::AcsConversion done = qm::ConvertAcsFile(ToPath(file));
+                prompts_.message(this, QStringLiteral(".PAT file exported to: ") +
+                                           QFile::decodeName(done.output.c_str()));
+                break;
+            }
+            case DropKind::None:
+                break;
+        }
+    });
 }

@@ -8,15 +8,19 @@
 #include <QPixmap>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
 #include "prompts.h"
 #include "save/saveimage.h"
+#include "save/snapshot.h"
 
 class QComboBox;
 class QKeyEvent;
 class QListWidget;
+class QSettings;
+class QMimeData;
 class TForm2;
 class TForm3;
 class TForm4;
@@ -130,8 +134,16 @@ class TForm1 : public QWidget {
         // Folder of "installer.rar" (the update download).
         QString downloadFolder;
         Prompts* prompts = nullptr;
-        // Starts a fresh instance of the program (Open). False if it could not.
-        std::function<bool()> startNewInstance;
+        // Folder the save is copied into before Save first replaces it in a run
+        // (the user's data folder + "/backups"). Empty: no backups.
+        QString backupFolder;
+        // Remembers the folder a save was last chosen from. Null: nothing is kept.
+        QSettings* settings = nullptr;
+        // A save named on the command line: opened without the dialog.
+        QString saveArgument;
+        // Starts a fresh instance of the program with these command-line arguments
+        // (Open: none; a dropped save: that file). False if it could not.
+        std::function<bool(const QStringList& arguments)> startNewInstance;
         // Called whenever the end of the program is requested, during start-up too.
         // Default: during start-up nothing beyond endRequested() (the program entry
         // reads it and never shows the window); afterwards a queued quit.
@@ -175,6 +187,15 @@ class TForm1 : public QWidget {
 
     // The four sections of the current slot in the current palette choice.
     void Redraw();
+
+    // Whether the SaveWindow or the working copy differs from what was last
+    // loaded or saved, whoever wrote to them.
+    bool hasUnsavedChanges() const;
+
+    // The folder the save dialog opens in when nothing was chosen in it yet: the
+    // folder a save was last chosen from, else the emulator's save folder of the
+    // game, else the home folder.
+    QString saveStartFolder() const;
 
     // Controls.
     SectionImage* Image1;
@@ -243,6 +264,10 @@ class TForm1 : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void FormPaint();
 
   private:
@@ -255,10 +280,30 @@ class TForm1 : public QWidget {
     void scribble();
     void hint(PictureButton* button, const QString& text);
 
+    // Before unsaved changes would be lost: asks Save / Discard / Cancel. True
+    // when the caller may go on (nothing changed, saved, or discarded).
+    bool settleUnsavedChanges();
+    // Before Save first replaces the save in this run: copies it into the backup
+    // folder. False (and says why) when the copy could not be made.
+    bool backUpBeforeFirstSave();
+    // After a load or a successful Save: this is what "unchanged" means now.
+    void markSaved();
+    // Tells, once, which checksums of the loaded save do not match its data.
+    void warnOfBadChecksums();
+    // Import of a .pat file into the current slot, with its refusals.
+    void importPatternFile(const QString& file);
+    void startInstance(const QStringList& arguments);
+    void createShortcuts();
+    // What a drop would do with this file, if anything.
+    enum class DropKind { None, Save, Pattern, Design };
+    DropKind dropKindOf(const QMimeData* data, QString* file) const;
+
     Setup setup_;
     Prompts& prompts_;
     qm::SaveImage save_;
     bool endRequested_ = false;
+    bool backedUp_ = false;  // Save already made its backup in this run
+    qm::SaveSnapshot snapshot_;
     bool starting_ = false;   // FormCreate is running
     bool slotEmpty_ = false;  // as the last DrawPatt found it
     QColor pen_ = Qt::black;

@@ -101,6 +101,7 @@ class TestCli : public QObject {
     Bytes save_;
     fs::path savePath_, shortSave_, windowSave_, hugeSave_, pat_, shortPat_, shortAcs_, blocker_;
     Bytes patRecord_;
+    fs::path backups_;
 
     // The fixture paths stand in for @-names in the data tables.
     QStringList Expand(const QStringList& args) const {
@@ -129,6 +130,9 @@ class TestCli : public QObject {
 
   private slots:
     void initTestCase() {
+        // Backups go to $XDG_DATA_HOME/Quiltmark/backups: here, never the real one.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(Q(tmp_ / "xdg-data")));
+        backups_ = tmp_ / "xdg-data" / "Quiltmark" / "backups";
         save_ = qmtest::MakeSyntheticSave();
         QVERIFY(qmtest::ChecksumsValid(save_));
         savePath_ = tmp_ / "save.dat";
@@ -168,10 +172,10 @@ class TestCli : public QObject {
         QTest::newRow("tool help")
             << QStringList{"--help"} << 0 << "(?s)^Usage: quiltmark-cli COMMAND.*\n  dump SAVE DIR"
             << noErr;
-        QTest::newRow("command help")
-            << QStringList{"import", "--help"} << 0
-            << "^Usage: quiltmark-cli import SAVE SLOT IN.pat \\[--output OUT.dat\\]\n"
-            << noErr;
+        QTest::newRow("command help") << QStringList{"import", "--help"} << 0
+                                      << "^Usage: quiltmark-cli import SAVE SLOT IN.pat "
+                                         "\\[--output OUT.dat\\] \\[--no-backup\\]\n"
+                                      << noErr;
         QTest::newRow("help COMMAND")
             << QStringList{"help", "render"} << 0 << "^Usage: quiltmark-cli render SOURCE" << noErr;
         QTest::newRow("version") << QStringList{"--version"} << 0 << "^quiltmark-cli \\d" << noErr;
@@ -419,6 +423,9 @@ class TestCli : public QObject {
             << "Not a directory";
         QTest::newRow("disk full half-way")
             << QStringList{"SP1-1", "@pat"} << qint64(0) << (1 << 20) << "File too large";
+        QTest::newRow("disk full half-way, no backup")
+            << QStringList{"SP1-1", "@pat", "--no-backup"} << qint64(0) << (1 << 20)
+            << "Cannot write to";
     }
 
     void failedImportLeavesTheSaveWhole() {
@@ -474,6 +481,83 @@ class TestCli : public QObject {
                            before.begin() + qm::kFullSaveSize));
         if (command == "import")
             QCOMPARE(qmtest::GetRecord(after, 53), patRecord_);
+    }
+
+    // import and checksums --fix copy the file they replace into the backup folder
+    // first, unless --no-backup; a backup that fails stops them.
+    void backupBeforeRewriting_data() {
+        QTest::addColumn<QStringList>("args");  // "@copy" is the save, "@out" another file
+        QTest::addColumn<bool>("outExists");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("backedUp");  // "copy", "out" or "" for none
+
+        QTest::newRow("import") << QStringList{"import", "@copy", "P1-1", "@pat"} << false << 0
+                                << "copy";
+        QTest::newRow("import --no-backup")
+            << QStringList{"import", "@copy", "P1-1", "@pat", "--no-backup"} << false << 0 << "";
+        QTest::newRow("import to a new file")
+            << QStringList{"import", "@copy", "P1-1", "@pat", "-o", "@out"} << false << 0 << "";
+        QTest::newRow("import over another file")
+            << QStringList{"import", "@copy", "P1-1", "@pat", "-o", "@out"} << true << 0 << "out";
+        QTest::newRow("checksums --fix")
+            << QStringList{"checksums", "@copy", "--fix"} << false << 0 << "copy";
+        QTest::newRow("checksums --fix --no-backup")
+            << QStringList{"checksums", "@copy", "--fix", "--no-backup"} << false << 0 << "";
+        QTest::newRow("backup folder blocked")
+            << QStringList{"import", "@copy", "P1-1", "@pat", "@block"} << false << 1 << "";
+    }
+
+    void backupBeforeRewriting() {
+        QFETCH(QStringList, args);
+        QFETCH(bool, outExists);
+        QFETCH(int, code);
+        QFETCH(QString, backedUp);
+        qmtest::TempDir dir;
+        Bytes before = save_;
+        before[0x1144] ^= 0x01;  // player 1's checksum no longer holds
+        const fs::path copy = CopyOfSave(dir, before);
+        const fs::path out = dir / "out.dat";
+        const Bytes outBefore(3000, 0x77);
+        if (outExists)
+            qmtest::WriteFile(out, outBefore);
+        fs::remove_all(backups_);
+        const bool block = args.removeAll("@block") > 0;
+        if (block) {
+            fs::create_directories(backups_.parent_path());
+            qmtest::WriteFile(backups_, Bytes(1, 0));
+        }
+        args.replaceInStrings("@copy", Q(copy));
+        args.replaceInStrings("@out", Q(out));
+        args.replaceInStrings("@pat", Q(pat_));
+
+        const Result r = RunCli(args);
+        QCOMPARE(r.code, code);
+        if (block) {
+            fs::remove(backups_);
+            QVERIFY2(r.err.startsWith(
+                         QStringLiteral(
+                             "quiltmark-cli: import: Could not back up \"%1\" before saving: ")
+                             .arg(Q(copy))),
+                     qPrintable(r.err));
+            QVERIFY(r.err.endsWith(". Your save was not changed.\n"));
+            QVERIFY(qmtest::ReadFile(copy) == before);
+            return;
+        }
+        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+        const std::set<std::string> made =
+            fs::exists(backups_) ? FolderEntries(backups_) : std::set<std::string>{};
+        if (backedUp.isEmpty()) {
+            QVERIFY(made.empty());
+            QVERIFY(!r.out.contains("backup"));
+            return;
+        }
+        QCOMPARE(made.size(), std::size_t(1));
+        const fs::path backup = backups_ / *made.begin();
+        QVERIFY2(made.begin()->starts_with(backedUp.toStdString() + "_"), made.begin()->c_str());
+        QVERIFY(qmtest::ReadFile(backup) == (backedUp == "out" ? outBefore : before));
+        QVERIFY2(
+            r.out.contains(QStringLiteral("backup of the file before: \"%1\"\n").arg(Q(backup))),
+            qPrintable(r.out));
     }
 
     void checksumsFindAndFixMismatches() {

@@ -85,6 +85,7 @@ class Fixture {
         : program(tmp / "program"),
           user(tmp / "user"),
           savePath(user / "save.dat"),
+          backups(tmp / "backups"),
           original(save) {
         fs::create_directories(program);
         fs::create_directories(user);
@@ -104,8 +105,11 @@ class Fixture {
         s.screenshotFolder = s.workingFolder;
         s.downloadFolder = s.workingFolder;
         s.prompts = &prompts;
-        s.startNewInstance = [this] {
+        s.backupFolder = Q(backups);
+        s.saveArgument = saveArgument;
+        s.startNewInstance = [this](const QStringList& arguments) {
             ++newInstances;
+            newInstanceArguments = arguments;
             return newInstanceStarts;
         };
         s.requestEnd = [this] {
@@ -147,12 +151,15 @@ class Fixture {
     fs::path program;  // the executable's folder: "save.tmp" goes here
     fs::path user;     // where the user keeps the save
     fs::path savePath;
+    fs::path backups;  // where Save puts its backups
     Bytes original;
     ScriptedPrompts prompts;
     int endRequests = 0;
     int shownAtEndRequest = -1;  // how many prompts had been shown at the last end request
     int newInstances = 0;
     bool newInstanceStarts = true;
+    QStringList newInstanceArguments;  // of the last new instance
+    QString saveArgument;              // the save named on the command line
     std::function<bool(TForm1&)> beforeLoad;
     std::unique_ptr<TForm1> form;  // last: goes before the folder does
 };

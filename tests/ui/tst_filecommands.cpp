@@ -275,6 +275,8 @@ void TestFileCommands::saveCopyBackFails_data() {
 void TestFileCommands::saveCopyBackFails() {
     QFETCH(bool, sizeLimit);
     Fixture f;
+    // Here the copy back itself fails; a failed backup has tests of its own.
+    f.backups.clear();
     TForm1& form = f.start();
     qmtest::WriteFile(f.user / "seven.pat", qmtest::KnownRecord(7));
     f.prompts.openFiles.append(Q(f.user / "seven.pat"));

@@ -1,0 +1,270 @@
+// Backups before a save is replaced, the unsaved-changes snapshot, the checksum
+// check on load and where a save is looked for.
+
+#include <QtTest>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "save/accfcrc.h"
+#include "save/backup.h"
+#include "save/errors.h"
+#include "save/saveimage.h"
+#include "save/savelocation.h"
+#include "save/snapshot.h"
+#include "synthsave.h"
+
+using namespace qm;
+using qmtest::Bytes;
+namespace fs = std::filesystem;
+
+namespace {
+
+// 2026-03-01 12:00:00 UTC; names are made in local time, so tests compare
+// orders and counts, not exact names, except through Stamp below.
+constexpr std::time_t kNoon = 1772366400;
+
+std::string Stamp(std::time_t t) {
+    std::tm local{};
+    localtime_r(&t, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d_%H-%M-%S", &local);
+    return text;
+}
+
+std::vector<std::string> Names(const std::vector<fs::path>& paths) {
+    std::vector<std::string> names;
+    for (const fs::path& p : paths)
+        names.push_back(p.filename().string());
+    return names;
+}
+
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lim = old_;
+        lim.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
+
+  private:
+    rlimit old_{};
+};
+
+}  // namespace
+
+class TestBackup : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void backupIsAFlushedCopyNamedAfterSaveAndTime() {
+        qmtest::TempDir dir;
+        const Bytes save = qmtest::MakeSyntheticSave();
+        qmtest::WriteFile(dir / "rvforest.dat", save);
+        // The folder does not exist yet, nor its parent.
+        const fs::path folder = dir / "data" / "backups";
+
+        const fs::path first = BackUpFile(dir / "rvforest.dat", folder, kBackupsKept, kNoon);
+        QCOMPARE(first, folder / ("rvforest_" + Stamp(kNoon) + ".dat"));
+        QVERIFY(qmtest::ReadFile(first) == save);
+        // Same second: a number keeps both.
+        const fs::path second = BackUpFile(dir / "rvforest.dat", folder, kBackupsKept, kNoon);
+        QCOMPARE(second, folder / ("rvforest_" + Stamp(kNoon) + "_2.dat"));
+        // Nothing but the backups in the folder (no temporary files).
+        QCOMPARE(static_cast<int>(std::distance(fs::directory_iterator(folder), {})), 2);
+        // The save itself is untouched.
+        QVERIFY(qmtest::ReadFile(dir / "rvforest.dat") == save);
+    }
+
+    void keepsNewestTwentyOfEachName() {
+        qmtest::TempDir dir;
+        qmtest::WriteFile(dir / "a.dat", Bytes(10, 1));
+        qmtest::WriteFile(dir / "b.dat", Bytes(10, 2));
+        const fs::path folder = dir / "backups";
+        BackUpFile(dir / "b.dat", folder, kBackupsKept, kNoon);
+        // Files that merely look alike are no backups of "a.dat".
+        qmtest::WriteFile(folder / "a_notes.dat", Bytes(1, 0));
+        qmtest::WriteFile(folder / ("a_" + Stamp(kNoon) + ".txt"), Bytes(1, 0));
+        qmtest::WriteFile(folder / ("ab_" + Stamp(kNoon) + ".dat"), Bytes(1, 0));
+
+        std::vector<fs::path> made;
+        for (int i = 0; i < 21; ++i) {
+            // The 10th and 11th share a second: ordered by their number.
+            const std::time_t when = kNoon + 60 * i - (i == 10 ? 60 : 0);
+            qmtest::WriteFile(dir / "a.dat", Bytes(10, static_cast<std::uint8_t>(i)));
+            made.push_back(BackUpFile(dir / "a.dat", folder, kBackupsKept, when));
+            if (i == 19)
+                QCOMPARE(ListBackups(folder, "a.dat").size(), std::size_t(20));
+        }
+        // The 21st removed the oldest; the newest 20 stay, oldest first.
+        const std::vector<fs::path> kept = ListBackups(folder, "a.dat");
+        QCOMPARE(Names(kept), Names(std::vector(made.begin() + 1, made.end())));
+        QVERIFY(!fs::exists(made.front()));
+        QVERIFY(qmtest::ReadFile(kept.back()) == Bytes(10, 20));
+        // Other names and other files are left alone.
+        QCOMPARE(ListBackups(folder, "b.dat").size(), std::size_t(1));
+        QVERIFY(fs::exists(folder / "a_notes.dat"));
+        QVERIFY(fs::exists(folder / ("ab_" + Stamp(kNoon) + ".dat")));
+
+        // A clock set back never costs the backup just made.
+        const fs::path early = BackUpFile(dir / "a.dat", folder, kBackupsKept, kNoon - 3600);
+        QVERIFY(fs::exists(early));
+        QCOMPARE(ListBackups(folder, "a.dat").size(), std::size_t(21));
+    }
+
+    void failuresSayWhyAndLeaveTheSave_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("a file where the folder goes") << "file"
+                                                      << "backups";
+        QTest::newRow("disk full") << "limit"
+                                   << "File too large";
+        QTest::newRow("save is a folder") << "folder"
+                                          << "it is not a file";
+    }
+
+    void failuresSayWhyAndLeaveTheSave() {
+        QFETCH(QString, how);
+        QFETCH(QString, why);
+        qmtest::TempDir dir;
+        const Bytes save = qmtest::MakeSyntheticSave();
+        fs::path savePath = dir / "save.dat";
+        qmtest::WriteFile(savePath, save);
+        const fs::path folder = dir / "backups";
+        if (how == "file")
+            qmtest::WriteFile(folder, Bytes(1, 0));
+        if (how == "folder")
+            fs::create_directory(savePath = dir / "folder.dat");
+        try {
+            if (how == "limit") {
+                const FileSizeLimit limit(1 << 20);
+                BackUpFile(savePath, folder);
+            } else {
+                BackUpFile(savePath, folder);
+            }
+            QFAIL("no error");
+        } catch (const Error& e) {
+            const QString text = QString::fromUtf8(e.what());
+            QVERIFY2(text.startsWith(QStringLiteral("Could not back up \"%1\" before saving: ")
+                                         .arg(QString::fromStdString(savePath.string()))),
+                     qPrintable(text));
+            QVERIFY2(text.contains(why), qPrintable(text));
+            QVERIFY2(text.endsWith(". Your save was not changed."), qPrintable(text));
+        }
+        QVERIFY(qmtest::ReadFile(dir / "save.dat") == save);
+        if (how == "limit")
+            QVERIFY(fs::is_empty(folder));
+    }
+
+    void missingSaveNeedsNoBackup() {
+        qmtest::TempDir dir;
+        QCOMPARE(BackUpFile(dir / "gone.dat", dir / "backups"), fs::path());
+        QVERIFY(!fs::exists(dir / "backups"));
+    }
+
+    void snapshotSeesEveryWrite() {
+        qmtest::TempDir dir;
+        qmtest::WriteFile(dir / "save.dat", qmtest::MakeSyntheticSave());
+        fs::create_directory(dir / "app");
+        SaveImage image(dir / "app");
+        QCOMPARE(image.load(dir / "save.dat"), SaveImage::LoadResult::Loaded);
+        SaveSnapshot snapshot;
+        QVERIFY(!snapshot.differs(image));  // nothing taken: nothing to compare
+        snapshot.take(image);
+        QVERIFY(!snapshot.differs(image));
+
+        // A byte of the window, changed and changed back.
+        image.window().at(0xFD21F) ^= 1;
+        QVERIFY(snapshot.differs(image));
+        image.window().at(0xFD21F) ^= 1;
+        QVERIFY(!snapshot.differs(image));
+
+        // A write straight into the working copy, outside the window too.
+        const std::uint8_t byte[1] = {0x5A};
+        image.workingCopy().writeAt(0x10, byte);
+        QVERIFY(snapshot.differs(image));
+        // Save makes it the new "unchanged".
+        QCOMPARE(image.save(), SaveImage::SaveResult::Saved);
+        snapshot.take(image);
+        QVERIFY(!snapshot.differs(image));
+        snapshot.clear();
+        image.window().at(0x1160) ^= 1;
+        QVERIFY(!snapshot.differs(image));
+        image.end();
+    }
+
+    void mismatchedChecksumsOnLoad_data() {
+        QTest::addColumn<QList<int>>("broken");  // region indexes whose data is changed
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("good save") << QList<int>{} << 0x20F320 << QStringList{};
+        QTest::newRow("player 2") << QList<int>{1} << 0x20F320 << QStringList{"player 2"};
+        QTest::newRow("player 1 and region 6")
+            << QList<int>{0, 5} << 0x20F320 << QStringList{"player 1", "region 6"};
+        // Too short for region 6: it cannot be checked, the others can.
+        QTest::newRow("short save") << QList<int>{4} << 0x100000 << QStringList{"region 5"};
+    }
+
+    void mismatchedChecksumsOnLoad() {
+        QFETCH(QList<int>, broken);
+        QFETCH(int, size);
+        QFETCH(QStringList, found);
+        qmtest::TempDir dir;
+        Bytes save = qmtest::MakeSyntheticSave();
+        for (int r : broken)
+            save[kChecksumRegions[r].dataEnd() - 1] ^= 0x80;
+        save.resize(static_cast<std::size_t>(size));
+        qmtest::WriteFile(dir / "save.dat", save);
+        WorkingCopy copy(dir.path());
+        QVERIFY(copy.copyFrom(dir / "save.dat", 0));
+        QStringList names;
+        for (const ChecksumRegion* region : MismatchedChecksums(copy))
+            names.append(QString::fromLatin1(region->name));
+        QCOMPARE(names, found);
+        copy.closeAndRemove();
+    }
+
+    void emulatorSaveFolder() {
+        qmtest::TempDir dir;
+        const fs::path data = dir / "data";
+        const fs::path home = dir / "home";
+        QCOMPARE(FindEmulatorSaveFolder(data, home), std::nullopt);
+
+        auto title = [](const fs::path& user, const char* id) {
+            return user / "Wii/title/00010000" / id / "data";
+        };
+        // A European folder without the save in the Flatpak folder...
+        const fs::path flatpak = home / ".var/app/org.DolphinEmu.dolphin-emu/data/dolphin-emu";
+        fs::create_directories(title(flatpak, "52555550"));
+        QCOMPARE(FindEmulatorSaveFolder(data, home), title(flatpak, "52555550"));
+        // ...then an empty American one in the XDG data home comes first...
+        fs::create_directories(title(data / "dolphin-emu", "52555545"));
+        QCOMPARE(FindEmulatorSaveFolder(data, home), title(data / "dolphin-emu", "52555545"));
+        // ...but a folder that holds the save wins.
+        fs::create_directories(title(home / ".dolphin-emu", "5255554B"));
+        qmtest::WriteFile(title(home / ".dolphin-emu", "5255554B") / "rvforest.dat", Bytes(1, 0));
+        QCOMPARE(FindEmulatorSaveFolder(data, home), title(home / ".dolphin-emu", "5255554B"));
+    }
+
+    void sameFileThroughLinks() {
+        qmtest::TempDir dir;
+        qmtest::WriteFile(dir / "save.dat", Bytes(4, 1));
+        qmtest::WriteFile(dir / "other.dat", Bytes(4, 1));
+        fs::create_hard_link(dir / "save.dat", dir / "hard.dat");
+        fs::create_symlink(dir / "save.dat", dir / "soft.dat");
+        QVERIFY(SameFile(dir / "save.dat", dir / "save.dat"));
+        QVERIFY(SameFile(dir / "hard.dat", dir / "save.dat"));
+        QVERIFY(SameFile(dir / "soft.dat", dir / "save.dat"));
+        QVERIFY(SameFile(dir / "." / "save.dat", dir / "save.dat"));
+        QVERIFY(!SameFile(dir / "other.dat", dir / "save.dat"));
+        QVERIFY(!SameFile(dir / "gone.dat", dir / "gone.dat"));
+    }
+};
+
+QTEST_MAIN(TestBackup)
+#include "tst_backup.moc"

@@ -1,0 +1,346 @@
+// What keeps a player's work safe: the backup before the first Save, the
+// question before unsaved changes are dropped, the refusal to import the save
+// itself, and the warning about a save whose checksums do not hold.
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <QCloseEvent>
+#include <QtTest>
+
+#include "formfixture.h"
+#include "save/accfcrc.h"
+
+using namespace uitest;
+
+namespace {
+
+using Unsaved = Prompts::Unsaved;
+
+const QString kQuestion = QStringLiteral("Save changes to \"save.dat\" before closing?");
+const QString kSureToSave = QStringLiteral("Are you sure you want to save?");
+
+QStringList FilesIn(const fs::path& folder) {
+    QStringList names;
+    if (!fs::is_directory(folder))
+        return names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.append(QString::fromStdString(entry.path().filename().string()));
+    names.sort();
+    return names;
+}
+
+// Imports KnownRecord(seed) into the current slot through the Import command.
+void ImportKnown(Fixture& f, int seed) {
+    const fs::path pat = f.user / ("known" + std::to_string(seed) + ".pat");
+    qmtest::WriteFile(pat, qmtest::KnownRecord(seed));
+    f.prompts.openFiles.append(Q(pat));
+    f.form->Image9Click();
+}
+
+// Sends a close request as the window manager does; true when the window took it.
+bool RequestClose(TForm1& form) {
+    QCloseEvent event;
+    QApplication::sendEvent(&form, &event);
+    return event.isAccepted();
+}
+
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        signal(SIGXFSZ, oldHandler_);
+    }
+
+  private:
+    rlimit old_{};
+    sighandler_t oldHandler_ = SIG_DFL;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Prompts::Unsaved)
+
+class TestSafety : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void firstSaveOfRunBacksUp();
+    void backupFailureStopsSave_data();
+    void backupFailureStopsSave();
+    void everyKindOfChangeCounts_data();
+    void everyKindOfChangeCounts();
+    void questionBeforeClosingOrOpening_data();
+    void questionBeforeClosingOrOpening();
+    void noQuestionWithoutChanges();
+    void saveItselfIsNoPattern_data();
+    void saveItselfIsNoPattern();
+    void checksumWarningOnLoad_data();
+    void checksumWarningOnLoad();
+};
+
+void TestSafety::firstSaveOfRunBacksUp() {
+    Fixture f;
+    TForm1& form = f.start();
+    QCOMPARE(FilesIn(f.backups), QStringList());  // loading backs nothing up
+    ImportKnown(f, 7);
+    f.prompts.answers.append(false);
+    form.Image14Click();  // No: nothing written, nothing backed up
+    QCOMPARE(FilesIn(f.backups), QStringList());
+
+    f.prompts.answers.append(true);
+    form.Image14Click();
+    const QStringList backups = FilesIn(f.backups);
+    QCOMPARE(backups.size(), 1);
+    QVERIFY2(backups.first().startsWith("save_") && backups.first().endsWith(".dat"),
+             qPrintable(backups.first()));
+    QVERIFY(qmtest::ReadFile(f.backups / backups.first().toStdString()) == f.original);
+    const Bytes firstSaved = qmtest::ReadFile(f.savePath);
+    QCOMPARE(qmtest::GetRecord(firstSaved, 0), qmtest::KnownRecord(7));
+
+    // The second Save of the run replaces the save without another backup.
+    ImportKnown(f, 8);
+    f.prompts.answers.append(true);
+    form.Image14Click();
+    QCOMPARE(f.prompts.messages(), (QStringList{"Saved!", "Saved!"}));
+    QCOMPARE(FilesIn(f.backups), backups);
+    QCOMPARE(qmtest::GetRecord(qmtest::ReadFile(f.savePath), 0), qmtest::KnownRecord(8));
+}
+
+void TestSafety::backupFailureStopsSave_data() {
+    QTest::addColumn<bool>("sizeLimit");
+    QTest::newRow("a file in the backup folder's place") << false;
+    QTest::newRow("disk full (writes beyond 1 MiB fail)") << true;
+}
+
+void TestSafety::backupFailureStopsSave() {
+    QFETCH(bool, sizeLimit);
+    Fixture f;
+    TForm1& form = f.start();
+    ImportKnown(f, 7);
+    f.prompts.clear();
+    if (!sizeLimit)
+        qmtest::WriteFile(f.backups, Bytes(1, 0));
+
+    f.prompts.answers.append(true);
+    if (sizeLimit) {
+        const FileSizeLimit limit(1 << 20);
+        form.Image14Click();
+    } else {
+        form.Image14Click();
+    }
+    QCOMPARE(f.prompts.errors().size(), 1);
+    const QString error = f.prompts.errors().first();
+    QVERIFY2(error.startsWith(
+                 QStringLiteral("Could not back up \"%1\" before saving: ").arg(Q(f.savePath))),
+             qPrintable(error));
+    QVERIFY2(error.endsWith(QStringLiteral(". Your save was not changed.")), qPrintable(error));
+    QVERIFY(f.prompts.messages().isEmpty());
+    QCOMPARE(form.windowTitle(), QStringLiteral("Quiltmark"));
+    QCOMPARE(qmtest::ReadFile(f.savePath), f.original);
+    QVERIFY(form.hasUnsavedChanges());
+
+    // Once the backup can be made, Save goes through.
+    if (!sizeLimit)
+        fs::remove(f.backups);
+    f.prompts.clear();
+    f.prompts.answers.append(true);
+    form.Image14Click();
+    QCOMPARE(f.prompts.messages(), QStringList{"Saved!"});
+    QCOMPARE(FilesIn(f.backups).size(), 1);
+    QVERIFY(!form.hasUnsavedChanges());
+}
+
+void TestSafety::everyKindOfChangeCounts_data() {
+    // How a window changes the save: the import, the name editor's Apply (the
+    // SaveWindow only), the pattern editor's Update (SaveWindow and working copy),
+    // the letter editor's Apply (both, and the checksums in the working copy only).
+    QTest::addColumn<QString>("change");
+    QTest::newRow("import") << "import";
+    QTest::newRow("window only") << "window";
+    QTest::newRow("window and working copy") << "both";
+    QTest::newRow("working copy only") << "copy";
+}
+
+void TestSafety::everyKindOfChangeCounts() {
+    QFETCH(QString, change);
+    Fixture f;
+    TForm1& form = f.start();
+    QVERIFY(!form.hasUnsavedChanges());
+    const std::uint32_t at = qm::PatternSlotTable[qmtest::kKnownSlot2].offset + 0x84D;
+    const std::uint8_t was = form.save().window().at(at);
+    const std::uint8_t now[1] = {static_cast<std::uint8_t>(was ^ 0x20)};
+    if (change == "import") {
+        ImportKnown(f, 9);
+    } else if (change == "window") {
+        form.save().window().at(at) = now[0];
+    } else if (change == "both") {
+        form.save().window().at(at) = now[0];
+        form.save().workingCopy().writeAt(at, now);
+    } else {
+        const std::uint8_t crc[4] = {1, 2, 3, 4};
+        form.save().workingCopy().writeAt(qm::kChecksumRegions[0].field, crc);
+    }
+    QVERIFY(form.hasUnsavedChanges());
+
+    // Saved, it counts as unchanged again.
+    f.prompts.answers.append(true);
+    form.Image14Click();
+    QCOMPARE(f.prompts.messages(), QStringList{"Saved!"});
+    QVERIFY(!form.hasUnsavedChanges());
+
+    // A change made and undone is no change.
+    form.save().window().at(at) ^= 0x01;
+    QVERIFY(form.hasUnsavedChanges());
+    form.save().window().at(at) ^= 0x01;
+    QVERIFY(!form.hasUnsavedChanges());
+}
+
+void TestSafety::questionBeforeClosingOrOpening_data() {
+    QTest::addColumn<bool>("open");       // Open instead of closing the window
+    QTest::addColumn<Unsaved>("answer");  // to the question
+    QTest::addColumn<bool>("sure");       // answer to "Are you sure you want to save?"
+    QTest::addColumn<bool>("goesOn");     // the window closes / the new instance starts
+    QTest::addColumn<bool>("saved");      // the change reached the save file
+
+    for (const bool open : {false, true}) {
+        const char* what = open ? "open: " : "close: ";
+        QTest::addRow("%ssave", what) << open << Unsaved::Save << true << true << true;
+        QTest::addRow("%ssave, then No", what) << open << Unsaved::Save << false << false << false;
+        QTest::addRow("%sdiscard", what) << open << Unsaved::Discard << false << true << false;
+        QTest::addRow("%scancel", what) << open << Unsaved::Cancel << false << false << false;
+    }
+}
+
+void TestSafety::questionBeforeClosingOrOpening() {
+    QFETCH(bool, open);
+    QFETCH(Unsaved, answer);
+    QFETCH(bool, sure);
+    QFETCH(bool, goesOn);
+    QFETCH(bool, saved);
+    Fixture f;
+    TForm1& form = f.start();
+    ImportKnown(f, 7);
+    f.prompts.clear();
+
+    f.prompts.unsavedAnswers.append(answer);
+    if (answer == Unsaved::Save)
+        f.prompts.answers.append(sure);
+    bool wentOn = false;
+    if (open) {
+        QTest::mouseClick(form.Image15, Qt::LeftButton);
+        wentOn = f.newInstances == 1;
+        QCOMPARE(f.endRequests, goesOn ? 1 : 0);
+    } else {
+        wentOn = RequestClose(form);
+    }
+    QCOMPARE(wentOn, goesOn);
+
+    QCOMPARE(f.prompts.shown.first().kind, ScriptedPrompts::Kind::UnsavedQuestion);
+    QCOMPARE(f.prompts.shown.first().text, kQuestion);
+    if (answer == Unsaved::Save)
+        QCOMPARE(f.prompts.shown.at(1).text, kSureToSave);
+    QCOMPARE(f.prompts.messages(), saved ? QStringList{"Saved!"} : QStringList());
+    QCOMPARE(qmtest::ReadFile(f.savePath) == f.original, !saved);
+    QCOMPARE(form.hasUnsavedChanges(), !saved);
+
+    // After an Open that went on, the end it requested closes without asking again.
+    if (open && goesOn)
+        QVERIFY(RequestClose(form));
+}
+
+void TestSafety::noQuestionWithoutChanges() {
+    Fixture f;
+    TForm1& form = f.start();
+    f.prompts.clear();
+    QVERIFY(RequestClose(form));
+    form.Image15Click();
+    QCOMPARE(f.newInstances, 1);
+    QVERIFY(f.prompts.shown.isEmpty());
+
+    // Nor after the changes were saved.
+    Fixture g;
+    TForm1& second = g.start();
+    ImportKnown(g, 7);
+    g.prompts.answers.append(true);
+    second.Image14Click();
+    g.prompts.clear();
+    QVERIFY(RequestClose(second));
+    QVERIFY(g.prompts.shown.isEmpty());
+}
+
+void TestSafety::saveItselfIsNoPattern_data() {
+    QTest::addColumn<QString>("name");  // what the dialog answers
+    QTest::newRow("the save") << "save";
+    QTest::newRow("a hard link to it") << "hard";
+    QTest::newRow("a symbolic link to it") << "soft";
+    QTest::newRow("the working copy") << "copy";
+}
+
+void TestSafety::saveItselfIsNoPattern() {
+    QFETCH(QString, name);
+    Fixture f;
+    TForm1& form = f.start();
+    fs::path chosen = f.savePath;
+    if (name == "hard")
+        fs::create_hard_link(f.savePath, chosen = f.user / "hard.pat");
+    else if (name == "soft")
+        fs::create_symlink(f.savePath, chosen = f.user / "soft.pat");
+    else if (name == "copy")
+        chosen = f.workingCopy();
+    const Bytes before = f.record(0);
+    f.prompts.clear();
+
+    // The dialog opens on the save: confirming it is the slip this catches.
+    f.prompts.openFiles.append(Q(chosen));
+    form.Image9Click();
+    QCOMPARE(f.prompts.messages(),
+             QStringList{Q(chosen) + " is the save you are editing, not a pattern file."});
+    QVERIFY(f.prompts.errors().isEmpty());
+    QCOMPARE(f.record(0), before);
+    QVERIFY(!form.hasUnsavedChanges());
+    QVERIFY(form.Image9->isEnabled());
+}
+
+void TestSafety::checksumWarningOnLoad_data() {
+    QTest::addColumn<QList<int>>("broken");  // regions whose data is changed
+    QTest::addColumn<QString>("message");
+    const QString tail = QStringLiteral(
+        "\n\nThe game may reject the file as it is, or the file may be damaged. Save writes "
+        "correct checksums.");
+    QTest::newRow("good save") << QList<int>{} << QString();
+    QTest::newRow("one region")
+        << QList<int>{1}
+        << "The checksum of player 2 in \"save.dat\" does not match the data it protects." + tail;
+    QTest::newRow("three regions")
+        << QList<int>{0, 4, 5}
+        << "The checksums of player 1, region 5 and region 6 in \"save.dat\" do not match the "
+           "data they protect." +
+               tail;
+}
+
+void TestSafety::checksumWarningOnLoad() {
+    QFETCH(QList<int>, broken);
+    QFETCH(QString, message);
+    Bytes save = qmtest::MakeSyntheticSave();
+    for (int r : broken)
+        save[qm::kChecksumRegions[r].dataStart] ^= 0x01;
+    Fixture f(save);
+    TForm1& form = f.start();
+    QCOMPARE(f.prompts.messages(), message.isEmpty() ? QStringList() : QStringList{message});
+    // The load goes on as ever.
+    QVERIFY(form.save().loaded());
+    QCOMPARE(f.endRequests, 0);
+    QCOMPARE(form.CurrentSlot(), 0);
+    QVERIFY(!form.hasUnsavedChanges());
+}
+
+QTEST_MAIN(TestSafety)
+#include "tst_safety.moc"
