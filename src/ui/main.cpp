@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QProcess>
 
+#include "edit.h"
+#include "namedit.h"
 #include "prompts.h"
 #include "quiltmarkform.h"
 
@@ -28,6 +30,12 @@ int main(int argc, char* argv[]) {
         // quit of its own: the window is simply never shown.
         return 1;
     }
+    // The other windows, hidden until their commands show them, in this order:
+    // converter (TForm6), pattern editor (TForm3), letter editor (TForm9), paper
+    // style (TForm11), pattern name editor (TForm5), preview pop-up (TForm2),
+    // screenshot composer (TForm4). The main window owns them.
+    form.Form3 = new TForm3(form, prompts);
+    form.Form5 = new TForm5(form, prompts);
     form.show();
     return app.exec();
 }

@@ -20,6 +20,8 @@
 #include <cstring>
 #include <exception>
 
+#include "edit.h"
+#include "namedit.h"
 #include "patterns/palette.h"
 #include "patterns/patfile.h"
 #include "patterns/patternrecord.h"
@@ -587,16 +589,29 @@ void TForm1::Image13Click() {
 }
 
 // ------------------------------------------------------- windows of other units
-// Convert, Edit, Letters, Pattern Info, Screenshot and the section previews open
-// windows that are not part of the program yet; they are wired here.
+// Edit and Pattern Info open their modal windows. Convert, Letters, Screenshot and
+// the section previews open windows that are not part of the program yet.
 
 void TForm1::Image5Click() {}
 
-void TForm1::Image6Click() {}
+void TForm1::Image6Click() {
+    guarded([&] {
+        // Only a record that is there can be edited.
+        if (!Image6->isEnabled() || !save_.loaded() || CurrentSlot() < 0 || !Form3)
+            return;
+        Form3->ShowModal();
+    });
+}
 
 void TForm1::Image7Click() {}
 
-void TForm1::Image8Click() {}
+void TForm1::Image8Click() {
+    guarded([&] {
+        if (!Image8->isEnabled() || !save_.loaded() || !Form5)
+            return;
+        Form5->ShowModal();
+    });
+}
 
 void TForm1::Image11Click() {}
 
