@@ -41,6 +41,14 @@ constexpr std::size_t kUndoLimit = 10000;
 
 const QColor kLineColour(0xC0, 0xC0, 0xC0);
 
+// A one-pixel outline just inside `r`, drawn as four filled strips.
+void Outline(QPainter& painter, const QRect& r, const QColor& colour) {
+    painter.fillRect(r.left(), r.top(), r.width(), 1, colour);
+    painter.fillRect(r.left(), r.bottom(), r.width(), 1, colour);
+    painter.fillRect(r.left(), r.top() + 1, 1, r.height() - 2, colour);
+    painter.fillRect(r.right(), r.top() + 1, 1, r.height() - 2, colour);
+}
+
 // Places the items of a radio group in columns below its caption, evenly, the way
 // a radio group control arranges them.
 void ArrangeItems(QGroupBox* group, const std::vector<QRadioButton*>& items, int columns) {
@@ -87,8 +95,11 @@ void CellGrid::setCurrentCell(QPoint cell) {
         return;
     const QPoint old = current_;
     current_ = cell;
-    updateCell(old.x(), old.y());
-    updateCell(cell.x(), cell.y());
+    // Only the mark moves.
+    if (marked()) {
+        updateCell(old.x(), old.y());
+        updateCell(cell.x(), cell.y());
+    }
 }
 
 QRect CellGrid::inner() const {
@@ -167,14 +178,12 @@ void CellGrid::paintEvent(QPaintEvent* event) {
             }
     }
 
-    if (hasFocus() || markAlways_) {
+    if (marked()) {
         // The current cell: a black and a white outline, seen on any colour.
         const QRect cell = cellRect(current_.x(), current_.y()) & inner();
         if (cell.intersects(area)) {
-            painter.setPen(Qt::black);
-            painter.drawRect(cell.adjusted(0, 0, -1, -1));
-            painter.setPen(Qt::white);
-            painter.drawRect(cell.adjusted(1, 1, -2, -2));
+            Outline(painter, cell, Qt::black);
+            Outline(painter, cell.adjusted(1, 1, -1, -1), Qt::white);
         }
     }
 }

@@ -83,6 +83,8 @@ class CellGrid : public QWidget {
 
   private:
     QRect inner() const;
+    // Whether the current cell shows its mark.
+    bool marked() const { return markAlways_ || hasFocus(); }
     QPoint clampedCellAt(QPoint pos) const;
     // Makes `cell` current and reports it.
     void select(QPoint cell);
