@@ -469,6 +469,10 @@ int TForm3::DisplayPalette() const {
 
 void TForm3::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // Only an opening reloads the record: a window restored by the window system
+    // (after being minimised) keeps its edits.
+    if (event->spontaneous())
+        return;
     // Without a record to edit the window has nothing to show.
     if (!guarded([this] { FormShow(); }))
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
