@@ -30,12 +30,13 @@ int main(int argc, char* argv[]) {
         // quit of its own: the window is simply never shown.
         return 1;
     }
-    // The other windows, hidden until their commands show them, in this order:
-    // converter (TForm6), pattern editor (TForm3), letter editor (TForm9), paper
-    // style (TForm11), pattern name editor (TForm5), preview pop-up (TForm2),
-    // screenshot composer (TForm4). The main window owns them.
-    form.Form3 = new TForm3(form, prompts);
-    form.Form5 = new TForm5(form, prompts);
+    // The other windows, hidden until their commands show them, in this order. The
+    // main window owns them.
+    // TForm6: converter
+    form.Form3 = new TForm3(form, prompts);  // pattern editor
+    // TForm9: letter editor; TForm11: paper style
+    form.Form5 = new TForm5(form, prompts);  // pattern name editor
+    // TForm2: preview pop-up; TForm4: screenshot composer
     form.show();
     return app.exec();
 }
