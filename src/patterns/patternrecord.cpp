@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "save/saveimage.h"
 #include "save/savewindow.h"
 
 namespace qm {
@@ -108,6 +109,13 @@ PatternRecord ReadRecord(const SaveWindow& window, int itemindex) {
 void WriteRecord(SaveWindow& window, int itemindex, const PatternRecord& record) {
     const auto dst = window.bytes(SetOffset(itemindex), kPatternRecordSize);
     std::copy(record.bytes.begin(), record.bytes.end(), dst.begin());
+}
+
+void StoreRecord(SaveImage& save, int itemindex, const PatternRecord& record) {
+    const std::uint32_t offset = SetOffset(itemindex);
+    // The file first: a failed write must not leave the window ahead of it.
+    save.workingCopy().writeAt(offset, record.bytes);
+    WriteRecord(save.window(), itemindex, record);
 }
 
 }  // namespace qm

@@ -11,6 +11,7 @@
 
 namespace qm {
 
+class SaveImage;
 class SaveWindow;
 
 constexpr std::size_t kSectionBytes = 0x200;    // 32 x 32 pixels, 4 bits each
@@ -89,5 +90,10 @@ bool EmptySlot(const SaveWindow& window, int itemindex);
 // The record of a slot in the SaveWindow, and writing a whole record back.
 PatternRecord ReadRecord(const SaveWindow& window, int itemindex);
 void WriteRecord(SaveWindow& window, int itemindex, const PatternRecord& record);
+
+// Writes a whole record into the save being worked on: all 2176 bytes into the
+// working copy at the slot's file offset, then into the window. If the working
+// copy cannot be written (qm::Error), the window is left as it was.
+void StoreRecord(SaveImage& save, int itemindex, const PatternRecord& record);
 
 }  // namespace qm

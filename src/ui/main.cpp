@@ -11,9 +11,11 @@
 #include <cstring>
 
 #include "convert.h"
+#include "edit.h"
 #include "folders.h"
 #include "letteredit.h"
 #include "mouseover.h"
+#include "namedit.h"
 #include "paperstyle.h"
 #include "prompts.h"
 #include "quiltmarkform.h"
@@ -128,9 +130,11 @@ int main(int argc, char* argv[]) {
     // converter, pattern editor, letter editor, paper style preview, pattern name
     // editor, preview pop-up, screenshot composer. The main window owns them.
     form.Form6 = new TForm6(prompts, &form);
+    form.Form3 = new TForm3(form, prompts);
     form.Form9 = new TForm9(form, prompts, &form);
     // The paper style preview belongs to the letter editor.
     form.Form9->Form11 = new TForm11(*form.Form9, QStringLiteral(QUILTMARK_PAPER_HOST));
+    form.Form5 = new TForm5(form, prompts);
     form.Form2 = new TForm2(form);
     form.Form4 = new TForm4(form, prompts);
 

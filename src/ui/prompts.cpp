@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QWidget>
+#include <exception>
 
 namespace {
 
@@ -37,6 +38,16 @@ QString CaptionOf(QWidget* parent) {
 }
 
 }  // namespace
+
+void ShowErrors(Prompts& prompts, QWidget* parent, const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const std::exception& e) {
+        prompts.error(parent, QString::fromUtf8(e.what()));
+    } catch (...) {
+        prompts.error(parent, QStringLiteral("Unknown error"));
+    }
+}
 
 void QtPrompts::message(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, kCaption, text, QMessageBox::Ok, parent);

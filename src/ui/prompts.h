@@ -43,6 +43,10 @@ class Prompts {
     virtual std::optional<QString> saveFile(QWidget* parent, FileDialogSettings& dialog) = 0;
 };
 
+// Runs the body of an event handler; whatever it throws is shown in the standard
+// error box over `parent`, so that no exception reaches the event loop.
+void ShowErrors(Prompts& prompts, QWidget* parent, const std::function<void()>& body);
+
 // Real dialogs: QMessageBox and QFileDialog.
 class QtPrompts : public Prompts {
   public:

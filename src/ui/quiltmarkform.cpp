@@ -30,8 +30,10 @@
 
 #include "conversion/acs.h"
 #include "convert.h"
+#include "edit.h"
 #include "letteredit.h"
 #include "mouseover.h"
+#include "namedit.h"
 #include "patterns/palette.h"
 #include "patterns/patfile.h"
 #include "patterns/patternrecord.h"
@@ -657,8 +659,8 @@ void TForm1::Image13Click() {
 }
 
 // ------------------------------------------------------- windows of other units
-// Edit, Letters and Pattern Info open windows that are not part of the program
-// yet; they are wired here.
+// Convert, Edit, Letters and Pattern Info open their modal windows; Screenshot and
+// the section pictures the composer and the garment preview.
 
 void TForm1::Image5Click() {
     guarded([&] {
@@ -667,7 +669,14 @@ void TForm1::Image5Click() {
     });
 }
 
-void TForm1::Image6Click() {}
+void TForm1::Image6Click() {
+    guarded([&] {
+        // Only a record that is there can be edited.
+        if (!Image6->isEnabled() || !save_.loaded() || CurrentSlot() < 0 || !Form3)
+            return;
+        Form3->ShowModal();
+    });
+}
 
 void TForm1::Image7Click() {
     guarded([&] {
@@ -677,7 +686,13 @@ void TForm1::Image7Click() {
     });
 }
 
-void TForm1::Image8Click() {}
+void TForm1::Image8Click() {
+    guarded([&] {
+        if (!Image8->isEnabled() || !save_.loaded() || !Form5)
+            return;
+        Form5->ShowModal();
+    });
+}
 
 void TForm1::Image11Click() {
     guarded([&] {

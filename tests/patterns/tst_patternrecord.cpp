@@ -1,10 +1,15 @@
 // Pixel addressing, the text fields and the empty-slot test of a pattern record.
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QtTest>
 #include <set>
 #include <utility>
 
 #include "patterns/patternrecord.h"
+#include "save/errors.h"
+#include "save/saveimage.h"
 #include "save/savewindow.h"
 #include "save/slots.h"
 #include "synthsave.h"
@@ -286,6 +291,33 @@ class TestPatternRecord : public QObject {
             const bool inSlot = i >= start && i < start + qm::kPatternRecordSize;
             QCOMPARE(window.all()[i], inSlot ? r.bytes[i - start] : before[i]);
         }
+    }
+
+    // A stored record goes into the working copy and the window; when the working
+    // copy refuses the write, the window keeps what it had.
+    void storeRecord() {
+        qmtest::TempDir dir;
+        const std::vector<std::uint8_t> original = qmtest::MakeSyntheticSave();
+        qmtest::WriteFile(dir / "save.dat", original);
+        qm::SaveImage save(dir.path());
+        QCOMPARE(save.load(dir / "save.dat"), qm::SaveImage::LoadResult::Loaded);
+
+        const PatternRecord r = PatternRecord::FromBytes(qmtest::KnownRecord(5));
+        qm::StoreRecord(save, 42, r);
+        std::vector<std::uint8_t> expected = original;
+        qmtest::PutRecord(expected, 42, r.bytes);
+        QVERIFY(qmtest::ReadFile(dir / "save.tmp") == expected);
+        QVERIFY(qm::ReadRecord(save.window(), 42).bytes == r.bytes);
+
+        const int readOnly = ::open((dir / "save.tmp").c_str(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(readOnly >= 0);
+        QVERIFY(::dup2(readOnly, save.workingCopy().fd()) >= 0);
+        ::close(readOnly);
+        const PatternRecord other = PatternRecord::FromBytes(qmtest::KnownRecord(6));
+        QVERIFY_THROWS_EXCEPTION(qm::Error, qm::StoreRecord(save, 42, other));
+        QVERIFY(qm::ReadRecord(save.window(), 42).bytes == r.bytes);
+        QVERIFY(qmtest::ReadFile(dir / "save.tmp") == expected);
+        QVERIFY(save.end());
     }
 
     void fromBytesNeedsWholeRecord() {

@@ -1,0 +1,202 @@
+// The pattern editor's pixel grid, offscreen: one drag event (the pixel written
+// and the one cell repainted) against one repaint of the whole grid. The program
+// ends by printing both and their ratio; the drag must stay under 1/50 of the
+// full repaint.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QWindow>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "edit.h"
+#include "prompts.h"
+#include "quiltmarkform.h"
+#include "synthsave.h"
+
+namespace {
+
+// Counts the pixels the grid paints.
+class PaintMeter : public QObject {
+  public:
+    long long pixels = 0;
+    int paints = 0;
+
+    void reset() {
+        pixels = 0;
+        paints = 0;
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
+                pixels += static_cast<long long>(r.width()) * r.height();
+        }
+        return false;
+    }
+};
+
+// The main window on a synthetic save, showing SP1-1 (a full pattern), with the
+// pattern editor open on it and a drag in progress.
+struct Program {
+    qmtest::TempDir folder;
+    ScriptedPrompts prompts;
+    std::unique_ptr<TForm1> form;
+    TForm3* editor = nullptr;
+    PaintMeter meter;
+
+    Program() {
+        const auto save = folder / "save.dat";
+        qmtest::WriteFile(save, qmtest::MakeSyntheticSave());
+        prompts.openFiles.append(QString::fromStdString(save.string()));
+        TForm1::Setup setup;
+        setup.workingFolder = QString::fromStdString(folder.path().string());
+        setup.prompts = &prompts;
+        setup.requestEnd = [] {};
+        form = std::make_unique<TForm1>(setup);
+        form->SelectSlot(qmtest::kKnownSlot2);
+        form->Form3 = editor = new TForm3(*form, prompts);
+        editor->show();
+        // Painting starts once the platform shows the window.
+        for (int i = 0;
+             i < 1000 && !(editor->windowHandle() && editor->windowHandle()->isExposed()); ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::processEvents();
+        editor->StringGrid1->installEventFilter(&meter);
+        mouse(QEvent::MouseButtonPress, 10, 10, Qt::LeftButton);
+        flush();
+    }
+
+    QPoint centre(int col, int row) const {
+        return editor->StringGrid1->cellRect(col, row).center();
+    }
+
+    void mouse(QEvent::Type type, int col, int row, Qt::MouseButton button) {
+        CellGrid* grid = editor->StringGrid1;
+        const QPoint at = centre(col, row);
+        QMouseEvent event(type, at, grid->mapToGlobal(at), button, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid, &event);
+    }
+
+    // Delivers what the event is waiting for, the paint included, as the event loop would.
+    void flush() { QCoreApplication::sendPostedEvents(); }
+};
+
+Program* program = nullptr;
+
+void BM_DragEvent(benchmark::State& state) {
+    Program& p = *program;
+    // Back and forth between two neighbouring cells: each event enters a new cell.
+    int col = 11;
+    p.meter.reset();
+    for (auto _ : state) {
+        p.mouse(QEvent::MouseMove, col, 10, Qt::NoButton);
+        p.flush();
+        col = col == 11 ? 10 : 11;
+    }
+    state.counters["pixels painted"] =
+        benchmark::Counter(static_cast<double>(p.meter.pixels) / std::max(1, p.meter.paints));
+}
+BENCHMARK(BM_DragEvent);
+
+// What any repaint costs at the least: one cell marked for painting and painted,
+// with no event and no pixel written.
+void BM_CellRepaint(benchmark::State& state) {
+    Program& p = *program;
+    p.meter.reset();
+    for (auto _ : state) {
+        p.editor->StringGrid1->updateCell(20, 20);
+        p.flush();
+    }
+    state.counters["pixels painted"] =
+        benchmark::Counter(static_cast<double>(p.meter.pixels) / std::max(1, p.meter.paints));
+}
+BENCHMARK(BM_CellRepaint);
+
+void BM_FullRepaint(benchmark::State& state) {
+    Program& p = *program;
+    p.meter.reset();
+    for (auto _ : state) {
+        p.editor->StringGrid1->update();
+        p.flush();
+    }
+    state.counters["pixels painted"] =
+        benchmark::Counter(static_cast<double>(p.meter.pixels) / std::max(1, p.meter.paints));
+}
+BENCHMARK(BM_FullRepaint);
+
+// Keeps each benchmark's time per iteration while printing as usual.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                nanoseconds[run.benchmark_name()] =
+                    run.GetAdjustedRealTime() * Factor(run.time_unit);
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    static double Factor(benchmark::TimeUnit unit) {
+        switch (unit) {
+            case benchmark::kSecond:
+                return 1e9;
+            case benchmark::kMillisecond:
+                return 1e6;
+            case benchmark::kMicrosecond:
+                return 1e3;
+            default:
+                return 1.0;
+        }
+    }
+
+    std::map<std::string, double> nanoseconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    Program started;
+    if (!started.prompts.messages().isEmpty() || !started.prompts.errors().isEmpty() ||
+        !started.editor->isVisible()) {
+        std::fprintf(stderr, "The editor did not open on the synthetic save.\n");
+        return 1;
+    }
+    program = &started;
+
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const auto drag = reporter.nanoseconds.find("BM_DragEvent");
+    const auto full = reporter.nanoseconds.find("BM_FullRepaint");
+    const auto cell = reporter.nanoseconds.find("BM_CellRepaint");
+    if (drag != reporter.nanoseconds.end() && full != reporter.nanoseconds.end() &&
+        full->second > 0) {
+        const double ratio = drag->second / full->second;
+        std::printf(
+            "drag event: %.2f us; full grid repaint: %.2f us; ratio 1/%.0f (target: under "
+            "1/50)\n",
+            drag->second / 1000.0, full->second / 1000.0, 1.0 / ratio);
+        if (cell != reporter.nanoseconds.end())
+            std::printf("repaint of one cell alone: %.2f us (1/%.0f of the full repaint)\n",
+                        cell->second / 1000.0, full->second / cell->second);
+    }
+    started.mouse(QEvent::MouseButtonRelease, 10, 10, Qt::LeftButton);
+    program = nullptr;
+    return 0;
+}
