@@ -78,10 +78,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int64_t delta = static_cast<std::int16_t>((data[1] << 8) | data[2]);
     const auto fileSize =
         static_cast<std::size_t>(std::max<std::int64_t>(0, kBases[data[0] % 4] + delta));
+    // The content repeated, by doubling what is there already.
     std::vector<std::uint8_t> file(fileSize, 0);
-    if (size > 3)
-        for (std::size_t i = 0; i < fileSize; ++i)
-            file[i] = data[3 + i % (size - 3)];
+    if (size > 3 && fileSize > 0) {
+        std::size_t filled = std::min(fileSize, size - 3);
+        std::copy_n(data + 3, filled, file.begin());
+        while (filled < fileSize) {
+            const std::size_t n = std::min(filled, fileSize - filled);
+            std::copy_n(file.begin(), n, file.begin() + static_cast<std::ptrdiff_t>(filled));
+            filled += n;
+        }
+    }
 
     const fs::path path = Folder() / "input.dat";
     qm::ReplaceFileAtomically(path, file, qm::Flush::No);

@@ -9,6 +9,7 @@ QM_PACKAGES=(
   zlib1g-dev libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins libgl-dev
   xvfb xauth
+  util-linux  # setpriv: the tests run permission checks as "nobody" when run as root
 )
 
 qm_missing_packages() {

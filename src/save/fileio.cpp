@@ -177,32 +177,22 @@ FileFingerprint IdentityOf(int fd, const fs::path& path, std::uint64_t hash) {
 
 FileFingerprint FingerprintOf(int fd, const fs::path& path, std::vector<std::uint8_t>* bytes) {
     ContentHash hash;
-    std::vector<std::uint8_t> block(bytes ? 0 : kCopyBlock);
     if (bytes) {
+        bytes->clear();
         struct stat st {};
-        if (::fstat(fd, &st) != 0)
-            throw Error(FileErrorText("read", path, errno));
-        bytes->resize(static_cast<std::size_t>(st.st_size));
+        if (::fstat(fd, &st) == 0)
+            bytes->reserve(static_cast<std::size_t>(st.st_size));
     }
+    // Read to the end, not to the size measured: the file may change meanwhile.
+    std::vector<std::uint8_t> block(kCopyBlock / 4);
     std::uint64_t offset = 0;
-    for (;;) {
-        std::span<std::uint8_t> into;
-        if (bytes) {
-            // The file may have grown since it was measured.
-            if (offset == bytes->size())
-                bytes->resize(bytes->size() + kCopyBlock);
-            into = std::span(*bytes).subspan(offset);
-        } else {
-            into = block;
-        }
-        const std::size_t n = ReadSomeAt(fd, offset, into, path);
-        if (n == 0)
-            break;
-        hash.update(into.first(n));
+    while (const std::size_t n = ReadSomeAt(fd, offset, block, path)) {
+        const auto got = std::span(block).first(n);
+        hash.update(got);
+        if (bytes)
+            bytes->insert(bytes->end(), got.begin(), got.end());
         offset += n;
     }
-    if (bytes)
-        bytes->resize(offset);
     return IdentityOf(fd, path, hash.value());
 }
 
