@@ -119,12 +119,8 @@ std::vector<std::uint8_t> ReadFilePrefix(const fs::path& path, std::size_t count
 }
 
 void ContentHash::update(std::span<const std::uint8_t> bytes) {
-    crc_ = static_cast<std::uint32_t>(crc32_z(crc_, bytes.data(), bytes.size()));
-    adler_ = static_cast<std::uint32_t>(adler32_z(adler_, bytes.data(), bytes.size()));
-}
-
-std::uint64_t ContentHash::value() const {
-    return (std::uint64_t{crc_} << 32) | adler_;
+    crc_ = crc32_z(static_cast<uLong>(crc_), bytes.data(), bytes.size());
+    length_ += bytes.size();
 }
 
 namespace {

@@ -65,16 +65,16 @@ void WriteExactAt(int fd, std::uint64_t offset, std::span<const std::uint8_t> bu
 std::vector<std::uint8_t> ReadFilePrefix(const std::filesystem::path& path, std::size_t count,
                                          std::string_view kind = "the file");
 
-// A 64-bit digest of a file's bytes (CRC-32 and Adler-32 side by side), to notice
-// that a file was rewritten. It guards against accidents, not against forgery.
+// A digest of a file's bytes: zlib's CRC-32 and the length, to notice that a file
+// was rewritten. It guards against accidents, not against forgery.
 class ContentHash {
   public:
     void update(std::span<const std::uint8_t> bytes);
-    std::uint64_t value() const;
+    std::uint64_t value() const { return (length_ << 32) ^ crc_; }
 
   private:
-    std::uint32_t crc_ = 0;
-    std::uint32_t adler_ = 1;
+    std::uint64_t crc_ = 0;
+    std::uint64_t length_ = 0;
 };
 
 // Copies everything from `src` (from offset 0 to its end) to `dst` at offset 0.
