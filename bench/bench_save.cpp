@@ -1,6 +1,8 @@
-// The whole Save (write-back, six checksums, safe replace of the user's file)
-// against the physical floor of the same work: writing the save's bytes to a new
-// file beside it, fsync, rename, and one CRC-32 over the checksummed bytes.
+// The whole Save (check that no one else wrote the save, write-back, six
+// checksums, safe replace of the user's file, flushed with its folder) against the
+// physical floor of the same work: writing the save's bytes to a new file beside
+// it, fsync, rename, fsync of the folder, and one CRC-32 over the checksummed
+// bytes.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -46,6 +48,7 @@ void BM_Save(benchmark::State& state) {
 void BM_Baseline(benchmark::State& state) {
     Setup s;
     const fs::path tmp = s.dir / "new.tmp";
+    const int folder = ::open(s.dir.path().c_str(), O_RDONLY | O_DIRECTORY);
     for (auto _ : state) {
         const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         std::size_t done = 0;
@@ -58,10 +61,12 @@ void BM_Baseline(benchmark::State& state) {
         ::fsync(fd);
         ::close(fd);
         ::rename(tmp.c_str(), s.savePath.c_str());
+        ::fsync(folder);
         // Four player regions + region 5 + region 6: about 1.9 MB in all.
         uLong crc = crc32(0L, s.bytes.data() + 0x1144, 1686812 + 4 * 30108 + 84348);
         benchmark::DoNotOptimize(crc);
     }
+    ::close(folder);
 }
 
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->UseRealTime();

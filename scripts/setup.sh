@@ -14,6 +14,7 @@ QM_PACKAGES=(
   xvfb xauth
   lowdown gzip
   desktop-file-utils appstream dpkg-dev file
+  util-linux  # setpriv: the tests run permission checks as "nobody" when run as root
 )
 
 qm_missing_packages() {

@@ -48,6 +48,24 @@ std::vector<std::uint8_t> ReadChecksummedPart(const fs::path& path) {
     return qm::ReadFilePrefix(path, qm::kFullSaveSize, kSaveKind);
 }
 
+namespace {
+
+void CheckRewrittenSize(const fs::path& path, std::uint64_t size) {
+    if (size > kMaxWholeSaveSize) {
+        throw qm::Error("\"" + path.string() + "\" is " + std::to_string(size) +
+                        " bytes long, but a save that is rewritten holds at most " +
+                        std::to_string(kMaxWholeSaveSize) + " bytes (" +
+                        std::to_string(kMaxWholeSaveSize >> 20) + " MiB)");
+    }
+    if (size < qm::kFullSaveSize) {
+        throw qm::Error("\"" + path.string() + "\" is " + std::to_string(size) +
+                        (size == 1 ? " byte" : " bytes") + " long, but " + std::string(kSaveKind) +
+                        " holds at least " + std::to_string(qm::kFullSaveSize) + " bytes");
+    }
+}
+
+}  // namespace
+
 std::vector<std::uint8_t> ReadWholeSave(const fs::path& path) {
     // A file that cannot be examined here is left to ReadFilePrefix, whose message
     // says why; so is one that is too short.
@@ -55,15 +73,20 @@ std::vector<std::uint8_t> ReadWholeSave(const fs::path& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
         const auto size = static_cast<std::uint64_t>(st.st_size);
-        if (size > kMaxWholeSaveSize) {
-            throw qm::Error("\"" + path.string() + "\" is " + std::to_string(size) +
-                            " bytes long, but a save that is rewritten holds at most " +
-                            std::to_string(kMaxWholeSaveSize) + " bytes (" +
-                            std::to_string(kMaxWholeSaveSize >> 20) + " MiB)");
-        }
+        if (size > kMaxWholeSaveSize)
+            CheckRewrittenSize(path, size);
         count = std::max(count, size);
     }
     return qm::ReadFilePrefix(path, static_cast<std::size_t>(count), kSaveKind);
+}
+
+std::vector<std::uint8_t> ReadWholeSave(const qm::LockedFile& file, qm::FileFingerprint& read) {
+    CheckRewrittenSize(file.path(), file.size());
+    std::vector<std::uint8_t> bytes;
+    read = file.fingerprint(&bytes);
+    // Measured again: a program that does not lock may have written it meanwhile.
+    CheckRewrittenSize(file.path(), bytes.size());
+    return bytes;
 }
 
 int ParseSlot(const QString& text) {

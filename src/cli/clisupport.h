@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "save/fileio.h"
 #include "save/savewindow.h"
 
 namespace qmcli {
@@ -48,6 +49,14 @@ std::vector<std::uint8_t> ReadChecksummedPart(const std::filesystem::path& path)
 // A whole save, for writing it back changed. Throws qm::Error for a file that cannot
 // be read, is shorter than kFullSaveSize or longer than kMaxWholeSaveSize.
 std::vector<std::uint8_t> ReadWholeSave(const std::filesystem::path& path);
+
+// How long a command that rewrites a save waits for another one (or for
+// Quiltmark's Save) that holds the save's lock.
+constexpr std::chrono::milliseconds kLockPatience{30000};
+
+// The same from a save held locked for rewriting it in place; `read` receives what
+// the file was, for LockedFile::replace to check that no one wrote it meanwhile.
+std::vector<std::uint8_t> ReadWholeSave(const qm::LockedFile& file, qm::FileFingerprint& read);
 
 // The list index of a slot given as a label ("SP2-7", any case) or as an index
 // 0..315. Throws qm::Error for anything else.

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -99,14 +100,30 @@ void Import(const Invocation& in) {
     const fs::path target =
         in.options.isSet("output") ? ToPath(in.options.value("output")) : savePath;
     const qm::PatternRecord record = qm::ReadPatFile(ToPath(in.args[2]));
-    // The whole file, as everything after the checksummed part is written back too.
-    auto save = ReadWholeSave(savePath);
-    std::copy(record.bytes.begin(), record.bytes.end(),
-              save.begin() + static_cast<std::ptrdiff_t>(qm::SetOffset(slot)));
-    for (const qm::ChecksumRegion& region : qm::kChecksumRegions)
-        qm::StoreChecksum(save, region, qm::RegionChecksum(save, region));
-    const fs::path backup = BackUpUnlessTold(in, target);
-    qm::ReplaceFileAtomically(target, save);
+    const auto change = [&](std::vector<std::uint8_t>& save) {
+        std::copy(record.bytes.begin(), record.bytes.end(),
+                  save.begin() + static_cast<std::ptrdiff_t>(qm::SetOffset(slot)));
+        for (const qm::ChecksumRegion& region : qm::kChecksumRegions)
+            qm::StoreChecksum(save, region, qm::RegionChecksum(save, region));
+    };
+    fs::path backup;
+    std::error_code ec;
+    if (target == savePath || fs::equivalent(target, savePath, ec)) {
+        // In place: locked from the reading to the replace, so that another import
+        // into the same save waits for this one instead of undoing it.
+        qm::LockedFile file(savePath, kLockPatience);
+        qm::FileFingerprint read;
+        auto save = ReadWholeSave(file, read);
+        change(save);
+        backup = BackUpUnlessTold(in, savePath);
+        file.replace([&](int fd) { qm::WriteExactAt(fd, 0, save, savePath); }, read);
+    } else {
+        // The whole file, as everything after the checksummed part is written back too.
+        auto save = ReadWholeSave(savePath);
+        change(save);
+        backup = BackUpUnlessTold(in, target);
+        qm::ReplaceFileAtomically(target, save);
+    }
     in.out << QStringLiteral("imported \"%1\" into %2 of \"%3\"; checksums updated\n")
                   .arg(in.args[2], SlotLabel(slot), PathText(target));
     if (!backup.empty())
@@ -163,6 +180,10 @@ void Checksums(const Invocation& in) {
     const fs::path path = ToPath(in.args[0]);
     const bool fix = in.options.isSet("fix");
     const bool json = in.options.isSet("json");
+    // Fixing rewrites the save in place: it is locked from the first reading on.
+    std::optional<qm::LockedFile> lock;
+    if (fix)
+        lock.emplace(path, kLockPatience);
     // Checking needs only the part the checksums cover.
     const auto save = ReadChecksummedPart(path);
     struct Check {
@@ -180,11 +201,12 @@ void Checksums(const Invocation& in) {
     if (fixing) {
         // Storing writes the whole file back, so it is read whole; the checksums are
         // taken from that reading, which is the content written.
-        auto whole = ReadWholeSave(path);
+        qm::FileFingerprint read;
+        auto whole = ReadWholeSave(*lock, read);
         for (const qm::ChecksumRegion& region : qm::kChecksumRegions)
             qm::StoreChecksum(whole, region, qm::RegionChecksum(whole, region));
         backup = BackUpUnlessTold(in, path);
-        qm::ReplaceFileAtomically(path, whole);
+        lock->replace([&](int fd) { qm::WriteExactAt(fd, 0, whole, path); }, read);
     }
 
     QJsonArray array;

@@ -18,4 +18,11 @@ class InvalidNumber : public Error {
     using Error::Error;
 };
 
+// A file that another program wrote while this one was about to replace it; it was
+// left as the other program wrote it.
+class FileChanged : public Error {
+  public:
+    using Error::Error;
+};
+
 }  // namespace qm

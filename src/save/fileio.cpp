@@ -1,12 +1,17 @@
 #include "save/fileio.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <random>
+#include <thread>
 
 #include "save/errors.h"
 
@@ -20,6 +25,10 @@ std::string SystemErrorText(int err) {
 
 std::string FileErrorText(const std::string& what, const fs::path& path, int err) {
     return "Cannot " + what + " \"" + path.string() + "\": " + SystemErrorText(err);
+}
+
+std::string NotAFileText(const fs::path& path) {
+    return "Cannot read \"" + path.string() + "\": it is not a file";
 }
 
 FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
@@ -38,6 +47,25 @@ void FileHandle::reset(int fd) {
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = fd;
+}
+
+FileHandle OpenRegularFile(const fs::path& path, int flags) {
+    // Looked at before it is opened, so that no device is ever opened at all; the
+    // open itself does not wait either, should the name change in between.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        throw Error(NotAFileText(path));
+    FileHandle fd(::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.valid())
+        throw Error(FileErrorText("open", path, errno));
+    if (::fstat(fd.get(), &st) != 0)
+        throw Error(FileErrorText("read", path, errno));
+    if (!S_ISREG(st.st_mode))
+        throw Error(NotAFileText(path));
+    const int status = ::fcntl(fd.get(), F_GETFL);
+    if (status < 0 || ::fcntl(fd.get(), F_SETFL, status & ~O_NONBLOCK) != 0)
+        throw Error(FileErrorText("open", path, errno));
+    return fd;
 }
 
 void ReadExactAt(int fd, std::uint64_t offset, std::span<std::uint8_t> buf, const fs::path& path) {
@@ -76,14 +104,10 @@ void WriteExactAt(int fd, std::uint64_t offset, std::span<const std::uint8_t> bu
 
 std::vector<std::uint8_t> ReadFilePrefix(const fs::path& path, std::size_t count,
                                          std::string_view kind) {
-    FileHandle fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.valid())
-        throw Error(FileErrorText("open", path, errno));
+    const FileHandle fd = OpenRegularFile(path, O_RDONLY);
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0)
         throw Error(FileErrorText("read", path, errno));
-    if (!S_ISREG(st.st_mode))
-        throw Error("Cannot read \"" + path.string() + "\": it is not a file");
     if (static_cast<std::uint64_t>(st.st_size) < count) {
         throw Error("\"" + path.string() + "\" is " + std::to_string(st.st_size) +
                     (st.st_size == 1 ? " byte" : " bytes") + " long, but " + std::string(kind) +
@@ -94,40 +118,224 @@ std::vector<std::uint8_t> ReadFilePrefix(const fs::path& path, std::size_t count
     return bytes;
 }
 
-std::uint64_t CopyFileContents(int src, const fs::path& srcPath, int dst, const fs::path& dstPath) {
-    std::vector<std::uint8_t> block(1 << 20);
-    std::uint64_t offset = 0;
-    for (;;) {
-        const ssize_t n = ::pread(src, block.data(), block.size(), static_cast<off_t>(offset));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            throw Error(FileErrorText("read", srcPath, errno));
-        }
-        if (n == 0)
-            return offset;
-        WriteExactAt(dst, offset, std::span(block).first(static_cast<std::size_t>(n)), dstPath);
-        offset += static_cast<std::uint64_t>(n);
-    }
+void ContentHash::update(std::span<const std::uint8_t> bytes) {
+    crc_ = crc32_z(static_cast<uLong>(crc_), bytes.data(), bytes.size());
+    length_ += bytes.size();
 }
 
 namespace {
 
-// A file name beside `target` that does not exist yet, opened exclusively.
-FileHandle CreateTemporaryBeside(const fs::path& target, fs::path& tmpPath) {
-    std::random_device rd;
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, ".%08x.tmp", rd());
-        tmpPath = folder / ("." + target.filename().string() + suffix);
-        const int fd = ::open(tmpPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd >= 0)
-            return FileHandle(fd);
-        if (errno != EEXIST)
-            throw Error(FileErrorText("write to", target, errno));
+// Reads up to buf.size() bytes at offset; 0 at the end of the file.
+std::size_t ReadSomeAt(int fd, std::uint64_t offset, std::span<std::uint8_t> buf,
+                       const fs::path& path) {
+    for (;;) {
+        const ssize_t n = ::pread(fd, buf.data(), buf.size(), static_cast<off_t>(offset));
+        if (n >= 0)
+            return static_cast<std::size_t>(n);
+        if (errno != EINTR)
+            throw Error(FileErrorText("read", path, errno));
     }
-    throw Error(FileErrorText("write to", target, EEXIST));
+}
+
+constexpr std::size_t kCopyBlock = std::size_t{1} << 20;
+
+}  // namespace
+
+std::uint64_t CopyFileContents(int src, const fs::path& srcPath, int dst, const fs::path& dstPath,
+                               ContentHash* hash) {
+    std::vector<std::uint8_t> block(kCopyBlock);
+    std::uint64_t offset = 0;
+    for (;;) {
+        const std::size_t n = ReadSomeAt(src, offset, block, srcPath);
+        if (n == 0)
+            return offset;
+        const auto got = std::span(block).first(n);
+        if (hash)
+            hash->update(got);
+        WriteExactAt(dst, offset, got, dstPath);
+        offset += n;
+    }
+}
+
+FileFingerprint IdentityOf(int fd, const fs::path& path, std::uint64_t hash) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        throw Error(FileErrorText("read", path, errno));
+    FileFingerprint f;
+    f.device = st.st_dev;
+    f.inode = st.st_ino;
+    f.size = static_cast<std::uint64_t>(st.st_size);
+    f.mtimeSeconds = st.st_mtim.tv_sec;
+    f.mtimeNanoseconds = st.st_mtim.tv_nsec;
+    f.hash = hash;
+    return f;
+}
+
+FileFingerprint FingerprintOf(int fd, const fs::path& path, std::vector<std::uint8_t>* bytes) {
+    ContentHash hash;
+    if (bytes) {
+        bytes->clear();
+        struct stat st {};
+        if (::fstat(fd, &st) == 0)
+            bytes->reserve(static_cast<std::size_t>(st.st_size));
+    }
+    // Read to the end, not to the size measured: the file may change meanwhile.
+    std::vector<std::uint8_t> block(kCopyBlock / 4);
+    std::uint64_t offset = 0;
+    while (const std::size_t n = ReadSomeAt(fd, offset, block, path)) {
+        const auto got = std::span(block).first(n);
+        hash.update(got);
+        if (bytes)
+            bytes->insert(bytes->end(), got.begin(), got.end());
+        offset += n;
+    }
+    return IdentityOf(fd, path, hash.value());
+}
+
+std::optional<FileFingerprint> FingerprintOf(const fs::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR))
+        return std::nullopt;
+    const FileHandle fd = OpenRegularFile(path, O_RDONLY);
+    return FingerprintOf(fd.get(), path);
+}
+
+FileTestHooks& TestHooks() {
+    static FileTestHooks hooks;
+    return hooks;
+}
+
+namespace {
+
+void Step(std::string_view step, const fs::path& file) {
+    if (TestHooks().step)
+        TestHooks().step(step, file);
+}
+
+bool LockNow(int fd) {
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+// Whether the entry `name` in `dir` is the file open as `fd`.
+bool StillNamedAt(int dir, const char* name, int fd) {
+    struct stat open {
+    }, named{};
+    return ::fstat(fd, &open) == 0 && ::fstatat(dir, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+// Hidden temporary names beside a target: ".<name>.<8 hex digits>.tmp".
+std::string TemporaryName(const std::string& target, std::uint32_t random) {
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, ".%08x.tmp", random);
+    return "." + target + suffix;
+}
+
+bool IsTemporaryNameOf(std::string_view name, const std::string& target) {
+    const std::size_t prefix = 1 + target.size() + 1;
+    if (name.size() != prefix + 8 + 4 || name[0] != '.' ||
+        name.substr(1, target.size()) != target || name[prefix - 1] != '.' ||
+        name.substr(prefix + 8) != ".tmp")
+        return false;
+    for (const char c : name.substr(prefix, 8))
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    return true;
+}
+
+// Removes the temporary files of earlier replaces of `target` that were killed
+// before they finished. A replace holds a lock on its temporary file from its
+// creation to its rename, so a file that can be locked belongs to no one.
+void RemoveAbandonedTemporaries(int dir, const std::string& target) {
+    const int listFd = ::dup(dir);
+    if (listFd < 0)
+        return;
+    DIR* list = ::fdopendir(listFd);
+    if (!list) {
+        ::close(listFd);
+        return;
+    }
+    ::rewinddir(list);
+    std::vector<std::string> candidates;
+    while (const dirent* entry = ::readdir(list))
+        if (IsTemporaryNameOf(entry->d_name, target))
+            candidates.emplace_back(entry->d_name);
+    ::closedir(list);
+    for (const std::string& name : candidates) {
+        const FileHandle fd(
+            ::openat(dir, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+        struct stat st {};
+        if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
+            !LockNow(fd.get()) || !StillNamedAt(dir, name.c_str(), fd.get()))
+            continue;
+        ::unlinkat(dir, name.c_str(), 0);
+    }
+}
+
+// The new content's file, locked from the start. `name` is empty while it has none.
+struct Temporary {
+    FileHandle fd;
+    std::string name;
+};
+
+std::mt19937& Random() {
+    static std::mt19937 generator{std::random_device{}()};
+    return generator;
+}
+
+Temporary CreateNamedTemporary(int dir, const std::string& target, const fs::path& shown) {
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        Temporary tmp;
+        tmp.name = TemporaryName(target, static_cast<std::uint32_t>(Random()()));
+        tmp.fd.reset(::openat(dir, tmp.name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+        if (!tmp.fd.valid()) {
+            if (errno == EEXIST)
+                continue;
+            throw Error(FileErrorText("write to", shown, errno));
+        }
+        // Another replace's clean-up may have taken the new file for an abandoned
+        // one before it was locked; then it is gone, and a new name is tried.
+        if (LockNow(tmp.fd.get()) && StillNamedAt(dir, tmp.name.c_str(), tmp.fd.get()))
+            return tmp;
+    }
+    throw Error(FileErrorText("write to", shown, EEXIST));
+}
+
+bool ProcFdAvailable() {
+    static const bool available = ::access("/proc/self/fd", X_OK) == 0;
+    return available;
+}
+
+Temporary CreateTemporary(int dir, const fs::path& folder, const std::string& target,
+                          const fs::path& shown) {
+    if (!TestHooks().namedTemporaryFiles && ProcFdAvailable()) {
+        // Unnamed until it is complete: a replace killed before then leaves nothing.
+        Temporary tmp;
+        tmp.fd.reset(::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0644));
+        if (tmp.fd.valid() && LockNow(tmp.fd.get()))
+            return tmp;
+        // Not every file system has unnamed files (FAT on memory cards has not).
+    }
+    return CreateNamedTemporary(dir, target, shown);
+}
+
+// Gives an unnamed temporary file its hidden name beside the target.
+void NameTemporary(int dir, Temporary& tmp, const std::string& target, const fs::path& shown) {
+    const std::string self = "/proc/self/fd/" + std::to_string(tmp.fd.get());
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        const std::string name = TemporaryName(target, static_cast<std::uint32_t>(Random()()));
+        if (::linkat(AT_FDCWD, self.c_str(), dir, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            tmp.name = name;
+            return;
+        }
+        if (errno != EEXIST)
+            throw Error(FileErrorText("write to", shown, errno));
+    }
+    throw Error(FileErrorText("write to", shown, EEXIST));
 }
 
 // The file a replace must land on: the one a symbolic link names, not the link.
@@ -144,7 +352,7 @@ fs::path ResolveTarget(const fs::path& target) {
 }  // namespace
 
 void ReplaceFileAtomically(const fs::path& requested, const std::function<void(int fd)>& fill,
-                           Flush flush) {
+                           const ReplaceOptions& options) {
     const fs::path target = ResolveTarget(requested);
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;
@@ -155,35 +363,114 @@ void ReplaceFileAtomically(const fs::path& requested, const std::function<void(i
             throw Error(FileErrorText("write to", requested, errno));
     }
 
-    fs::path tmpPath;
-    FileHandle fd = CreateTemporaryBeside(target, tmpPath);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string name = target.filename().string();
+    const FileHandle dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dir.valid())
+        throw Error(FileErrorText("write to", requested, errno));
+    RemoveAbandonedTemporaries(dir.get(), name);
+
+    Temporary tmp = CreateTemporary(dir.get(), folder, name, requested);
+    // A second handle keeps the lock on the temporary file until the end, while
+    // the first is closed before the rename so that its errors are seen.
+    FileHandle lock;
     try {
         if (exists) {
-            if (::fchmod(fd.get(), st.st_mode & 07777) != 0)
+            if (::fchmod(tmp.fd.get(), st.st_mode & 07777) != 0)
                 throw Error(FileErrorText("write to", requested, errno));
             // Keep the owner when allowed to (as root); otherwise it is ours anyway.
-            if (::fchown(fd.get(), st.st_uid, st.st_gid) != 0 && errno != EPERM)
+            if (::fchown(tmp.fd.get(), st.st_uid, st.st_gid) != 0 && errno != EPERM)
                 throw Error(FileErrorText("write to", requested, errno));
         }
-        fill(fd.get());
-        if (flush == Flush::Yes && ::fsync(fd.get()) != 0)
+        fill(tmp.fd.get());
+        if (options.flush == Flush::Yes && ::fsync(tmp.fd.get()) != 0)
             throw Error(FileErrorText("write to", requested, errno));
-        const int closeResult = ::close(fd.release());
-        if (closeResult != 0)
+        Step("replace: written", tmp.name.empty() ? target : folder / tmp.name);
+        if (tmp.name.empty())
+            NameTemporary(dir.get(), tmp, name, requested);
+        Step("replace: named", folder / tmp.name);
+        lock.reset(::dup(tmp.fd.get()));
+        if (!lock.valid())
             throw Error(FileErrorText("write to", requested, errno));
-        if (::rename(tmpPath.c_str(), target.c_str()) != 0)
+        if (::close(tmp.fd.release()) != 0)
+            throw Error(FileErrorText("write to", requested, errno));
+        if (options.beforeRename)
+            options.beforeRename();
+        if (::renameat(dir.get(), tmp.name.c_str(), dir.get(), name.c_str()) != 0)
             throw Error(FileErrorText("replace", requested, errno));
     } catch (...) {
-        fd.reset();
-        ::unlink(tmpPath.c_str());
+        tmp.fd.reset();
+        if (!tmp.name.empty())
+            ::unlinkat(dir.get(), tmp.name.c_str(), 0);
         throw;
     }
+    // Until the folder is on disk, a power cut can still bring the old file back.
+    if (options.flush == Flush::Yes && ::fsync(dir.get()) != 0) {
+        throw Error("\"" + requested.string() +
+                    "\" was replaced, but the change to its folder could not be written to disk: " +
+                    SystemErrorText(errno));
+    }
+}
+
+void ReplaceFileAtomically(const fs::path& target, const std::function<void(int fd)>& fill,
+                           Flush flush) {
+    ReplaceFileAtomically(target, fill, ReplaceOptions{flush, {}});
 }
 
 void ReplaceFileAtomically(const fs::path& target, std::span<const std::uint8_t> bytes,
                            Flush flush) {
     ReplaceFileAtomically(
         target, [&](int fd) { WriteExactAt(fd, 0, bytes, target); }, flush);
+}
+
+LockedFile::LockedFile(fs::path path, std::chrono::milliseconds patience) : path_(std::move(path)) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        fd_ = OpenRegularFile(path_, O_RDONLY);
+        if (LockNow(fd_.get())) {
+            // The holder before us may have replaced the file: the lock must be on
+            // the one the name holds now.
+            struct stat open {
+            }, named{};
+            if (::fstat(fd_.get(), &open) == 0 && ::stat(path_.c_str(), &named) == 0 &&
+                open.st_dev == named.st_dev && open.st_ino == named.st_ino)
+                return;
+            continue;
+        }
+        if (errno != EWOULDBLOCK)
+            throw Error(FileErrorText("lock", path_, errno));
+        if (std::chrono::steady_clock::now() >= deadline) {
+            throw Error("\"" + path_.string() +
+                        "\" is locked by another program that is changing it; try again when "
+                        "it has finished");
+        }
+        fd_.reset();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+std::uint64_t LockedFile::size() const {
+    struct stat st {};
+    if (::fstat(fd_.get(), &st) != 0)
+        throw Error(FileErrorText("read", path_, errno));
+    return static_cast<std::uint64_t>(st.st_size);
+}
+
+FileFingerprint LockedFile::fingerprint(std::vector<std::uint8_t>* bytes) const {
+    return FingerprintOf(fd_.get(), path_, bytes);
+}
+
+void LockedFile::replace(const std::function<void(int fd)>& fill, const FileFingerprint& expected) {
+    ReplaceOptions options;
+    options.beforeRename = [&] {
+        const std::optional<FileFingerprint> now = FingerprintOf(path_);
+        if (!now || *now != expected) {
+            throw FileChanged("\"" + path_.string() +
+                              "\" was changed by another program meanwhile; it was left as that "
+                              "program wrote it");
+        }
+    };
+    ReplaceFileAtomically(path_, fill, options);
 }
 
 }  // namespace qm

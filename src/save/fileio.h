@@ -1,11 +1,14 @@
 #pragma once
 
-// Small POSIX file helpers: exact reads and writes with clear error texts, and
-// replacing a file so that it is never left half-written.
+// Small POSIX file helpers: exact reads and writes with clear error texts, opening
+// files without ever waiting on a pipe or device, noticing that a file changed,
+// advisory locks, and replacing a file so that it is never left half-written.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +21,9 @@ std::string SystemErrorText(int err);
 
 // "Cannot <what> \"<path>\": <strerror(err)>"
 std::string FileErrorText(const std::string& what, const std::filesystem::path& path, int err);
+
+// "Cannot read \"<path>\": it is not a file"
+std::string NotAFileText(const std::filesystem::path& path);
 
 // An open file descriptor, closed when it goes out of scope.
 class FileHandle {
@@ -39,6 +45,11 @@ class FileHandle {
     int fd_ = -1;
 };
 
+// Opens an existing regular file (`flags` O_RDONLY or O_RDWR) without ever waiting:
+// a named pipe, a device, a socket or a folder is refused with NotAFileText before
+// anything could block on it. Throws qm::Error naming `path`.
+FileHandle OpenRegularFile(const std::filesystem::path& path, int flags);
+
 // Reads exactly buf.size() bytes at offset. Throws qm::Error naming `path` when
 // the file ends first ("... ends at byte N, before ...") or the read fails.
 void ReadExactAt(int fd, std::uint64_t offset, std::span<std::uint8_t> buf,
@@ -54,25 +65,120 @@ void WriteExactAt(int fd, std::uint64_t offset, std::span<const std::uint8_t> bu
 std::vector<std::uint8_t> ReadFilePrefix(const std::filesystem::path& path, std::size_t count,
                                          std::string_view kind = "the file");
 
+// A digest of a file's bytes: zlib's CRC-32 and the length, to notice that a file
+// was rewritten. It guards against accidents, not against forgery.
+class ContentHash {
+  public:
+    void update(std::span<const std::uint8_t> bytes);
+    std::uint64_t value() const { return (length_ << 32) ^ crc_; }
+
+  private:
+    std::uint64_t crc_ = 0;
+    std::uint64_t length_ = 0;
+};
+
 // Copies everything from `src` (from offset 0 to its end) to `dst` at offset 0.
-// Returns the number of bytes copied. Throws qm::Error naming the failing file.
+// Returns the number of bytes copied; `hash`, when given, takes in every byte
+// copied. Throws qm::Error naming the failing file.
 std::uint64_t CopyFileContents(int src, const std::filesystem::path& srcPath, int dst,
-                               const std::filesystem::path& dstPath);
+                               const std::filesystem::path& dstPath, ContentHash* hash = nullptr);
+
+// Which file a path named at one moment and what it held: enough to tell that it
+// has been rewritten, replaced or touched since.
+struct FileFingerprint {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t mtimeSeconds = 0;
+    std::int64_t mtimeNanoseconds = 0;
+    std::uint64_t hash = 0;  // ContentHash of all its bytes
+
+    bool operator==(const FileFingerprint&) const = default;
+};
+
+// The identity fields of an open file, with `hash` as given.
+FileFingerprint IdentityOf(int fd, const std::filesystem::path& path, std::uint64_t hash);
+
+// The fingerprint of an open regular file: it is read whole. When `bytes` is
+// given, it receives them.
+FileFingerprint FingerprintOf(int fd, const std::filesystem::path& path,
+                              std::vector<std::uint8_t>* bytes = nullptr);
+
+// The fingerprint of the file `path` names now, or std::nullopt when nothing is
+// there. Throws qm::Error when it is not a regular file or cannot be read.
+std::optional<FileFingerprint> FingerprintOf(const std::filesystem::path& path);
 
 enum class Flush { Yes, No };
 
+struct ReplaceOptions {
+    // Flush::Yes: the new file and then its folder are flushed to disk, so the
+    // replace survives a power cut once the call returns.
+    Flush flush = Flush::Yes;
+    // Runs just before the new file takes the target's place; what it throws stops
+    // the replace and leaves the target as it is.
+    std::function<void()> beforeRename;
+};
+
 // Replaces `target` without ever leaving it half-written: `fill` writes the new
-// content into a temporary file in the same folder, which is flushed to disk
-// (unless Flush::No) and then renamed over `target`. A symbolic link is followed,
-// so the file it names is the one replaced. An existing target keeps its
-// permission bits and, where allowed, its owner; one that may not be written
-// (read-only) is refused. On any failure the temporary file is removed, `target`
-// is untouched and qm::Error is thrown.
+// content into a file in the same folder that has no name yet where the file
+// system allows it (a named hidden temporary file otherwise), which is flushed to
+// disk and then renamed over `target`; the folder is flushed after the rename.
+// A temporary file left by a replace that was killed is removed by the next
+// replace of the same target. A symbolic link is followed, so the file it names is
+// the one replaced. An existing target keeps its permission bits and, where
+// allowed, its owner; one that may not be written (read-only) is refused. On any
+// failure the temporary file is removed, `target` is untouched and qm::Error is
+// thrown.
+void ReplaceFileAtomically(const std::filesystem::path& target,
+                           const std::function<void(int fd)>& fill, const ReplaceOptions& options);
 void ReplaceFileAtomically(const std::filesystem::path& target,
                            const std::function<void(int fd)>& fill, Flush flush = Flush::Yes);
 
 // Convenience form of the above for content held in memory.
 void ReplaceFileAtomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
                            Flush flush = Flush::Yes);
+
+// An existing regular file held under an exclusive advisory lock (flock) while it
+// is read, changed and replaced: Quiltmark's Save and quiltmark-cli's rewriting
+// commands lock the save, so that they take turns instead of one silently undoing
+// the other. The lock is on the file the path names when it is granted.
+class LockedFile {
+  public:
+    // Opens `path` without blocking and locks it, waiting up to `patience` for
+    // another holder. Throws qm::Error naming the file when it cannot be opened,
+    // is not a regular file, or stays locked.
+    LockedFile(std::filesystem::path path, std::chrono::milliseconds patience);
+
+    const std::filesystem::path& path() const { return path_; }
+    int fd() const { return fd_.get(); }
+    std::uint64_t size() const;
+
+    // Reads the whole file and returns what it is now; `bytes` receives its bytes.
+    FileFingerprint fingerprint(std::vector<std::uint8_t>* bytes = nullptr) const;
+
+    // Replaces the file, still under the lock, once `fill` has written the new
+    // content, checking just before the rename that the path still holds the
+    // file `expected` describes. Throws qm::FileChanged, leaving the file as it
+    // is, when another program wrote it meanwhile; qm::Error for other failures.
+    void replace(const std::function<void(int fd)>& fill, const FileFingerprint& expected);
+
+  private:
+    std::filesystem::path path_;
+    FileHandle fd_;
+};
+
+// Hooks for tests that interrupt the file layer at a chosen step; unset in the
+// program.
+struct FileTestHooks {
+    // Called with the name of a step and the file it concerns:
+    //   "replace: written"    the new content is written (and flushed) but not named
+    //   "replace: named"      it has its hidden temporary name beside the target
+    //   "working copy: opened"  "save.tmp" is open but not yet locked
+    std::function<void(std::string_view step, const std::filesystem::path& file)> step;
+    // Makes replaces use a named temporary file from the start, as on file systems
+    // that have no unnamed files.
+    bool namedTemporaryFiles = false;
+};
+FileTestHooks& TestHooks();
 
 }  // namespace qm

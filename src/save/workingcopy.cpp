@@ -28,15 +28,27 @@ bool LockExclusive(int fd) {
 bool StillNamed(int fd, const fs::path& path) {
     struct stat open {
     }, named{};
-    return ::fstat(fd, &open) == 0 && ::stat(path.c_str(), &named) == 0 &&
+    return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 &&
            open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
 // Opens `path` and locks it, making sure the lock is on the file the name holds.
+// Never follows a symbolic link and never waits on a pipe or device that has taken
+// the name. Throws qm::Error saying why it failed.
 FileHandle OpenLocked(const fs::path& path, int flags) {
-    FileHandle fd(::open(path.c_str(), flags | O_CLOEXEC, 0600));
-    if (!fd.valid() || !LockExclusive(fd.get()) || !StillNamed(fd.get(), path))
-        return {};
+    FileHandle fd(::open(path.c_str(), flags | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!fd.valid())
+        throw Error(FileErrorText((flags & O_CREAT) ? "create" : "open", path, errno));
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        throw Error("Cannot use \"" + path.string() + "\": it is not a file");
+    if (TestHooks().step)
+        TestHooks().step("working copy: opened", path);
+    if (!LockExclusive(fd.get()) || !StillNamed(fd.get(), path))
+        throw Error("\"" + path.string() + "\" is in use by another running Quiltmark");
+    const int status = ::fcntl(fd.get(), F_GETFL);
+    if (status < 0 || ::fcntl(fd.get(), F_SETFL, status & ~O_NONBLOCK) != 0)
+        throw Error(FileErrorText("open", path, errno));
     return fd;
 }
 
@@ -49,41 +61,45 @@ WorkingCopy::~WorkingCopy() = default;
 bool WorkingCopy::removeStale() {
     if (isOpen())
         return false;
-    const FileHandle held = OpenLocked(path_, O_RDONLY);
-    // Removed while we hold the lock, so no other instance is using it.
-    return held.valid() && ::unlink(path_.c_str()) == 0;
-}
-
-bool WorkingCopy::copyFrom(const fs::path& source, std::uint64_t minSize) {
-    close();
-    FileHandle src(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!src.valid())
-        return false;
-    struct stat st {};
-    if (::fstat(src.get(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
-
-    // Never truncate before holding the lock: the file may be another instance's.
-    FileHandle dst = OpenLocked(path_, O_RDWR | O_CREAT);
-    if (!dst.valid())
-        return false;
-    struct stat target {};
-    if (::fstat(dst.get(), &target) != 0 ||
-        (target.st_dev == st.st_dev && target.st_ino == st.st_ino))
-        return false;  // the chosen file is the working copy itself
-    if (::ftruncate(dst.get(), 0) != 0)
-        return false;
-
-    std::uint64_t copied = 0;
     try {
-        copied = CopyFileContents(src.get(), source, dst.get(), path_);
+        const FileHandle held = OpenLocked(path_, O_RDONLY);
+        // Removed while we hold the lock, so no other instance is using it.
+        return ::unlink(path_.c_str()) == 0;
     } catch (const Error&) {
         return false;
     }
-    fd_ = std::move(dst);
-    if (copied < minSize) {
+}
+
+bool WorkingCopy::copyFrom(const fs::path& source, std::uint64_t minSize, FileFingerprint* copied) {
+    close();
+    failureReason_.clear();
+    std::uint64_t size = 0;
+    try {
+        const FileHandle src = OpenRegularFile(source, O_RDONLY);
+        // Never truncate before holding the lock: the file may be another instance's.
+        FileHandle dst = OpenLocked(path_, O_RDWR | O_CREAT);
+        struct stat from {
+        }, to{};
+        if (::fstat(src.get(), &from) != 0 || ::fstat(dst.get(), &to) != 0)
+            throw Error(FileErrorText("read", source, errno));
+        if (from.st_dev == to.st_dev && from.st_ino == to.st_ino) {
+            throw Error("\"" + source.string() +
+                        "\" is Quiltmark's own working copy, not a save; choose the save itself");
+        }
+        if (::ftruncate(dst.get(), 0) != 0)
+            throw Error(FileErrorText("write to", path_, errno));
+        ContentHash hash;
+        size = CopyFileContents(src.get(), source, dst.get(), path_, &hash);
+        if (copied)
+            *copied = IdentityOf(src.get(), source, hash.value());
+        fd_ = std::move(dst);
+    } catch (const Error& e) {
+        failureReason_ = e.what();
+        return false;
+    }
+    if (size < minSize) {
         throw Error("Cannot open the save \"" + source.string() + "\": it is " +
-                    std::to_string(copied) + " bytes long, but a save holds at least " +
+                    std::to_string(size) + " bytes long, but a save holds at least " +
                     std::to_string(minSize) + " bytes");
     }
     return true;

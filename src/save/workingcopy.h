@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 
 #include "save/fileio.h"
 
@@ -31,9 +32,15 @@ class WorkingCopy {
     // Creates (or truncates) "save.tmp", locks it and fills it with the bytes of
     // `source`. Returns false and leaves no open handle when the copy cannot be made:
     // another instance holds the file, the folder is not writable, the source is
-    // not a readable regular file, or the source is "save.tmp" itself. Throws qm::Error, with the
-    // copy open, when the source is shorter than `minSize`.
-    bool copyFrom(const std::filesystem::path& source, std::uint64_t minSize);
+    // not a readable regular file (a pipe or a device is never waited on), the disk
+    // is full, or the source is "save.tmp" itself; failureReason() then says which.
+    // Throws qm::Error, with the copy open, when the source is shorter than
+    // `minSize`. `copied`, when given, receives what the source was as it was read.
+    bool copyFrom(const std::filesystem::path& source, std::uint64_t minSize,
+                  FileFingerprint* copied = nullptr);
+
+    // Why the last copyFrom() failed, in words for the user.
+    const std::string& failureReason() const { return failureReason_; }
 
     void close();
 
@@ -50,6 +57,7 @@ class WorkingCopy {
 
     std::filesystem::path path_;
     FileHandle fd_;
+    std::string failureReason_;
 };
 
 }  // namespace qm

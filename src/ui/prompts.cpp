@@ -81,6 +81,20 @@ Prompts::Unsaved QtPrompts::askUnsaved(QWidget* parent, const QString& question)
     }
 }
 
+void QtPrompts::messageWithDetail(QWidget* parent, const QString& text, const QString& detail) {
+    QMessageBox box(QMessageBox::NoIcon, kCaption, text, QMessageBox::Ok, parent);
+    box.setInformativeText(detail);
+    box.exec();
+}
+
+bool QtPrompts::askDefaultNo(QWidget* parent, const QString& question) {
+    QMessageBox box(QMessageBox::Warning, kCaption, question, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 std::optional<QString> QtPrompts::openFile(QWidget* parent, FileDialogSettings& dialog) {
     return RunFileDialog(parent, dialog, false);
 }
@@ -89,8 +103,9 @@ std::optional<QString> QtPrompts::saveFile(QWidget* parent, FileDialogSettings& 
     return RunFileDialog(parent, dialog, true);
 }
 
-void ScriptedPrompts::record(Kind kind, const QString& text, QWidget* parent) {
-    shown.append({kind, text, CaptionOf(parent)});
+void ScriptedPrompts::record(Kind kind, const QString& text, QWidget* parent, const QString& detail,
+                             bool defaultNo) {
+    shown.append({kind, text, CaptionOf(parent), detail, defaultNo});
     if (onShow)
         onShow(shown.last());
 }
@@ -103,8 +118,22 @@ void ScriptedPrompts::error(QWidget* parent, const QString& text) {
     record(Kind::Error, text, parent);
 }
 
+void ScriptedPrompts::messageWithDetail(QWidget* parent, const QString& text,
+                                        const QString& detail) {
+    record(Kind::Message, text, parent, detail);
+}
+
 bool ScriptedPrompts::ask(QWidget* parent, const QString& question) {
     record(Kind::Question, question, parent);
+    return nextAnswer(question);
+}
+
+bool ScriptedPrompts::askDefaultNo(QWidget* parent, const QString& question) {
+    record(Kind::Question, question, parent, {}, true);
+    return nextAnswer(question);
+}
+
+bool ScriptedPrompts::nextAnswer(const QString& question) {
     if (answers.isEmpty()) {
         unexpected.append(question);
         return false;

@@ -36,6 +36,16 @@ class Prompts {
     // The question before unsaved changes would be lost: Save, Discard or Cancel.
     enum class Unsaved { Save, Discard, Cancel };
     virtual Unsaved askUnsaved(QWidget* parent, const QString& question) = 0;
+    // A plain message with its reason beneath it, in the message box's informative
+    // text: caption "Quiltmark", OK button, no icon.
+    virtual void messageWithDetail(QWidget* parent, const QString& text, const QString& detail) {
+        message(parent, detail.isEmpty() ? text : text + QStringLiteral("\n\n") + detail);
+    }
+    // A warning question with Yes and No where No is the default button, for a
+    // question whose Yes loses something; true for Yes.
+    virtual bool askDefaultNo(QWidget* parent, const QString& question) {
+        return ask(parent, question);
+    }
 
     // File dialogs. std::nullopt: cancelled. An empty string: confirmed without a
     // file name. On confirmation `dialog.fileName` becomes the answer.
@@ -54,6 +64,8 @@ class QtPrompts : public Prompts {
     void error(QWidget* parent, const QString& text) override;
     bool ask(QWidget* parent, const QString& question) override;
     Unsaved askUnsaved(QWidget* parent, const QString& question) override;
+    void messageWithDetail(QWidget* parent, const QString& text, const QString& detail) override;
+    bool askDefaultNo(QWidget* parent, const QString& question) override;
     std::optional<QString> openFile(QWidget* parent, FileDialogSettings& dialog) override;
     std::optional<QString> saveFile(QWidget* parent, FileDialogSettings& dialog) override;
 };
@@ -66,8 +78,10 @@ class ScriptedPrompts : public Prompts {
     enum class Kind { Message, Error, Question, OpenDialog, SaveDialog, UnsavedQuestion };
     struct Shown {
         Kind kind;
-        QString text;           // message or question text, or the dialog's title
-        QString parentCaption;  // caption of the owning window at that moment
+        QString text;            // message or question text, or the dialog's title
+        QString parentCaption;   // caption of the owning window at that moment
+        QString detail;          // a message's informative text beneath it
+        bool defaultNo = false;  // a question whose default button is No
     };
 
     QList<bool> answers;                      // for ask()
@@ -86,6 +100,8 @@ class ScriptedPrompts : public Prompts {
     void error(QWidget* parent, const QString& text) override;
     bool ask(QWidget* parent, const QString& question) override;
     Unsaved askUnsaved(QWidget* parent, const QString& question) override;
+    void messageWithDetail(QWidget* parent, const QString& text, const QString& detail) override;
+    bool askDefaultNo(QWidget* parent, const QString& question) override;
     std::optional<QString> openFile(QWidget* parent, FileDialogSettings& dialog) override;
     std::optional<QString> saveFile(QWidget* parent, FileDialogSettings& dialog) override;
 
@@ -96,7 +112,9 @@ class ScriptedPrompts : public Prompts {
     void clear();
 
   private:
-    void record(Kind kind, const QString& text, QWidget* parent);
+    void record(Kind kind, const QString& text, QWidget* parent, const QString& detail = {},
+                bool defaultNo = false);
+    bool nextAnswer(const QString& question);
     std::optional<QString> answerDialog(Kind kind, QList<std::optional<QString>>& queue,
                                         QWidget* parent, FileDialogSettings& dialog);
 };

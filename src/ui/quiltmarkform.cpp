@@ -613,7 +613,8 @@ bool TForm1::openSave() {
         return false;
     }
     if (save_.load(ToPath(*chosen)) == qm::SaveImage::LoadResult::CopyFailed) {
-        prompts_.message(this, QStringLiteral("Error 2: Error copying to temporary file"));
+        prompts_.messageWithDetail(this, QStringLiteral("Error 2: Error copying to temporary file"),
+                                   QString::fromStdString(save_.failureReason()));
         return false;
     }
     if (!fromArgument && setup_.settings)
@@ -772,15 +773,38 @@ void TForm1::Image14Click() {
         const CaptionScope caption(this, QStringLiteral("Quiltmark - Saving..."));
         if (!prompts_.ask(this, QStringLiteral("Are you sure you want to save?")))
             return;
-        if (!backUpBeforeFirstSave())
-            return;
-        const qm::SaveImage::SaveResult result = save_.save();
+        // The game may have written the save while it was open here: replacing its
+        // progress takes the user's say-so, asked again if it changes once more.
+        qm::SaveImage::SaveResult result = qm::SaveImage::SaveResult::ChangedOnDisk;
+        std::optional<qm::FileFingerprint> changed = save_.changedOnDisk();
+        for (;;) {
+            if (changed && !prompts_.askDefaultNo(this, changedOnDiskQuestion()))
+                return;
+            // The file as it is on disk now is what the replace would lose.
+            if (!backUpBeforeFirstSave())
+                return;
+            result = changed ? save_.save(*changed) : save_.save();
+            if (result != qm::SaveImage::SaveResult::ChangedOnDisk)
+                break;
+            changed = save_.changedOnDisk();
+        }
         if (result == qm::SaveImage::SaveResult::Saved) {
             markSaved();
             prompts_.message(this, QStringLiteral("Saved!"));
         } else
-            prompts_.message(this, QStringLiteral("Error 2: Error copying to temporary file"));
+            prompts_.messageWithDetail(this,
+                                       QStringLiteral("Error 2: Error copying to temporary file"),
+                                       QString::fromStdString(save_.failureReason()));
     });
+}
+
+QString TForm1::changedOnDiskQuestion() const {
+    const QString name = QString::fromStdString(save_.SaveFilePath().filename().string());
+    return QStringLiteral(
+               "%1 has changed since Quiltmark opened it (the game or another program "
+               "wrote it). Saving now replaces those changes with the copy you are "
+               "editing. Save anyway?")
+        .arg(name);
 }
 
 void TForm1::Image15Click() {

@@ -276,6 +276,8 @@ class TForm1 : public QWidget {
     void guarded(const std::function<void()>& body);
     // Start-up's opening of the save: false when it failed (and said why).
     bool openSave();
+    // Save's question when another program wrote the save since it was opened.
+    QString changedOnDiskQuestion() const;
     void updateCommands();
     void scribble();
     void hint(PictureButton* button, const QString& text);

@@ -3,6 +3,8 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QImage>
 #include <QJsonArray>
@@ -15,8 +17,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 
+#include "filetraps.h"
 #include "letters/letters.h"
 #include "patterns/palette.h"
 #include "save/accfcrc.h"
@@ -41,9 +45,23 @@ struct Result {
 
 // Runs the binary. With `fileSizeLimit` set, the child may not write files larger
 // than that (RLIMIT_FSIZE, with SIGXFSZ ignored so a write fails with EFBIG), which
-// makes writes fail even for root.
-Result RunCli(const QStringList& args, rlim_t fileSizeLimit = 0) {
+// makes writes fail even for root. With `asUser` set it runs that copy of the binary
+// as an unprivileged user when the tests run as root.
+Result RunCli(const QStringList& args, rlim_t fileSizeLimit = 0, const fs::path& asUser = {}) {
     QProcess process;
+    QString program = QStringLiteral(QM_CLI_BINARY);
+    QStringList arguments = args;
+    if (!asUser.empty()) {
+        program = QString::fromStdString(asUser.string());
+        const std::vector<std::string> drop = qmtest::UnprivilegedCommand();
+        if (!drop.empty()) {
+            QStringList prefix;
+            for (std::size_t i = 1; i < drop.size(); ++i)
+                prefix << QString::fromStdString(drop[i]);
+            arguments = prefix + QStringList{program} + args;
+            program = QString::fromStdString(drop[0]);
+        }
+    }
     if (fileSizeLimit != 0) {
         process.setChildProcessModifier([fileSizeLimit] {
             ::signal(SIGXFSZ, SIG_IGN);
@@ -51,7 +69,7 @@ Result RunCli(const QStringList& args, rlim_t fileSizeLimit = 0) {
             ::setrlimit(RLIMIT_FSIZE, &limit);
         });
     }
-    process.start(QStringLiteral(QM_CLI_BINARY), args);
+    process.start(program, arguments);
     if (!process.waitForFinished(60000))
         return {};
     Result r;
@@ -76,12 +94,7 @@ bool IsEmptyRecord(const Bytes& record) {
     return record[0] == 0 && record[0x86F] == 0;
 }
 
-std::set<std::string> FolderEntries(const fs::path& dir) {
-    std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir))
-        names.insert(e.path().filename().string());
-    return names;
-}
+using qmtest::FolderEntries;
 
 // Big-endian 16-bit units of a text, as letters store them.
 void PutUnits(Bytes& save, std::size_t at, std::u16string_view text, std::size_t units) {
@@ -102,6 +115,8 @@ class TestCli : public QObject {
     fs::path savePath_, shortSave_, windowSave_, hugeSave_, pat_, shortPat_, shortAcs_, blocker_;
     Bytes patRecord_;
     fs::path backups_;
+    qmtest::TempDir bin_;
+    fs::path cliCopy_;  // the binary where an unprivileged user may run it
 
     // The fixture paths stand in for @-names in the data tables.
     QStringList Expand(const QStringList& args) const {
@@ -115,6 +130,12 @@ class TestCli : public QObject {
             a.replace("@pat", Q(pat_));
             a.replace("@short-acs", Q(shortAcs_));
             a.replace("@blocker", Q(blocker_));
+            a.replace("@fifo-save", Q(tmp_ / "fifo.dat"));
+            a.replace("@fifo-pat", Q(tmp_ / "fifo.pat"));
+            a.replace("@fifo-acs", Q(tmp_ / "fifodesign.acs"));
+            a.replace("@zero-save", Q(tmp_ / "zero.dat"));
+            a.replace("@zero-pat", Q(tmp_ / "zero.pat"));
+            a.replace("@zero-acs", Q(tmp_ / "zerodesign.acs"));
             a.replace("@dir", Q(tmp_.path()));
             out << a;
         }
@@ -159,6 +180,12 @@ class TestCli : public QObject {
         qmtest::WriteFile(shortAcs_, Bytes(529, 0x11));
         blocker_ = tmp_ / "blocker";
         qmtest::WriteFile(blocker_, Bytes{1});
+        // Named pipes, which block a reader that opens them, and a device that never ends.
+        for (const char* name : {"fifo.dat", "fifo.pat", "fifodesign.acs"})
+            qmtest::MakeFifo(tmp_ / name);
+        for (const char* name : {"zero.dat", "zero.pat", "zerodesign.acs"})
+            fs::create_symlink("/dev/zero", tmp_ / name);
+        cliCopy_ = qmtest::CopyRunnable(QM_CLI_BINARY, bin_.path());
     }
 
     void commandLines_data() {
@@ -285,6 +312,46 @@ class TestCli : public QObject {
                                             << "^quiltmark-cli: convert: .*it is not a file\n$";
         QTest::newRow("dump into a file") << QStringList{"dump", "@save", "@blocker"} << 1 << "^$"
                                           << "^quiltmark-cli: dump: .*blocker";
+        // A pipe, a device or a folder where a file is read is refused at once.
+        const QString notAFile = ": Cannot read \"%1\": it is not a file\n$";
+        QTest::newRow("pipe as save: slots")
+            << QStringList{"slots", "@fifo-save"} << 1 << "^$"
+            << "^quiltmark-cli: slots" + notAFile.arg(".*fifo.dat");
+        QTest::newRow("pipe as save: import")
+            << QStringList{"import", "@fifo-save", "P1-1", "@pat"} << 1 << "^$"
+            << "^quiltmark-cli: import" + notAFile.arg(".*fifo.dat");
+        QTest::newRow("pipe as save: checksums --fix")
+            << QStringList{"checksums", "@fifo-save", "--fix"} << 1 << "^$"
+            << "^quiltmark-cli: checksums" + notAFile.arg(".*fifo.dat");
+        QTest::newRow("device as save: letters")
+            << QStringList{"letters", "@zero-save"} << 1 << "^$"
+            << "^quiltmark-cli: letters" + notAFile.arg(".*zero.dat");
+        QTest::newRow("device as save: checksums")
+            << QStringList{"checksums", "@zero-save"} << 1 << "^$"
+            << "^quiltmark-cli: checksums" + notAFile.arg(".*zero.dat");
+        QTest::newRow("folder as save: import")
+            << QStringList{"import", "@dir", "P1-1", "@pat", "-o", "@dir/x.dat"} << 1 << "^$"
+            << "^quiltmark-cli: import: .*it is not a file\n$";
+        QTest::newRow("pipe as pat: import")
+            << QStringList{"import", "@save", "P1-1", "@fifo-pat", "-o", "@dir/x.dat"} << 1 << "^$"
+            << "^quiltmark-cli: import" + notAFile.arg(".*fifo.pat");
+        QTest::newRow("pipe as pat: render")
+            << QStringList{"render", "@fifo-pat", "@dir/x.png"} << 1 << "^$"
+            << "^quiltmark-cli: render" + notAFile.arg(".*fifo.pat");
+        QTest::newRow("device as pat: render")
+            << QStringList{"render", "@zero-pat", "@dir/x.png"} << 1 << "^$"
+            << "^quiltmark-cli: render" + notAFile.arg(".*zero.pat");
+        QTest::newRow("folder as pat: render")
+            << QStringList{"render", "@dir", "@dir/x.png"} << 1 << "^$"
+            << "^quiltmark-cli: render: .*not a file\n$";
+        QTest::newRow("pipe as acs")
+            << QStringList{"convert", "@fifo-acs"} << 1 << "^$"
+            << "^quiltmark-cli: convert" + notAFile.arg(".*fifodesign.acs");
+        QTest::newRow("device as acs")
+            << QStringList{"convert", "@zero-acs", "@dir/x.pat"} << 1 << "^$"
+            << "^quiltmark-cli: convert" + notAFile.arg(".*zerodesign.acs");
+        QTest::newRow("folder as acs") << QStringList{"convert", "@dir", "@dir/x.pat"} << 1 << "^$"
+                                       << "^quiltmark-cli: convert: .*not a file\n$";
         QTest::newRow("checksums of a good save")
             << QStringList{"checksums", "@save"} << 0
             << "^(\\S+ \\d  field 0x[0-9A-F]{6}  data 0x[0-9A-F]{6}\\.\\.0x[0-9A-F]{6}  stored "
@@ -447,6 +514,70 @@ class TestCli : public QObject {
         QCOMPARE(r.err.count('\n'), qsizetype(1));
         QVERIFY(qmtest::ReadFile(copy) == before);
         QCOMPARE(FolderEntries(dir.path()), entries);  // no temporary file left behind
+    }
+
+    // Imports into different slots of one save, run at the same time, all land: each
+    // waits for the save's lock instead of undoing the one before it.
+    void concurrentImportsAllLand() {
+        qmtest::TempDir dir;
+        const fs::path copy = CopyOfSave(dir, save_);
+        const QStringList slotLabels{"P1-1", "P2-1", "G-1", "SP1-1"};
+        const int slotIndexes[] = {0, 8, 52, 60};
+        for (int i = 0; i < slotLabels.size(); ++i)
+            qmtest::WriteFile(dir / ("p" + std::to_string(i) + ".pat"),
+                              qmtest::KnownRecord(20 + i));
+        for (int round = 0; round < 3; ++round) {
+            std::vector<std::unique_ptr<QProcess>> running;
+            for (int i = 0; i < slotLabels.size(); ++i) {
+                running.push_back(std::make_unique<QProcess>());
+                running.back()->start(QStringLiteral(QM_CLI_BINARY),
+                                      {"import", Q(copy), slotLabels[i],
+                                       Q(dir / ("p" + std::to_string(i) + ".pat"))});
+            }
+            for (auto& p : running) {
+                QVERIFY(p->waitForFinished(60000));
+                QVERIFY2(p->exitCode() == 0, p->readAllStandardError().constData());
+            }
+            const Bytes after = qmtest::ReadFile(copy);
+            for (int i = 0; i < slotLabels.size(); ++i)
+                QCOMPARE(qmtest::GetRecord(after, slotIndexes[i]), qmtest::KnownRecord(20 + i));
+            QVERIFY(qmtest::ChecksumsValid(after));
+            // The next round starts from the original slots again.
+            qmtest::WriteFile(copy, save_);
+        }
+        QCOMPARE(FolderEntries(dir.path()),
+                 (std::set<std::string>{"copy.dat", "p0.pat", "p1.pat", "p2.pat", "p3.pat"}));
+    }
+
+    // A read-only save is not replaced, even though its folder would allow the
+    // rename. Run as an unprivileged user: root may write anything.
+    void readOnlySaveIsLeftAlone_data() {
+        QTest::addColumn<QStringList>("args");  // after the save
+        QTest::newRow("import") << QStringList{"import", "@copy", "P1-1", "@pat"};
+        QTest::newRow("checksums --fix") << QStringList{"checksums", "@copy", "--fix"};
+    }
+    void readOnlySaveIsLeftAlone() {
+        QFETCH(QStringList, args);
+        qmtest::TempDir dir;
+        const auto [uid, gid] = qmtest::UnprivilegedIds();
+        Bytes broken = save_;
+        broken[0x1144] ^= 0xFF;  // something for --fix to fix
+        const fs::path copy = CopyOfSave(dir, broken);
+        const fs::path pat = dir / "in.pat";
+        qmtest::WriteFile(pat, patRecord_);
+        for (const fs::path& p : {dir.path(), copy, pat})
+            QCOMPARE(::chown(p.c_str(), uid, gid), 0);
+        ::chmod(copy.c_str(), 0444);
+        for (QString& a : args)
+            a.replace("@copy", Q(copy)).replace("@pat", Q(pat));
+
+        const Result r = RunCli(args, 0, cliCopy_);
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.endsWith(
+                     QStringLiteral("Cannot write to \"%1\": Permission denied\n").arg(Q(copy))),
+                 qPrintable(r.err));
+        QVERIFY(qmtest::ReadFile(copy) == broken);
+        QCOMPARE(FolderEntries(dir.path()), (std::set<std::string>{"copy.dat", "in.pat"}));
     }
 
     // Rewriting a save longer than the checksummed part keeps the bytes past it; a

@@ -1,11 +1,14 @@
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 
+#include "filetraps.h"
 #include "save/accfcrc.h"
 #include "save/errors.h"
 #include "save/saveimage.h"
@@ -42,6 +45,31 @@ bool Equal(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
 std::span<const std::uint8_t> Range(const Bytes& b, std::size_t from, std::size_t to) {
     return std::span(b).subspan(from, to - from);
 }
+
+// Writes `bytes` over a file in place, keeping its modification time: a change
+// that only the content tells.
+void RewriteKeepingTime(const fs::path& path, const Bytes& bytes) {
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    qmtest::WriteFile(path, bytes);
+    const timespec times[2] = {st.st_atim, st.st_mtim};
+    ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+}
+
+// What the game might write while the save is open here.
+Bytes GameProgress(const Bytes& save) {
+    Bytes newer = save;
+    qmtest::PutRecord(newer, 5, qmtest::KnownRecord(9));
+    qmtest::FixChecksums(newer);
+    return newer;
+}
+
+struct HookScope {
+    HookScope() = default;
+    ~HookScope() { TestHooks() = {}; }
+    HookScope(const HookScope&) = delete;
+    HookScope& operator=(const HookScope&) = delete;
+};
 
 struct Fixture {
     qmtest::TempDir dir;
@@ -234,6 +262,8 @@ class TestSaveImage : public QObject {
             QCOMPARE(image.save(), SaveImage::SaveResult::CopyFailed);
         }
         QCOMPARE(qmtest::ReadFile(f.savePath), f.original);
+        QCOMPARE(image.failureReason(),
+                 "Cannot write to \"" + image.SaveFilePath().string() + "\": File too large");
         std::size_t files = 0;
         for ([[maybe_unused]] const auto& e : fs::directory_iterator(f.dir.path()))
             ++files;
@@ -259,7 +289,181 @@ class TestSaveImage : public QObject {
         fs::remove_all(folder);
         qmtest::WriteFile(folder, Bytes{1});  // now a file where the folder was
         QCOMPARE(image.save(), SaveImage::SaveResult::CopyFailed);
+        QVERIFY2(image.failureReason().ends_with("data.dat\": Not a directory"),
+                 image.failureReason().c_str());
         QVERIFY(image.loaded());
+    }
+
+    // A disk that fills up while the working copy is made: the reason is kept.
+    void failedStartUpCopySaysWhy() {
+        Fixture f;
+        SaveImage image(f.exeDir);
+        {
+            FileSizeLimit limit(1 << 20);
+            QCOMPARE(image.load(f.savePath), SaveImage::LoadResult::CopyFailed);
+        }
+        QCOMPARE(image.failureReason(),
+                 "Cannot write to \"" + (f.exeDir / "save.tmp").string() + "\": File too large");
+        QVERIFY(!image.loaded());
+        QVERIFY(image.end());
+        QVERIFY(!fs::exists(f.exeDir / "save.tmp"));
+    }
+
+    // Another program (the game) wrote the save after it was loaded: Save replaces
+    // it only when told to replace exactly that version.
+    void saveRefusesAFileChangedSinceLoad_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("rewritten in place, same size and time") << "in place";
+        QTest::newRow("replaced by a new file") << "renamed";
+        QTest::newRow("removed") << "removed";
+    }
+    void saveRefusesAFileChangedSinceLoad() {
+        QFETCH(QString, how);
+        Fixture f;
+        SaveImage image(f.exeDir);
+        QCOMPARE(image.load(f.savePath), SaveImage::LoadResult::Loaded);
+        QVERIFY(!image.changedOnDisk());
+        image.window().at(SetOffset(200)) ^= 0xFF;
+        const Bytes copyBefore = qmtest::ReadFile(f.exeDir / "save.tmp");
+
+        const Bytes theirs = GameProgress(f.original);
+        if (how == "in place") {
+            RewriteKeepingTime(f.savePath, theirs);
+        } else if (how == "renamed") {
+            qmtest::WriteFile(f.dir / "new", theirs);
+            fs::rename(f.dir / "new", f.savePath);
+        } else {
+            fs::remove(f.savePath);
+        }
+
+        if (how != "removed") {
+            const std::optional<FileFingerprint> changed = image.changedOnDisk();
+            QVERIFY(changed);
+            QCOMPARE(image.save(), SaveImage::SaveResult::ChangedOnDisk);
+            QCOMPARE(qmtest::ReadFile(f.savePath), theirs);
+            QCOMPARE(qmtest::ReadFile(f.exeDir / "save.tmp"), copyBefore);
+            QCOMPARE(image.save(*changed), SaveImage::SaveResult::Saved);
+        } else {
+            // Nothing on disk to lose: Save puts the file back without asking.
+            QVERIFY(!image.changedOnDisk());
+            QCOMPARE(image.save(), SaveImage::SaveResult::Saved);
+        }
+        const Bytes saved = qmtest::ReadFile(f.savePath);
+        QCOMPARE(saved[SetOffset(200)], std::uint8_t(f.original[SetOffset(200)] ^ 0xFF));
+        QVERIFY(qmtest::ChecksumsValid(saved));
+        // What was just saved is the new reference.
+        QVERIFY(!image.changedOnDisk());
+        QCOMPARE(image.save(), SaveImage::SaveResult::Saved);
+    }
+
+    // The game writes the save in the moment between Save's check and its rename.
+    void saveRefusesAFileChangedDuringTheReplace() {
+        const HookScope hooks;
+        Fixture f;
+        SaveImage image(f.exeDir);
+        QCOMPARE(image.load(f.savePath), SaveImage::LoadResult::Loaded);
+        image.window().at(SetOffset(200)) ^= 0xFF;
+        const Bytes theirs = GameProgress(f.original);
+        bool written = false;
+        TestHooks().step = [&](std::string_view step, const fs::path&) {
+            if (step == "replace: named" && !written) {
+                written = true;
+                RewriteKeepingTime(f.savePath, theirs);
+            }
+        };
+        QCOMPARE(image.save(), SaveImage::SaveResult::ChangedOnDisk);
+        QCOMPARE(qmtest::ReadFile(f.savePath), theirs);
+        QCOMPARE(qmtest::FolderEntries(f.dir.path()),
+                 (std::set<std::string>{"RVFORESTDATA.dat", "app"}));
+
+        const std::optional<FileFingerprint> changed = image.changedOnDisk();
+        QVERIFY(changed);
+        QCOMPARE(image.save(*changed), SaveImage::SaveResult::Saved);
+        QCOMPARE(qmtest::ReadFile(f.savePath)[SetOffset(200)],
+                 std::uint8_t(f.original[SetOffset(200)] ^ 0xFF));
+    }
+
+    // The lock on "save.tmp" is only worth something while the name still holds
+    // the locked file: a name moved between the opening and the locking is refused.
+    void workingCopyMustKeepItsName_data() {
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("renamed away") << false;
+        QTest::newRow("renamed away and replaced") << true;
+    }
+    void workingCopyMustKeepItsName() {
+        QFETCH(bool, replaced);
+        const HookScope hooks;
+        Fixture f;
+        const fs::path tmp = f.exeDir / "save.tmp";
+        const Bytes other(10, 0x42);
+        bool moved = false;
+        TestHooks().step = [&](std::string_view step, const fs::path& file) {
+            if (step != "working copy: opened" || moved)
+                return;
+            moved = true;
+            fs::rename(file, f.exeDir / "moved");
+            if (replaced)
+                qmtest::WriteFile(file, other);
+        };
+        SaveImage image(f.exeDir);
+        QCOMPARE(image.load(f.savePath), SaveImage::LoadResult::CopyFailed);
+        QCOMPARE(image.failureReason(),
+                 "\"" + tmp.string() + "\" is in use by another running Quiltmark");
+        QVERIFY(!image.loaded());
+        QCOMPARE(qmtest::ReadFile(f.exeDir / "moved"), Bytes());
+        if (replaced)
+            QCOMPARE(qmtest::ReadFile(tmp), other);
+    }
+
+    // Permissions do not bind root, so these run as "nobody" when the tests run as
+    // root: a read-only save is not replaced, an unwritable program folder gives
+    // no working copy, and both say why.
+    void permissionsAreHonoured() {
+        const std::vector<std::string> drop = qmtest::UnprivilegedCommand();
+        if (!drop.empty()) {
+            qmtest::TempDir bin;
+            const fs::path self =
+                qmtest::CopyRunnable(fs::read_symlink("/proc/self/exe"), bin.path());
+            std::vector<std::string> args = drop;
+            args.push_back(self.string());
+            args.push_back("permissionsAreHonoured");
+            std::vector<char*> argv;
+            for (std::string& a : args)
+                argv.push_back(a.data());
+            argv.push_back(nullptr);
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                ::execvp(argv[0], argv.data());
+                ::_exit(127);
+            }
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0,
+                     "the checks run as \"nobody\" failed (see above)");
+            return;
+        }
+        QVERIFY(::geteuid() != 0);
+
+        Fixture f;
+        ::chmod(f.savePath.c_str(), 0444);
+        SaveImage image(f.exeDir);
+        QCOMPARE(image.load(f.savePath), SaveImage::LoadResult::Loaded);
+        image.window().at(SetOffset(3)) ^= 0xFF;
+        QCOMPARE(image.save(), SaveImage::SaveResult::CopyFailed);
+        QCOMPARE(image.failureReason(),
+                 "Cannot write to \"" + image.SaveFilePath().string() + "\": Permission denied");
+        QCOMPARE(qmtest::ReadFile(f.savePath), f.original);
+        struct stat st {};
+        QCOMPARE(::stat(f.savePath.c_str(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0444));
+        QVERIFY(image.end());
+
+        ::chmod(f.exeDir.c_str(), 0555);
+        SaveImage locked(f.exeDir);
+        QCOMPARE(locked.load(f.savePath), SaveImage::LoadResult::CopyFailed);
+        QCOMPARE(locked.failureReason(),
+                 "Cannot create \"" + (f.exeDir / "save.tmp").string() + "\": Permission denied");
+        ::chmod(f.exeDir.c_str(), 0755);
     }
 
     // Saving through a symbolic link replaces the file it names; the link stays.

@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include "filetraps.h"
 #include "formfixture.h"
 
 using namespace uitest;
@@ -61,6 +62,8 @@ class TestFileCommands : public QObject {
     void saveCopyBackFails_data();
     void saveCopyBackFails();
     void saveOfShortFileReportsReadError();
+    void saveAsksBeforeReplacingNewerProgress_data();
+    void saveAsksBeforeReplacingNewerProgress();
 };
 
 void TestFileCommands::importReplacesRecordUntilSave() {
@@ -99,7 +102,8 @@ void TestFileCommands::importReplacesRecordUntilSave() {
 
 void TestFileCommands::importRefusals_data() {
     QTest::addColumn<QString>("answer");  // "<cancel>", "" or a file name in the user folder
-    QTest::addColumn<int>("fileSize");    // of that file; -1: no file
+    QTest::addColumn<int>("fileSize");    // of that file; -1: no file, -2 a pipe, -3 a device,
+                                          // -4 a folder
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("errorBox");
     QTest::addColumn<bool>("changes");
@@ -111,6 +115,10 @@ void TestFileCommands::importRefusals_data() {
     QTest::newRow("empty file") << "empty.pat" << 0 << "" << true << false;
     QTest::newRow("file missing") << "missing.pat" << -1 << "" << true << false;
     QTest::newRow("longer file: first 2176 bytes") << "long.pat" << 5000 << "" << false << true;
+    // Refused at once, without waiting for a writer or reading forever.
+    QTest::newRow("a named pipe") << "pipe.pat" << -2 << "" << true << false;
+    QTest::newRow("a device") << "zero.pat" << -3 << "" << true << false;
+    QTest::newRow("a folder") << "folder.pat" << -4 << "" << true << false;
 }
 
 void TestFileCommands::importRefusals() {
@@ -126,20 +134,34 @@ void TestFileCommands::importRefusals() {
     Bytes content(fileSize > 0 ? static_cast<std::size_t>(fileSize) : 0);
     for (std::size_t i = 0; i < content.size(); ++i)
         content[i] = static_cast<std::uint8_t>(i * 13 + 1);
+    const fs::path file = f.user / answer.toStdString();
     if (fileSize >= 0)
-        qmtest::WriteFile(f.user / answer.toStdString(), content);
+        qmtest::WriteFile(file, content);
+    else if (fileSize == -2)
+        qmtest::MakeFifo(file);
+    else if (fileSize == -3)
+        fs::create_symlink("/dev/zero", file);
+    else if (fileSize == -4)
+        fs::create_directory(file);
     f.prompts.clear();
     f.prompts.openFiles.append(answer == "<cancel>" ? std::nullopt
                                : answer.isEmpty()
                                    ? std::optional<QString>(QString())
                                    : std::optional<QString>(Q(f.user / answer.toStdString())));
 
-    form.Image9Click();
+    {
+        const qmtest::FifoRescue rescue(file, 5);
+        form.Image9Click();
+        QVERIFY2(!rescue.rescued(), "Import waited on the pipe");
+    }
     QCOMPARE(f.prompts.messages(), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(f.prompts.errors().size(), errorBox ? 1 : 0);
     if (errorBox)
         QVERIFY2(f.prompts.errors().first().contains(answer),
                  qPrintable(f.prompts.errors().first()));
+    if (fileSize < -1)
+        QCOMPARE(f.prompts.errors().first(),
+                 QStringLiteral("Cannot read \"%1\": it is not a file").arg(Q(file)));
     const Bytes expected =
         changes ? Bytes(content.begin(), content.begin() + qm::kPatternRecordSize) : before;
     QCOMPARE(f.record(0), expected);
@@ -268,12 +290,14 @@ void TestFileCommands::saveAnsweredYes() {
 
 void TestFileCommands::saveCopyBackFails_data() {
     QTest::addColumn<bool>("sizeLimit");
-    QTest::newRow("writes beyond 1 MiB fail") << true;
-    QTest::newRow("save's folder replaced by a file") << false;
+    QTest::addColumn<QString>("reason");  // shown beneath "Error 2"
+    QTest::newRow("writes beyond 1 MiB fail") << true << "\": File too large";
+    QTest::newRow("save's folder replaced by a file") << false << "\": Not a directory";
 }
 
 void TestFileCommands::saveCopyBackFails() {
     QFETCH(bool, sizeLimit);
+    QFETCH(QString, reason);
     Fixture f;
     // Here the copy back itself fails; a failed backup has tests of its own.
     f.backups.clear();
@@ -297,6 +321,10 @@ void TestFileCommands::saveCopyBackFails() {
         fs::rename(moved, f.user);
     }
     QCOMPARE(f.prompts.messages(), QStringList{kError2});
+    const QString detail = f.prompts.shown.last().detail;
+    QVERIFY2(detail.startsWith(QStringLiteral("Cannot ")) && detail.contains(Q(f.savePath)) &&
+                 detail.endsWith(reason),
+             qPrintable(detail));
     QVERIFY(f.prompts.errors().isEmpty());
     QCOMPARE(form.windowTitle(), QStringLiteral("Quiltmark"));
     QCOMPARE(qmtest::ReadFile(f.savePath), f.original);
@@ -328,6 +356,59 @@ void TestFileCommands::saveOfShortFileReportsReadError() {
     QCOMPARE(form.windowTitle(), QStringLiteral("Quiltmark"));
     QCOMPARE(qmtest::ReadFile(f.savePath), f.original);
     QVERIFY(form.save().loaded());
+}
+
+void TestFileCommands::saveAsksBeforeReplacingNewerProgress_data() {
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("No keeps the game's file") << false;
+    QTest::newRow("Yes replaces it") << true;
+}
+
+// The game wrote the save while it was open here.
+void TestFileCommands::saveAsksBeforeReplacingNewerProgress() {
+    QFETCH(bool, replace);
+    Fixture f;
+    TForm1& form = f.start();
+    qmtest::WriteFile(f.user / "seven.pat", qmtest::KnownRecord(7));
+    f.prompts.openFiles.append(Q(f.user / "seven.pat"));
+    form.Image9Click();
+    Bytes theirs = f.original;
+    qmtest::PutRecord(theirs, 5, qmtest::KnownRecord(9));
+    qmtest::FixChecksums(theirs);
+    qmtest::WriteFile(f.user / "new.dat", theirs);
+    fs::rename(f.user / "new.dat", f.savePath);
+    f.prompts.clear();
+
+    f.prompts.answers = {true, replace};
+    form.Image14Click();
+    QCOMPARE(f.prompts.shown.size(), replace ? 3 : 2);
+    const ScriptedPrompts::Shown& question = f.prompts.shown[1];
+    QCOMPARE(question.kind, ScriptedPrompts::Kind::Question);
+    QCOMPARE(question.text,
+             QStringLiteral("save.dat has changed since Quiltmark opened it (the game or another "
+                            "program wrote it). Saving now replaces those changes with the copy "
+                            "you are editing. Save anyway?"));
+    QVERIFY(question.defaultNo);
+    QCOMPARE(question.parentCaption, QStringLiteral("Quiltmark - Saving..."));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Quiltmark"));
+    if (!replace) {
+        QVERIFY(f.prompts.messages().isEmpty());
+        QCOMPARE(qmtest::ReadFile(f.savePath), theirs);
+        QCOMPARE(qmtest::ReadFile(f.workingCopy()), f.original);
+        return;
+    }
+    QCOMPARE(f.prompts.messages(), QStringList{"Saved!"});
+    const Bytes saved = qmtest::ReadFile(f.savePath);
+    QCOMPARE(qmtest::GetRecord(saved, 0), qmtest::KnownRecord(7));
+    QCOMPARE(qmtest::GetRecord(saved, 5), qmtest::GetRecord(f.original, 5));
+    QVERIFY(qmtest::ChecksumsValid(saved));
+
+    // Once replaced, the next Save asks only the usual question.
+    f.prompts.clear();
+    f.prompts.answers = {true};
+    form.Image14Click();
+    QCOMPARE(f.prompts.messages(), QStringList{"Saved!"});
+    QCOMPARE(f.prompts.shown.size(), 2);
 }
 
 QTEST_MAIN(TestFileCommands)

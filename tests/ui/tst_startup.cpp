@@ -2,6 +2,7 @@
 
 #include <QtTest>
 
+#include "filetraps.h"
 #include "formfixture.h"
 
 using namespace uitest;
@@ -74,17 +75,26 @@ void TestStartup::failedStartEndsProgram_data() {
     QTest::addColumn<bool>("programFolderIsFile");
     QTest::addColumn<QString>("message");  // plain message expected, or empty
     QTest::addColumn<bool>("errorBox");    // the standard error box expected
+    QTest::addColumn<QString>("detail");   // the end of the reason shown beneath the message
 
+    const QString error2 = QStringLiteral("Error 2: Error copying to temporary file");
     QTest::newRow("dialog cancelled")
-        << "<cancel>" << 0x20F320 << false << "Error 1: No file chosen" << false;
+        << "<cancel>" << 0x20F320 << false << "Error 1: No file chosen" << false << "";
     QTest::newRow("confirmed without a file")
-        << "" << 0x20F320 << false << "Error 1: No file chosen" << false;
-    QTest::newRow("chosen file missing")
-        << "<missing>" << 0x20F320 << false << "Error 2: Error copying to temporary file" << false;
+        << "" << 0x20F320 << false << "Error 1: No file chosen" << false << "";
+    QTest::newRow("chosen file missing") << "<missing>" << 0x20F320 << false << error2 << false
+                                         << "gone.dat\": No such file or directory";
     QTest::newRow("program folder unusable")
-        << "<save>" << 0x20F320 << true << "Error 2: Error copying to temporary file" << false;
-    QTest::newRow("save one byte too short") << "<save>" << 0xFD21F << false << "" << true;
-    QTest::newRow("empty file") << "<save>" << 0 << false << "" << true;
+        << "<save>" << 0x20F320 << true << error2 << false << "program/save.tmp\": Not a directory";
+    QTest::newRow("save one byte too short") << "<save>" << 0xFD21F << false << "" << true << "";
+    QTest::newRow("empty file") << "<save>" << 0 << false << "" << true << "";
+    // Refused at once: nothing waits for a writer or reads forever.
+    QTest::newRow("a named pipe") << "<pipe>" << 0x20F320 << false << error2 << false
+                                  << "pipe.dat\": it is not a file";
+    QTest::newRow("a device") << "<device>" << 0x20F320 << false << error2 << false
+                              << "device.dat\": it is not a file";
+    QTest::newRow("a folder") << "<folder>" << 0x20F320 << false << error2 << false
+                              << "folder.dat\": it is not a file";
 }
 
 void TestStartup::failedStartEndsProgram() {
@@ -93,6 +103,7 @@ void TestStartup::failedStartEndsProgram() {
     QFETCH(bool, programFolderIsFile);
     QFETCH(QString, message);
     QFETCH(bool, errorBox);
+    QFETCH(QString, detail);
 
     Fixture f(qmtest::MakeSyntheticSave(static_cast<std::size_t>(saveSize)));
     if (programFolderIsFile) {
@@ -108,9 +119,26 @@ void TestStartup::failedStartEndsProgram() {
         reply = Q(f.user / "gone.dat");
     else if (answer != "<cancel>")
         reply = answer;
+    const fs::path odd = f.user / (answer.mid(1, answer.size() - 2).toStdString() + ".dat");
+    if (answer == "<pipe>")
+        qmtest::MakeFifo(odd);
+    if (answer == "<device>")
+        fs::create_symlink("/dev/zero", odd);
+    if (answer == "<folder>")
+        fs::create_directory(odd);
+    if (answer == "<pipe>" || answer == "<device>" || answer == "<folder>")
+        reply = Q(odd);
+    const qmtest::FifoRescue rescue(odd, 5);
     TForm1& form = f.start(reply);
+    QVERIFY2(!rescue.rescued(), "start-up waited on the pipe");
 
     QCOMPARE(f.prompts.messages(), message.isEmpty() ? QStringList() : QStringList{message});
+    if (!detail.isEmpty()) {
+        // The reason, naming the file, beneath the message.
+        const QString shown = f.prompts.shown.last().detail;
+        QVERIFY2(shown.startsWith(QStringLiteral("Cannot ")) && shown.endsWith(detail),
+                 qPrintable(shown));
+    }
     QCOMPARE(f.prompts.errors().size(), errorBox ? 1 : 0);
     if (errorBox)  // the core's own text, naming the file
         QVERIFY2(f.prompts.errors().first().contains(QStringLiteral("save.dat")),

@@ -1,0 +1,275 @@
+// The file layer under faults: pipes and devices where a file should be, replaces
+// killed half-way, two writers at once.
+
+#include <QtTest>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "conversion/acs.h"
+#include "filetraps.h"
+#include "patterns/patfile.h"
+#include "save/errors.h"
+#include "save/fileio.h"
+#include "save/saveimage.h"
+#include "synthsave.h"
+
+using namespace qm;
+using qmtest::Bytes;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Resets the file layer's test hooks when a test ends, however it ends.
+struct HookScope {
+    HookScope() = default;
+    ~HookScope() { TestHooks() = {}; }
+    HookScope(const HookScope&) = delete;
+    HookScope& operator=(const HookScope&) = delete;
+};
+
+// Runs `body` in a child process and returns its wait status.
+template <typename Body>
+int InChild(Body body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        int code = 1;
+        try {
+            code = body();
+        } catch (...) {
+        }
+        ::_exit(code);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return status;
+}
+
+std::string ErrorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const Error& e) {
+        return e.what();
+    }
+    return {};
+}
+
+}  // namespace
+
+class TestFileIo : public QObject {
+    Q_OBJECT
+  private slots:
+    // A pipe, a device or a folder where a save, a .pat or a .acs is expected is
+    // refused at once: nothing waits for a writer or reads forever.
+    void nonFilesAreRefused_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reader");
+        for (const char* kind : {"fifo", "device", "folder"})
+            for (const char* reader : {"save", "pat", "acs"})
+                QTest::addRow("%s as %s", kind, reader) << kind << reader;
+    }
+    void nonFilesAreRefused() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reader);
+        qmtest::TempDir dir;
+        const fs::path input = dir / ("input." + reader.toStdString());
+        if (kind == "fifo")
+            qmtest::MakeFifo(input);
+        else if (kind == "device")
+            fs::create_symlink("/dev/zero", input);
+        else
+            fs::create_directory(input);
+        fs::create_directory(dir / "app");
+
+        const qmtest::FifoRescue rescue(input, 5);
+        std::string error;
+        if (reader == "save") {
+            SaveImage image(dir / "app");
+            QCOMPARE(image.load(input), SaveImage::LoadResult::CopyFailed);
+            error = image.failureReason();
+            QVERIFY(image.end());
+        } else if (reader == "pat") {
+            error = ErrorOf([&] { ReadPatFile(input); });
+        } else {
+            error = ErrorOf([&] { ConvertAcsFile(input); });
+        }
+        QVERIFY2(!rescue.rescued(), "the reader waited on the pipe");
+        QVERIFY2(error == "Cannot read \"" + input.string() + "\": it is not a file",
+                 error.c_str());
+        QCOMPARE(qmtest::FolderEntries(dir.path()),
+                 (std::set<std::string>{"app", input.filename().string()}));
+    }
+
+    // A replace killed at any step leaves the target as it was; what it may leave
+    // beside it is gone after the next replace of the same target.
+    void killedReplaceLeavesNothingBehind_data() {
+        QTest::addColumn<bool>("named");  // a file system without unnamed files
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("leftOver");
+        QTest::newRow("unnamed, killed after writing") << false << "replace: written" << 0;
+        QTest::newRow("unnamed, killed once named") << false << "replace: named" << 1;
+        QTest::newRow("named, killed after writing") << true << "replace: written" << 1;
+        QTest::newRow("named, killed before the rename") << true << "replace: named" << 1;
+    }
+    void killedReplaceLeavesNothingBehind() {
+        QFETCH(bool, named);
+        QFETCH(QString, step);
+        QFETCH(int, leftOver);
+        const HookScope hooks;
+        qmtest::TempDir dir;
+        const fs::path target = dir / "save.dat";
+        const Bytes before(300000, 0x11), killed(300000, 0x22), after(300000, 0x33);
+        qmtest::WriteFile(target, before);
+        TestHooks().namedTemporaryFiles = named;
+
+        const int status = InChild([&] {
+            TestHooks().step = [&](std::string_view at, const fs::path&) {
+                if (at == step.toStdString())
+                    ::raise(SIGKILL);
+            };
+            ReplaceFileAtomically(target, killed);
+            return 0;
+        });
+        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        QCOMPARE(qmtest::ReadFile(target), before);
+        QCOMPARE(qmtest::FolderEntries(dir.path()).size(), std::size_t(1 + leftOver));
+
+        ReplaceFileAtomically(target, after);
+        QCOMPARE(qmtest::FolderEntries(dir.path()), std::set<std::string>{"save.dat"});
+        QCOMPARE(qmtest::ReadFile(target), after);
+    }
+
+    // The clean-up takes only what no one holds: a replace stopped half-way by
+    // another process still finishes once it goes on.
+    void cleanUpSparesAReplaceInProgress_data() {
+        QTest::addColumn<bool>("named");
+        QTest::newRow("unnamed temporary file") << false;
+        QTest::newRow("named temporary file") << true;
+    }
+    void cleanUpSparesAReplaceInProgress() {
+        QFETCH(bool, named);
+        const HookScope hooks;
+        qmtest::TempDir dir;
+        const fs::path target = dir / "save.dat";
+        const Bytes before(1000, 0x11), slow(1000, 0x22), quick(1000, 0x33);
+        qmtest::WriteFile(target, before);
+        TestHooks().namedTemporaryFiles = named;
+
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            TestHooks().step = [](std::string_view at, const fs::path&) {
+                if (at == "replace: named")
+                    ::raise(SIGSTOP);
+            };
+            try {
+                ReplaceFileAtomically(target, slow);
+            } catch (...) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, WUNTRACED);
+        QVERIFY(WIFSTOPPED(status));
+        ReplaceFileAtomically(target, quick);
+        QCOMPARE(qmtest::ReadFile(target), quick);
+        QCOMPARE(qmtest::FolderEntries(dir.path()).size(), std::size_t(2));
+
+        ::kill(pid, SIGCONT);
+        ::waitpid(pid, &status, 0);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        QCOMPARE(qmtest::ReadFile(target), slow);
+        QCOMPARE(qmtest::FolderEntries(dir.path()), std::set<std::string>{"save.dat"});
+    }
+
+    // A second locker waits for the first, and its lock lands on the file the first
+    // one put in place, not on the one it replaced.
+    void lockersTakeTurns() {
+        qmtest::TempDir dir;
+        const fs::path target = dir / "save.dat";
+        const Bytes first(5000, 0x11), second(5000, 0x22);
+        qmtest::WriteFile(target, first);
+
+        std::optional<LockedFile> held;
+        held.emplace(target, std::chrono::milliseconds(0));
+        const FileFingerprint read = held->fingerprint();
+
+        // Someone impatient gives up with a clear message.
+        const int impatient = InChild([&] {
+            const std::string error =
+                ErrorOf([&] { LockedFile(target, std::chrono::milliseconds(100)); });
+            return error.find("is locked by another program") != std::string::npos ? 0 : 1;
+        });
+        QVERIFY(WIFEXITED(impatient) && WEXITSTATUS(impatient) == 0);
+
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            try {
+                const LockedFile mine(target, std::chrono::seconds(10));
+                std::vector<std::uint8_t> bytes;
+                mine.fingerprint(&bytes);
+                ::_exit(bytes == second ? 0 : 2);
+            } catch (...) {
+                ::_exit(1);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the child waits by now
+        held->replace([&](int fd) { WriteExactAt(fd, 0, second, target); }, read);
+        held.reset();
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+    }
+
+    // A program that does not lock (the game) writes the file while it is being
+    // replaced: the replace stops and leaves that program's file in place.
+    void lockedReplaceKeepsAFileChangedMeanwhile_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("rewritten in place, same size and time") << "in place";
+        QTest::newRow("replaced by another file") << "renamed";
+        QTest::newRow("grown") << "grown";
+    }
+    void lockedReplaceKeepsAFileChangedMeanwhile() {
+        QFETCH(QString, how);
+        const HookScope hooks;
+        qmtest::TempDir dir;
+        const fs::path target = dir / "save.dat";
+        const Bytes before(5000, 0x11), ours(5000, 0x22);
+        Bytes theirs = before;
+        theirs[4000] = 0x99;
+        if (how == "grown")
+            theirs.push_back(0x99);
+        qmtest::WriteFile(target, before);
+
+        LockedFile file(target, std::chrono::milliseconds(0));
+        const FileFingerprint read = file.fingerprint();
+        TestHooks().step = [&](std::string_view at, const fs::path&) {
+            if (at != "replace: named")
+                return;
+            if (how == "renamed") {
+                qmtest::WriteFile(dir / "other", theirs);
+                fs::rename(dir / "other", target);
+                return;
+            }
+            struct stat st {};
+            ::stat(target.c_str(), &st);
+            qmtest::WriteFile(target, theirs);
+            const timespec times[2] = {st.st_atim, st.st_mtim};
+            ::utimensat(AT_FDCWD, target.c_str(), times, 0);
+        };
+        QVERIFY_THROWS_EXCEPTION(
+            FileChanged, file.replace([&](int fd) { WriteExactAt(fd, 0, ours, target); }, read));
+        QCOMPARE(qmtest::ReadFile(target), theirs);
+        QCOMPARE(qmtest::FolderEntries(dir.path()), std::set<std::string>{"save.dat"});
+    }
+};
+
+QTEST_APPLESS_MAIN(TestFileIo)
+#include "tst_fileio.moc"
