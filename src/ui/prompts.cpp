@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QWidget>
 
 namespace {
@@ -20,6 +21,14 @@ std::optional<QString> RunFileDialog(QWidget* parent, FileDialogSettings& settin
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
+    // With several filters, a name typed without extension takes the chosen filter's.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
+        const qsizetype star = f.indexOf(QLatin1String("(*."));
+        if (star >= 0)
+            dialog.setDefaultSuffix(f.mid(star + 3).section(QRegularExpression("[ )]"), 0, 0));
+    });
+    if (!settings.selectedFilter.isEmpty())
+        dialog.selectNameFilter(settings.selectedFilter);
     if (!settings.fileName.isEmpty())
         dialog.selectFile(settings.fileName);
     if (dialog.exec() != QDialog::Accepted)
@@ -27,6 +36,7 @@ std::optional<QString> RunFileDialog(QWidget* parent, FileDialogSettings& settin
     const QStringList files = dialog.selectedFiles();
     const QString chosen = files.isEmpty() ? QString() : files.first();
     settings.fileName = chosen;
+    settings.selectedFilter = dialog.selectedNameFilter();
     return chosen;
 }
 
@@ -94,8 +104,12 @@ std::optional<QString> ScriptedPrompts::answerDialog(Kind kind,
         return std::nullopt;
     }
     const std::optional<QString> answer = queue.takeFirst();
-    if (answer)
+    if (answer) {
         dialog.fileName = *answer;
+        dialog.selectedFilter = selectedFilters.isEmpty()
+                                    ? dialog.filter.section(QStringLiteral(";;"), 0, 0)
+                                    : selectedFilters.takeFirst();
+    }
     return answer;
 }
 

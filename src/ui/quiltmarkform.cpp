@@ -1,5 +1,7 @@
 #include "quiltmarkform.h"
 
+#include "importpicture.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEnterEvent>
@@ -24,7 +26,11 @@
 #include "patterns/patfile.h"
 #include "patterns/patternrecord.h"
 #include "patterns/renderer.h"
+#include "pictureio/picturefile.h"
+#include "pictures/picture.h"
+#include "pictures/png.h"
 #include "save/errors.h"
+#include "save/fileio.h"
 #include "save/slots.h"
 
 // Resources of a static library must be registered by name, outside any namespace.
@@ -38,6 +44,8 @@ const QString kTitle = QStringLiteral("Quiltmark");
 const QString kCredit = QStringLiteral(
     "Quiltmark \u2014 a pattern and letter editor for Animal Crossing: City Folk saves.");
 const QString kScribbleText = QStringLiteral("Made with Quiltmark");
+const QString kPngFilter = QStringLiteral("PNG picture (*.png)");
+const QString kEnlargedPngFilter = QStringLiteral("PNG picture, enlarged (*.png)");
 
 constexpr int kClientWidth = 322;
 constexpr int kClientHeight = 189;
@@ -612,13 +620,18 @@ void TForm1::Image9Click() {
         if (!Image9->isEnabled())
             return;
         OpenDialog1.title = QStringLiteral("Open Pattern File");
-        OpenDialog1.filter = QStringLiteral("Quiltmark Pattern File (*.pat)");
+        OpenDialog1.filter =
+            QStringLiteral("Quiltmark Pattern File (*.pat);;") + qmpic::PictureFilter();
         OpenDialog1.defaultSuffix = QStringLiteral("pat");
         const std::optional<QString> chosen = prompts_.openFile(this, OpenDialog1);
         if (!chosen)
             return;
         if (chosen->isEmpty()) {
             prompts_.message(this, QStringLiteral("Error 4: No pattern file chosen"));
+            return;
+        }
+        if (qmpic::IsPictureFileName(*chosen)) {
+            ImportPictureFile(*chosen);
             return;
         }
         qm::ImportPattern(save_.window(), CurrentSlot(), ToPath(*chosen));
@@ -631,7 +644,8 @@ void TForm1::Image10Click() {
         if (!Image10->isEnabled())
             return;
         SaveDialog1.title = QStringLiteral("Save Pattern File");
-        SaveDialog1.filter = QStringLiteral("Pattern File (*.pat)");
+        SaveDialog1.filter =
+            QStringLiteral("Pattern File (*.pat);;") + kPngFilter + ";;" + kEnlargedPngFilter;
         SaveDialog1.defaultSuffix = QStringLiteral("pat");
         const std::optional<QString> chosen = prompts_.saveFile(this, SaveDialog1);
         if (!chosen)
@@ -640,7 +654,32 @@ void TForm1::Image10Click() {
             prompts_.message(this, QStringLiteral("Error 5: No save file chosen"));
             return;
         }
+        if (SaveDialog1.selectedFilter == kPngFilter ||
+            SaveDialog1.selectedFilter == kEnlargedPngFilter) {
+            // The four sections in the slot's own palette, pixel value 0 transparent.
+            const qm::PatternRecord record = qm::ReadRecord(save_.window(), CurrentSlot());
+            const int scale = SaveDialog1.selectedFilter == kEnlargedPngFilter ? 8 : 1;
+            const qm::RgbaPicture picture = qm::RenderPatternPicture(
+                record.bytes, qm::EffectivePalette(0, record.PaletteIndex()), scale, true);
+            qm::ReplaceFileAtomically(ToPath(*chosen), qm::EncodePng(picture));
+            return;
+        }
         qm::ExportPattern(save_.window(), CurrentSlot(), ToPath(*chosen));
+    });
+}
+
+void TForm1::ImportPictureFile(const QString& path) {
+    guarded([&] {
+        if (!save_.loaded() || CurrentSlot() < 0 || !Image9->isEnabled())
+            return;
+        const int slot = CurrentSlot();
+        const qmpic::LoadedPicture picture = qmpic::LoadPicture(path);
+        TImportPicture dialog(picture, qm::ReadRecord(save_.window(), slot), path, this);
+        const int answer = setup_.runDialog ? setup_.runDialog(dialog) : dialog.exec();
+        if (answer != QDialog::Accepted)
+            return;
+        qm::WriteRecord(save_.window(), slot, dialog.Result());
+        Redraw();
     });
 }
 

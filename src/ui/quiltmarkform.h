@@ -15,6 +15,7 @@
 #include "save/saveimage.h"
 
 class QComboBox;
+class QDialog;
 class QKeyEvent;
 class QListWidget;
 class TForm2;
@@ -138,6 +139,8 @@ class TForm1 : public QWidget {
         // exception (shown in the error box), skips the rest of the start-up: the
         // window then opens without a save.
         std::function<bool(TForm1&)> beforeLoad;
+        // Runs a modal dialog and returns its result (default: exec()).
+        std::function<int(QDialog&)> runDialog;
     };
 
     explicit TForm1(Setup setup, QWidget* parent = nullptr);
@@ -166,6 +169,10 @@ class TForm1 : public QWidget {
 
     // The four sections of the current slot in the current palette choice.
     void Redraw();
+
+    // Import of a picture file into the current slot through the "Import Picture"
+    // dialog; refused, like Import, without a save or on an empty slot.
+    void ImportPictureFile(const QString& path);
 
     // Controls.
     SectionImage* Image1;
