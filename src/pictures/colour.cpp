@@ -111,10 +111,12 @@ double DeltaE2000Within(const Lab& x, const Lab& y, double limit) {
     const double cp1 = std::sqrt(a1 * a1 + x.b * x.b);
     const double cp2 = std::sqrt(a2 * a2 + y.b * y.b);
 
-    // 2 C1' C2' (1 - cos dh) = dH'^2; its sign is the sign of sin dh.
-    const double dot = a1 * a2 + x.b * y.b;
+    // dH'^2 = 2 C1' C2' (1 - cos dh): the squared distance of the two (a', b)
+    // vectors less the part of it that is chroma difference, which keeps it exact
+    // for equal colours. Its sign is the sign of sin dh.
+    const double da = a2 - a1, db = y.b - x.b, dCp = cp2 - cp1;
     const double cross = a1 * y.b - x.b * a2;
-    const double dH2 = std::max(0.0, 2 * (cp1 * cp2 - dot));
+    const double dH2 = std::max(0.0, da * da + db * db - dCp * dCp);
     const double dH = cross < 0 ? -std::sqrt(dH2) : std::sqrt(dH2);
 
     // Mean hue direction: the sum of the unit hue vectors.
