@@ -4,6 +4,7 @@
 // dialogs, and the pictures it ought to show worked out independently.
 
 #include <QComboBox>
+#include <QDialog>
 #include <QImage>
 #include <QListWidget>
 #include <QString>
@@ -113,6 +114,13 @@ class Fixture {
             shownAtEndRequest = static_cast<int>(prompts.shown.size());
         };
         s.beforeLoad = beforeLoad;
+        // Read at the moment a dialog opens, so a test may set it after start().
+        s.runDialog = [this](QDialog& dialog) {
+            if (runDialog)
+                return runDialog(dialog);
+            prompts.unexpected.append(dialog.windowTitle());
+            return static_cast<int>(QDialog::Rejected);
+        };
         return s;
     }
 
@@ -154,6 +162,8 @@ class Fixture {
     int newInstances = 0;
     bool newInstanceStarts = true;
     std::function<bool(TForm1&)> beforeLoad;
+    // Answers modal dialogs (such as "Import Picture") in place of a person.
+    std::function<int(QDialog&)> runDialog;
     std::unique_ptr<TForm1> form;  // last: goes before the folder does
 };
 
