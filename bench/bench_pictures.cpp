@@ -38,7 +38,11 @@ void BM_QuantiseAllPalettes(benchmark::State& state) {
     }
     state.SetLabel(state.range(0) ? "Floyd-Steinberg" : "no dithering");
 }
-BENCHMARK(BM_QuantiseAllPalettes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuantiseAllPalettes)
+    ->Arg(0)
+    ->Arg(1)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_JpegToPattern(benchmark::State& state) {
     for (auto _ : state) {
@@ -48,7 +52,7 @@ void BM_JpegToPattern(benchmark::State& state) {
         benchmark::DoNotOptimize(result);
     }
 }
-BENCHMARK(BM_JpegToPattern)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JpegToPattern)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 class Reporter : public benchmark::ConsoleReporter {
   public:
@@ -112,7 +116,7 @@ int main(int argc, char** argv) {
     auto print = [&reporter](const char* name, const char* what, double target) {
         const auto found = reporter.figures.find(name);
         if (found != reporter.figures.end())
-            std::printf("%s: %.1f ms (CPU %.1f ms); target below %.0f ms\n", what,
+            std::printf("%s: %.1f ms (CPU of all threads %.1f ms); target below %.0f ms\n", what,
                         found->second.first, found->second.second, target);
     };
     print("BM_QuantiseAllPalettes/0", "64 x 64 photo, 16 palettes, no dithering", 20);

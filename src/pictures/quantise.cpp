@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -230,11 +233,38 @@ Quantised QuantisePicture(const RgbaPicture& picture, int palette, Dithering dit
     return Run(Prepare(picture), palette, dithering);
 }
 
+// The palettes are independent of each other: they are shared out among the
+// processor's cores (at most four threads), each thread taking every n-th one.
 std::array<Quantised, 16> QuantiseInAllPalettes(const RgbaPicture& picture, Dithering dithering) {
     const Prepared p = Prepare(picture);
+    PaletteLab();  // made once, before the threads share it
     std::array<Quantised, 16> results;
-    for (int palette = 1; palette <= 16; ++palette)
-        results[static_cast<std::size_t>(palette - 1)] = Run(p, palette, dithering);
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    std::vector<std::exception_ptr> failures(threads);
+    auto work = [&](unsigned first) {
+        try {
+            for (unsigned palette = first + 1; palette <= 16; palette += threads)
+                results[palette - 1] = Run(p, static_cast<int>(palette), dithering);
+        } catch (...) {
+            failures[first] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> helpers;
+    unsigned started = 1;
+    try {
+        for (; started < threads; ++started)
+            helpers.emplace_back(work, started);
+    } catch (const std::system_error&) {
+        // No more threads to be had: this one does the rest.
+    }
+    for (unsigned t = started; t < threads; ++t)
+        work(t);
+    work(0);
+    for (std::thread& helper : helpers)
+        helper.join();
+    for (const std::exception_ptr& failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
     return results;
 }
 
