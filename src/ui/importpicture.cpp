@@ -163,8 +163,8 @@ void TImportPicture::showChoice() {
         sections[static_cast<std::size_t>(s)] = image;
     }
     Image1->setSections(sections);
-    const QString name = Label1->fontMetrics().elidedText(QFileInfo(fileName_).fileName(),
-                                                          Qt::ElideMiddle, 160);
+    const QString name =
+        Label1->fontMetrics().elidedText(QFileInfo(fileName_).fileName(), Qt::ElideMiddle, 160);
     Label1->setText(QStringLiteral("%1: palette %2, mean CIEDE2000 %3")
                         .arg(name)
                         .arg(chosen.palette)

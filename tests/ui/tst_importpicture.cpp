@@ -44,8 +44,8 @@ void PutBigEndian(Bytes& out, std::uint32_t v) {
 void PutChunk(Bytes& png, const Bytes& chunk) {  // type and data
     PutBigEndian(png, static_cast<std::uint32_t>(chunk.size() - 4));
     png.insert(png.end(), chunk.begin(), chunk.end());
-    PutBigEndian(png,
-                 static_cast<std::uint32_t>(crc32(0, chunk.data(), static_cast<uInt>(chunk.size()))));
+    PutBigEndian(
+        png, static_cast<std::uint32_t>(crc32(0, chunk.data(), static_cast<uInt>(chunk.size()))));
 }
 
 // The start of a PNG file claiming width x height pixels, with the first bytes of
