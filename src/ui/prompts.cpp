@@ -22,13 +22,17 @@ std::optional<QString> RunFileDialog(QWidget* parent, FileDialogSettings& settin
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
     // With several filters, a name typed without extension takes the chosen filter's.
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
-        const qsizetype star = f.indexOf(QLatin1String("(*."));
+    auto takeSuffix = [&dialog](const QString& filter) {
+        const qsizetype star = filter.indexOf(QLatin1String("(*."));
         if (star >= 0)
-            dialog.setDefaultSuffix(f.mid(star + 3).section(QRegularExpression("[ )]"), 0, 0));
-    });
-    if (!settings.selectedFilter.isEmpty())
+            dialog.setDefaultSuffix(
+                filter.mid(star + 3).section(QRegularExpression(QStringLiteral("[ )]")), 0, 0));
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, takeSuffix);
+    if (!settings.selectedFilter.isEmpty()) {
         dialog.selectNameFilter(settings.selectedFilter);
+        takeSuffix(dialog.selectedNameFilter());
+    }
     if (!settings.fileName.isEmpty())
         dialog.selectFile(settings.fileName);
     if (dialog.exec() != QDialog::Accepted)
