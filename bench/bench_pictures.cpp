@@ -59,9 +59,13 @@ class Reporter : public benchmark::ConsoleReporter {
     Reporter() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                figures[run.benchmark_name()] = {run.GetAdjustedRealTime(),
-                                                 run.GetAdjustedCPUTime()};
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+                std::string name = run.benchmark_name();
+                const std::size_t suffix = name.find("/process_time");
+                if (suffix != std::string::npos)
+                    name.erase(suffix);
+                figures[name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+            }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, std::pair<double, double>> figures;  // milliseconds
