@@ -82,16 +82,20 @@ const std::vector<CommandInfo>& Commands() {
          3,
          Export},
         {"import",
-         "SAVE SLOT IN.pat [--output OUT.dat] [--no-backup]",
-         "Put a .pat file's pattern into a slot and fix the checksums.",
+         "SAVE SLOT IN.pat|PICTURE [--output OUT.dat] [--no-backup] [--palette auto|N] "
+         "[--dither none|fs] [--layout all|grid]",
+         "Put a .pat file's pattern or a picture into a slot and fix the checksums.",
          "Replaces the slot's whole record with the first 2176 bytes of IN.pat, recomputes "
-         "the save's six checksums and writes the result over SAVE, or to OUT.dat. The file "
-         "written is replaced in one step: it is never left half-written. An existing file is "
-         "first copied into Quiltmark's backup folder (~/.local/share/Quiltmark/backups); "
-         "the newest 20 backups of each file name are kept.",
+         "the save's six checksums and writes the result over SAVE, or to OUT.dat. A picture "
+         "(.png, .jpg, .jpeg, .bmp, .gif, .webp) replaces the slot's pixels and palette "
+         "instead, each pixel the palette colour nearest by CIEDE2000; the slot keeps its "
+         "names and design kind, and the palette chosen and the mean CIEDE2000 are printed. "
+         "The file written is replaced in one step: it is never left half-written. An existing "
+         "file is first copied into Quiltmark's backup folder "
+         "(~/.local/share/Quiltmark/backups); the newest 20 backups of each file name are kept.",
          {{"SAVE", "the save file (.dat), from 2159392 bytes up to 64 MiB"},
           {"SLOT", QStringLiteral("the pattern slot: ") + kSlotHelp},
-          {"IN.pat", "the pattern file to import"}},
+          {"IN.pat|PICTURE", "the pattern file or picture to import"}},
          {{{"o", "output"},
            "OUT.dat",
            "Write the result to OUT.dat; SAVE stays as it is.",
@@ -99,12 +103,28 @@ const std::vector<CommandInfo>& Commands() {
           {{"no-backup"},
            nullptr,
            "Do not copy the file about to be replaced into Quiltmark's backup folder first.",
+           nullptr},
+          {{"palette"},
+           "auto|N",
+           "auto (the default): the palette of least error; 1 to 16: that palette. Pictures "
+           "only.",
+           nullptr},
+          {{"dither"},
+           "none|fs",
+           "none (the default): every pixel its nearest colour; fs: Floyd-Steinberg error "
+           "diffusion. Pictures only.",
+           nullptr},
+          {{"layout"},
+           "all|grid",
+           "all: the picture, reduced to 32 x 32, in all four sections; grid: a square "
+           "picture holds the four sections 2 x 2. Default: grid for a 64 x 64 picture or a "
+           "whole multiple of it in uniform blocks, all otherwise. Pictures only.",
            nullptr}},
          3,
          3,
          Import},
         {"render",
-         "SOURCE [SLOT] OUT.png [--palette N] [--scale K]",
+         "SOURCE [SLOT] OUT.png [--palette N] [--scale K] [--transparent]",
          "Draw a pattern as a PNG picture.",
          "Draws the four sections as the main window does: section 0 top left, 1 top right, 2 "
          "bottom left, 3 bottom right, with no gaps. Each pattern pixel is drawn as a square of "
@@ -119,20 +139,43 @@ const std::vector<CommandInfo>& Commands() {
            "N",
            "0 (the default): the pattern's own palette; 1 to 16: that palette.",
            "0"},
-          {{"scale"}, "K", "Picture pixels per pattern pixel, 1 to 64 (default 2).", "2"}},
+          {{"scale"}, "K", "Picture pixels per pattern pixel, 1 to 64 (default 2).", "2"},
+          {{"transparent"},
+           nullptr,
+           "Draw pixels of value 0 transparent instead of grey, so that the picture imports "
+           "back exactly.",
+           nullptr}},
          2,
          3,
          Render},
         {"convert",
-         "IN.acs [OUT.pat]",
-         "Convert an Anicro Desapro design (.acs) to a .pat file.",
-         "Converts as the converter window does: the 32 x 32 picture goes into all four "
-         "sections, the palette number is kept, everything else of the header is zero. "
-         "Without OUT.pat the output lies beside IN.acs with the extension .pat (a final "
-         ".acs is replaced); an OUT.pat given is used as it is.",
-         {{"IN.acs", "the design file, at least 530 bytes"},
+         "IN.acs|PICTURE [OUT.pat] [--palette auto|N] [--dither none|fs] [--layout all|grid]",
+         "Convert an Anicro Desapro design (.acs) or a picture to a .pat file.",
+         "Converts a design as the converter window does: the 32 x 32 picture goes into all "
+         "four sections, the palette number is kept, everything else of the header is zero. "
+         "A picture (.png, .jpg, .jpeg, .bmp, .gif, .webp) becomes the pattern's pixels, each "
+         "the palette colour nearest by CIEDE2000, with a header of zeros but for the palette; "
+         "the palette chosen and the mean CIEDE2000 are printed. Without OUT.pat the output "
+         "lies beside the input with the extension .pat (a final .acs or picture extension is "
+         "replaced); an OUT.pat given is used as it is.",
+         {{"IN.acs|PICTURE", "the design file (at least 530 bytes) or the picture"},
           {"OUT.pat", "the pattern file to write (optional)"}},
-         {},
+         {{{"palette"},
+           "auto|N",
+           "auto (the default): the palette of least error; 1 to 16: that palette. Pictures "
+           "only.",
+           nullptr},
+          {{"dither"},
+           "none|fs",
+           "none (the default): every pixel its nearest colour; fs: Floyd-Steinberg error "
+           "diffusion. Pictures only.",
+           nullptr},
+          {{"layout"},
+           "all|grid",
+           "all: the picture, reduced to 32 x 32, in all four sections; grid: a square "
+           "picture holds the four sections 2 x 2. Default: grid for a 64 x 64 picture or a "
+           "whole multiple of it in uniform blocks, all otherwise. Pictures only.",
+           nullptr}},
          1,
          2,
          Convert},

@@ -2,8 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <zlib.h>
-
 #include <QFile>
 #include <QStandardPaths>
 
@@ -12,7 +10,6 @@
 #include <iterator>
 #include <string_view>
 
-#include "patterns/renderer.h"
 #include "save/errors.h"
 #include "save/fileio.h"
 #include "save/slots.h"
@@ -160,122 +157,6 @@ QString Quoted(const std::u16string& text) {
 QString Hex(std::uint64_t value, int digits) {
     return QStringLiteral("0x") +
            QString::number(value, 16).toUpper().rightJustified(digits, QChar(u'0'));
-}
-
-QImage RenderRecord(std::span<const std::uint8_t> record, int selectorIndex, int scale) {
-    const int side = 32 * scale;
-    QImage image(2 * side, 2 * side, QImage::Format_RGB32);
-    for (int section = 0; section < 4; ++section) {
-        const qm::SectionColours colours = qm::RenderSection(record, section, selectorIndex);
-        const int left = (section % 2) * side;
-        const int top = (section / 2) * side;
-        for (int y = 0; y < 32; ++y) {
-            auto* row = reinterpret_cast<QRgb*>(image.scanLine(top + y * scale)) + left;
-            for (int x = 0; x < 32; ++x)
-                std::fill_n(row + x * scale, scale, 0xFF000000u | colours[y * 32 + x]);
-            // The other rows of this pattern row are copies of the first.
-            for (int r = 1; r < scale; ++r) {
-                auto* copy = reinterpret_cast<QRgb*>(image.scanLine(top + y * scale + r)) + left;
-                std::copy_n(row, side, copy);
-            }
-        }
-    }
-    return image;
-}
-
-namespace {
-
-void AppendBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out.push_back(static_cast<std::uint8_t>(value >> shift));
-}
-
-// One PNG chunk: length, type, data, CRC-32 over type and data.
-void AppendChunk(std::vector<std::uint8_t>& out, const char type[4],
-                 std::span<const std::uint8_t> data) {
-    AppendBigEndian(out, static_cast<std::uint32_t>(data.size()));
-    const std::size_t typeAt = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), data.begin(), data.end());
-    AppendBigEndian(out, static_cast<std::uint32_t>(
-                             crc32(0, out.data() + typeAt, static_cast<uInt>(4 + data.size()))));
-}
-
-}  // namespace
-
-PngEncoder::PngEncoder() {
-    if (deflateInit2(&zs_, Z_BEST_COMPRESSION, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK)
-        throw qm::Error("Cannot encode pictures as PNG: out of memory");
-}
-
-PngEncoder::~PngEncoder() {
-    deflateEnd(&zs_);
-}
-
-// Pattern pictures are large blocks of a few colours: every row is either a copy of
-// the one above (filter "Up" turns it into zeros) or runs of equal pixels (filter
-// "Sub" turns each run into zeros after its first pixel). Run-length deflate packs
-// both well at a fraction of the cost of the general matcher, which matters when a
-// dump writes hundreds of pictures.
-std::vector<std::uint8_t> PngEncoder::Encode(const QImage& source) {
-    const QImage image = source.format() == QImage::Format_RGB32
-                             ? source
-                             : source.convertToFormat(QImage::Format_RGB32);
-    const auto width = static_cast<std::size_t>(image.width());
-    const auto height = static_cast<std::size_t>(image.height());
-    const std::size_t rowBytes = 1 + 3 * width;
-
-    raw_.assign(rowBytes * height, 0);
-    for (std::size_t y = 0; y < height; ++y) {
-        const uchar* scan = image.constScanLine(static_cast<int>(y));
-        std::uint8_t* row = raw_.data() + y * rowBytes;
-        if (y > 0 &&
-            std::memcmp(scan, image.constScanLine(static_cast<int>(y - 1)), 4 * width) == 0) {
-            row[0] = 2;  // Up: the row stays all zeros
-            continue;
-        }
-        row[0] = 1;  // Sub: each byte minus the same colour byte of the pixel on the left
-        const auto* pixels = reinterpret_cast<const QRgb*>(scan);
-        std::uint8_t* out = row + 1;
-        QRgb left = 0;
-        for (std::size_t x = 0; x < width; ++x, out += 3) {
-            const QRgb pixel = pixels[x];
-            out[0] = static_cast<std::uint8_t>((pixel >> 16) - (left >> 16));
-            out[1] = static_cast<std::uint8_t>((pixel >> 8) - (left >> 8));
-            out[2] = static_cast<std::uint8_t>(pixel - left);
-            left = pixel;
-        }
-    }
-
-    // The stream keeps its window and tables; a reset only forgets the last picture.
-    if (deflateReset(&zs_) != Z_OK)
-        throw qm::Error("Cannot encode the picture as PNG: the compressor failed");
-    packed_.resize(deflateBound(&zs_, static_cast<uLong>(raw_.size())));
-    zs_.next_in = raw_.data();
-    zs_.avail_in = static_cast<uInt>(raw_.size());
-    zs_.next_out = packed_.data();
-    zs_.avail_out = static_cast<uInt>(packed_.size());
-    const int result = deflate(&zs_, Z_FINISH);
-    if (result != Z_STREAM_END)
-        throw qm::Error("Cannot encode the picture as PNG: zlib error " + std::to_string(result));
-    const auto idat = std::span(packed_).first(zs_.total_out);
-
-    std::uint8_t header[13] = {};
-    for (int i = 0; i < 4; ++i) {
-        header[i] = static_cast<std::uint8_t>(width >> (24 - 8 * i));
-        header[4 + i] = static_cast<std::uint8_t>(height >> (24 - 8 * i));
-    }
-    header[8] = 8;  // bits per sample
-    header[9] = 2;  // truecolour, no alpha
-    // Compression, filter method and interlacing stay 0.
-
-    static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    std::vector<std::uint8_t> png(std::begin(kSignature), std::end(kSignature));
-    png.reserve(idat.size() + 64);
-    AppendChunk(png, "IHDR", header);
-    AppendChunk(png, "IDAT", idat);
-    AppendChunk(png, "IEND", {});
-    return png;
 }
 
 }  // namespace qmcli

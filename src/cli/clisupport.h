@@ -3,10 +3,7 @@
 // Helpers shared by the quiltmark-cli commands: reading saves, naming slots,
 // printable texts and building pictures.
 
-#include <QImage>
 #include <QString>
-
-#include <zlib.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -75,29 +72,5 @@ QString Quoted(const std::u16string& text);
 
 // "0x" and `digits` upper-case hexadecimal digits.
 QString Hex(std::uint64_t value, int digits);
-
-// The four sections of a record side by side as the main window shows them
-// (0 top left, 1 top right, 2 bottom left, 3 bottom right), each pattern pixel
-// `scale` x `scale` image pixels; `selectorIndex` 0 is the record's own palette,
-// 1..16 that palette. The image is opaque.
-QImage RenderRecord(std::span<const std::uint8_t> record, int selectorIndex, int scale);
-
-// Encodes pictures as PNG files: 8-bit RGB without alpha. One encoder keeps its
-// compressor and buffers from picture to picture, so encoding many is cheap.
-class PngEncoder {
-  public:
-    PngEncoder();
-    ~PngEncoder();
-    PngEncoder(const PngEncoder&) = delete;
-    PngEncoder& operator=(const PngEncoder&) = delete;
-
-    // The PNG file's bytes.
-    std::vector<std::uint8_t> Encode(const QImage& image);
-
-  private:
-    z_stream zs_{};
-    std::vector<std::uint8_t> raw_;     // filtered rows, deflate's input
-    std::vector<std::uint8_t> packed_;  // deflate's output
-};
 
 }  // namespace qmcli

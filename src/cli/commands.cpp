@@ -6,14 +6,20 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <system_error>
 #include <vector>
 
 #include "cli/clisupport.h"
+#include "cli/picturecommands.h"
 #include "conversion/acs.h"
 #include "letters/letters.h"
+#include "patterns/palette.h"
 #include "patterns/patfile.h"
 #include "patterns/patternrecord.h"
+#include "pictureio/picturefile.h"
+#include "pictures/picture.h"
+#include "pictures/png.h"
 #include "save/accfcrc.h"
 #include "save/backup.h"
 #include "save/errors.h"
@@ -99,8 +105,26 @@ void Import(const Invocation& in) {
     const fs::path savePath = ToPath(in.args[0]);
     const fs::path target =
         in.options.isSet("output") ? ToPath(in.options.value("output")) : savePath;
-    const qm::PatternRecord record = qm::ReadPatFile(ToPath(in.args[2]));
+    // A picture replaces the slot's pixels and palette; the slot keeps its names
+    // and design kind.
+    const bool picture = qmpic::IsPictureFileName(in.args[2]);
+    if (!picture && PictureOptionsGiven(in))
+        throw UsageError("--palette, --dither and --layout apply to pictures only");
+    const PictureOptions options = picture ? ParsePictureOptions(in) : PictureOptions{};
+    std::optional<qm::PatternRecord> patFile;
+    if (!picture)
+        patFile = qm::ReadPatFile(ToPath(in.args[2]));
+    std::optional<qm::Quantised> quantised;
     const auto change = [&](std::vector<std::uint8_t>& save) {
+        qm::PatternRecord record;
+        if (picture) {
+            record = qm::PatternRecord::FromBytes(
+                std::span(save).subspan(qm::SetOffset(slot), qm::kPatternRecordSize));
+            // Under automatic, a tie goes to the palette the slot has now.
+            quantised = QuantisePictureFile(in.args[2], options, record.PaletteIndex() + 1);
+            qm::ApplyQuantised(record, *quantised);
+        } else
+            record = *patFile;
         std::copy(record.bytes.begin(), record.bytes.end(),
                   save.begin() + static_cast<std::ptrdiff_t>(qm::SetOffset(slot)));
         for (const qm::ChecksumRegion& region : qm::kChecksumRegions)
@@ -124,8 +148,9 @@ void Import(const Invocation& in) {
         backup = BackUpUnlessTold(in, target);
         qm::ReplaceFileAtomically(target, save);
     }
-    in.out << QStringLiteral("imported \"%1\" into %2 of \"%3\"; checksums updated\n")
-                  .arg(in.args[2], SlotLabel(slot), PathText(target));
+    in.out << QStringLiteral("imported \"%1\" into %2 of \"%3\"%4; checksums updated\n")
+                  .arg(in.args[2], SlotLabel(slot), PathText(target),
+                       quantised ? " (" + QualityText(*quantised) + ")" : QString());
     if (!backup.empty())
         in.out << QStringLiteral("backup of the file before: \"%1\"\n").arg(PathText(backup));
 }
@@ -153,15 +178,48 @@ void Render(const Invocation& in) {
         what = QStringLiteral("\"%1\"").arg(in.args[0]);
     }
     const fs::path out = ToPath(in.args.back());
-    const QImage image = RenderRecord(record.bytes, palette, scale);
-    qm::ReplaceFileAtomically(out, PngEncoder().Encode(image));
+    const qm::RgbaPicture image =
+        qm::RenderPatternPicture(record.bytes, qm::EffectivePalette(palette, record.PaletteIndex()),
+                                 scale, in.options.isSet("transparent"));
+    qm::ReplaceFileAtomically(out, qm::EncodePng(image));
     in.out << QStringLiteral("rendered %1 to \"%2\" (%3 x %4)\n")
-                  .arg(what, PathText(out), QString::number(image.width()),
-                       QString::number(image.height()));
+                  .arg(what, PathText(out), QString::number(image.width),
+                       QString::number(image.height));
 }
+
+namespace {
+
+// A picture into a new .pat: the header is all zero but for PaletteIndex, as for a
+// converted .acs design. Without OUT.pat the output lies beside the picture.
+void ConvertPicture(const Invocation& in) {
+    const PictureOptions options = ParsePictureOptions(in);
+    const qm::Quantised result = QuantisePictureFile(in.args[0], options, 0);
+    fs::path output;
+    if (in.args.size() > 1) {
+        output = ToPath(in.args[1]);
+    } else {
+        output = ToPath(in.args[0]);
+        output.replace_extension(".pat");
+    }
+    qm::PatternRecord record;
+    qm::ApplyQuantised(record, result);
+    qm::WritePatFile(output, record);
+    std::error_code ec;
+    const fs::path shown = fs::absolute(output, ec);
+    in.out << QStringLiteral("converted \"%1\" to \"%2\": %3\n")
+                  .arg(in.args[0], PathText(ec ? output : shown), QualityText(result));
+}
+
+}  // namespace
 
 void Convert(const Invocation& in) {
     const fs::path input = ToPath(in.args[0]);
+    if (qmpic::IsPictureFileName(in.args[0])) {
+        ConvertPicture(in);
+        return;
+    }
+    if (PictureOptionsGiven(in))
+        throw UsageError("--palette, --dither and --layout apply to pictures only");
     fs::path output;
     if (in.args.size() > 1) {
         // ConvertAcsFile always writes beside the input; a name given is used as it is.
@@ -306,7 +364,6 @@ void Dump(const Invocation& in) {
     }
     // Each file still replaces its namesake whole, by rename; flushing each of up to
     // 632 small files to disk one by one would cost far more than the dump itself.
-    PngEncoder encoder;
     int written = 0;
     for (const qm::PatternSlot& slot : qm::PatternSlotTable) {
         if (qm::EmptySlot(window, slot.itemindex))
@@ -315,9 +372,9 @@ void Dump(const Invocation& in) {
         const std::string label(slot.label());
         qm::ReplaceFileAtomically(dir / (label + ".pat"), record.bytes, qm::Flush::No);
         if (png) {
-            qm::ReplaceFileAtomically(dir / (label + ".png"),
-                                      encoder.Encode(RenderRecord(record.bytes, 0, 2)),
-                                      qm::Flush::No);
+            const qm::RgbaPicture image = qm::RenderPatternPicture(
+                record.bytes, qm::EffectivePalette(0, record.PaletteIndex()), 2, false);
+            qm::ReplaceFileAtomically(dir / (label + ".png"), qm::EncodePng(image), qm::Flush::No);
         }
         ++written;
     }

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QWidget>
 #include <exception>
 
@@ -21,6 +22,18 @@ std::optional<QString> RunFileDialog(QWidget* parent, FileDialogSettings& settin
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
+    // With several filters, a name typed without extension takes the chosen filter's.
+    auto takeSuffix = [&dialog](const QString& filter) {
+        const qsizetype star = filter.indexOf(QLatin1String("(*."));
+        if (star >= 0)
+            dialog.setDefaultSuffix(
+                filter.mid(star + 3).section(QRegularExpression(QStringLiteral("[ )]")), 0, 0));
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, takeSuffix);
+    if (!settings.selectedFilter.isEmpty()) {
+        dialog.selectNameFilter(settings.selectedFilter);
+        takeSuffix(dialog.selectedNameFilter());
+    }
     if (!settings.fileName.isEmpty())
         dialog.selectFile(settings.fileName);
     else if (!settings.directory.isEmpty())
@@ -30,6 +43,7 @@ std::optional<QString> RunFileDialog(QWidget* parent, FileDialogSettings& settin
     const QStringList files = dialog.selectedFiles();
     const QString chosen = files.isEmpty() ? QString() : files.first();
     settings.fileName = chosen;
+    settings.selectedFilter = dialog.selectedNameFilter();
     return chosen;
 }
 
@@ -160,8 +174,12 @@ std::optional<QString> ScriptedPrompts::answerDialog(Kind kind,
         return std::nullopt;
     }
     const std::optional<QString> answer = queue.takeFirst();
-    if (answer)
+    if (answer) {
         dialog.fileName = *answer;
+        dialog.selectedFilter = selectedFilters.isEmpty()
+                                    ? dialog.filter.section(QStringLiteral(";;"), 0, 0)
+                                    : selectedFilters.takeFirst();
+    }
     return answer;
 }
 

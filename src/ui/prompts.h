@@ -15,11 +15,13 @@ class QWidget;
 // `fileName` is the file last chosen in it and the one it opens on next time.
 struct FileDialogSettings {
     QString title;
-    QString filter;         // e.g. "Pattern File (*.pat)"
+    QString filter;         // e.g. "Pattern File (*.pat)"; several separated by ";;"
     QString defaultSuffix;  // without the dot
     QString fileName;
     // The folder the dialog opens in when `fileName` is empty.
     QString directory;
+    // The filter chosen when the dialog was confirmed (the first one if none was).
+    QString selectedFilter;
 };
 
 class Prompts {
@@ -88,6 +90,8 @@ class ScriptedPrompts : public Prompts {
     QList<Unsaved> unsavedAnswers;            // for askUnsaved()
     QList<std::optional<QString>> openFiles;  // for openFile()
     QList<std::optional<QString>> saveFiles;  // for saveFile()
+    // Filters chosen in confirmed dialogs, in order; when empty, the first filter.
+    QStringList selectedFilters;
 
     QList<Shown> shown;
     QStringList unexpected;

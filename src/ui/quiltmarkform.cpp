@@ -31,6 +31,7 @@
 #include "conversion/acs.h"
 #include "convert.h"
 #include "edit.h"
+#include "importpicture.h"
 #include "letteredit.h"
 #include "mouseover.h"
 #include "namedit.h"
@@ -38,9 +39,13 @@
 #include "patterns/patfile.h"
 #include "patterns/patternrecord.h"
 #include "patterns/renderer.h"
+#include "pictureio/picturefile.h"
+#include "pictures/picture.h"
+#include "pictures/png.h"
 #include "save/accfcrc.h"
 #include "save/backup.h"
 #include "save/errors.h"
+#include "save/fileio.h"
 #include "save/savelocation.h"
 #include "save/slots.h"
 #include "screenshot.h"
@@ -56,6 +61,8 @@ const QString kTitle = QStringLiteral("Quiltmark");
 const QString kCredit = QStringLiteral(
     "Quiltmark \u2014 a pattern and letter editor for Animal Crossing: City Folk saves.");
 const QString kScribbleText = QStringLiteral("Made with Quiltmark");
+const QString kPngFilter = QStringLiteral("PNG picture (*.png)");
+const QString kEnlargedPngFilter = QStringLiteral("PNG picture, enlarged (*.png)");
 
 constexpr int kClientWidth = 322;
 constexpr int kClientHeight = 189;
@@ -733,13 +740,18 @@ void TForm1::Image9Click() {
         if (!Image9->isEnabled())
             return;
         OpenDialog1.title = QStringLiteral("Open Pattern File");
-        OpenDialog1.filter = QStringLiteral("Quiltmark Pattern File (*.pat)");
+        OpenDialog1.filter =
+            QStringLiteral("Quiltmark Pattern File (*.pat);;") + qmpic::PictureFilter();
         OpenDialog1.defaultSuffix = QStringLiteral("pat");
         const std::optional<QString> chosen = prompts_.openFile(this, OpenDialog1);
         if (!chosen)
             return;
         if (chosen->isEmpty()) {
             prompts_.message(this, QStringLiteral("Error 4: No pattern file chosen"));
+            return;
+        }
+        if (qmpic::IsPictureFileName(*chosen)) {
+            ImportPictureFile(*chosen);
             return;
         }
         importPatternFile(*chosen);
@@ -751,7 +763,8 @@ void TForm1::Image10Click() {
         if (!Image10->isEnabled())
             return;
         SaveDialog1.title = QStringLiteral("Save Pattern File");
-        SaveDialog1.filter = QStringLiteral("Pattern File (*.pat)");
+        SaveDialog1.filter =
+            QStringLiteral("Pattern File (*.pat);;") + kPngFilter + ";;" + kEnlargedPngFilter;
         SaveDialog1.defaultSuffix = QStringLiteral("pat");
         const std::optional<QString> chosen = prompts_.saveFile(this, SaveDialog1);
         if (!chosen)
@@ -760,7 +773,32 @@ void TForm1::Image10Click() {
             prompts_.message(this, QStringLiteral("Error 5: No save file chosen"));
             return;
         }
+        if (SaveDialog1.selectedFilter == kPngFilter ||
+            SaveDialog1.selectedFilter == kEnlargedPngFilter) {
+            // The four sections in the slot's own palette, pixel value 0 transparent.
+            const qm::PatternRecord record = qm::ReadRecord(save_.window(), CurrentSlot());
+            const int scale = SaveDialog1.selectedFilter == kEnlargedPngFilter ? 8 : 1;
+            const qm::RgbaPicture picture = qm::RenderPatternPicture(
+                record.bytes, qm::EffectivePalette(0, record.PaletteIndex()), scale, true);
+            qm::ReplaceFileAtomically(ToPath(*chosen), qm::EncodePng(picture));
+            return;
+        }
         qm::ExportPattern(save_.window(), CurrentSlot(), ToPath(*chosen));
+    });
+}
+
+void TForm1::ImportPictureFile(const QString& path) {
+    guarded([&] {
+        if (!save_.loaded() || CurrentSlot() < 0 || !Image9->isEnabled())
+            return;
+        const int slot = CurrentSlot();
+        const qmpic::LoadedPicture picture = qmpic::LoadPicture(path);
+        TImportPicture dialog(picture, qm::ReadRecord(save_.window(), slot), path, this);
+        const int answer = setup_.runDialog ? setup_.runDialog(dialog) : dialog.exec();
+        if (answer != QDialog::Accepted)
+            return;
+        qm::WriteRecord(save_.window(), slot, dialog.Result());
+        Redraw();
     });
 }
 
@@ -1056,8 +1094,10 @@ TForm1::DropKind TForm1::dropKindOf(const QMimeData* data, QString* file) const 
         return Image9->isEnabled() ? DropKind::Pattern : DropKind::None;
     if (suffix == QLatin1String("acs"))
         return Image5->isEnabled() ? DropKind::Design : DropKind::None;
-    // Any other kind of file (a picture, say) is not taken: a new kind is
-    // recognised here and handled in dropEvent.
+    // A picture goes into the current slot as Import would take it.
+    if (qmpic::IsPictureFileName(path))
+        return Image9->isEnabled() ? DropKind::Picture : DropKind::None;
+    // Any other kind of file is not taken.
     return DropKind::None;
 }
 
@@ -1086,6 +1126,9 @@ void TForm1::dropEvent(QDropEvent* event) {
                 break;
             case DropKind::Pattern:
                 importPatternFile(file);
+                break;
+            case DropKind::Picture:
+                ImportPictureFile(file);
                 break;
             case DropKind::Design: {
                 const qm::AcsConversion done = qm::ConvertAcsFile(ToPath(file));

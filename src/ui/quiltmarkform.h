@@ -17,6 +17,7 @@
 #include "save/snapshot.h"
 
 class QComboBox;
+class QDialog;
 class QKeyEvent;
 class QListWidget;
 class QSettings;
@@ -152,6 +153,8 @@ class TForm1 : public QWidget {
         // exception (shown in the error box), skips the rest of the start-up: the
         // window then opens without a save.
         std::function<bool(TForm1&)> beforeLoad;
+        // Runs a modal dialog and returns its result (default: exec()).
+        std::function<int(QDialog&)> runDialog;
     };
 
     explicit TForm1(Setup setup, QWidget* parent = nullptr);
@@ -196,6 +199,9 @@ class TForm1 : public QWidget {
     // folder a save was last chosen from, else the emulator's save folder of the
     // game, else the home folder.
     QString saveStartFolder() const;
+    // Import of a picture file into the current slot through the "Import Picture"
+    // dialog; refused, like Import, without a save or on an empty slot.
+    void ImportPictureFile(const QString& path);
 
     // Controls.
     SectionImage* Image1;
@@ -297,7 +303,7 @@ class TForm1 : public QWidget {
     void startInstance(const QStringList& arguments);
     void createShortcuts();
     // What a drop would do with this file, if anything.
-    enum class DropKind { None, Save, Pattern, Design };
+    enum class DropKind { None, Save, Pattern, Picture, Design };
     DropKind dropKindOf(const QMimeData* data, QString* file) const;
 
     Setup setup_;

@@ -113,6 +113,7 @@ class TestCli : public QObject {
     qmtest::TempDir tmp_;
     Bytes save_;
     fs::path savePath_, shortSave_, windowSave_, hugeSave_, pat_, shortPat_, shortAcs_, blocker_;
+    fs::path picture_, notPicture_, tinyPicture_;
     Bytes patRecord_;
     fs::path backups_;
     qmtest::TempDir bin_;
@@ -136,6 +137,9 @@ class TestCli : public QObject {
             a.replace("@zero-save", Q(tmp_ / "zero.dat"));
             a.replace("@zero-pat", Q(tmp_ / "zero.pat"));
             a.replace("@zero-acs", Q(tmp_ / "zerodesign.acs"));
+            a.replace("@picture", Q(picture_));
+            a.replace("@not-picture", Q(notPicture_));
+            a.replace("@tiny-picture", Q(tinyPicture_));
             a.replace("@dir", Q(tmp_.path()));
             out << a;
         }
@@ -186,6 +190,17 @@ class TestCli : public QObject {
         for (const char* name : {"zero.dat", "zero.pat", "zerodesign.acs"})
             fs::create_symlink("/dev/zero", tmp_ / name);
         cliCopy_ = qmtest::CopyRunnable(QM_CLI_BINARY, bin_.path());
+
+        picture_ = tmp_ / "picture.jpg";
+        QImage photo(120, 80, QImage::Format_RGB32);
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 120; ++x)
+                photo.setPixel(x, y, qRgb(2 * x, 3 * y, 200 - x));
+        QVERIFY(photo.save(Q(picture_), "JPEG"));
+        notPicture_ = tmp_ / "notes.png";
+        qmtest::WriteFile(notPicture_, Bytes{'h', 'e', 'l', 'l', 'o', '\n'});
+        tinyPicture_ = tmp_ / "tiny.bmp";
+        QVERIFY(QImage(31, 40, QImage::Format_RGB32).save(Q(tinyPicture_), "BMP"));
     }
 
     void commandLines_data() {
@@ -199,10 +214,12 @@ class TestCli : public QObject {
         QTest::newRow("tool help")
             << QStringList{"--help"} << 0 << "(?s)^Usage: quiltmark-cli COMMAND.*\n  dump SAVE DIR"
             << noErr;
-        QTest::newRow("command help") << QStringList{"import", "--help"} << 0
-                                      << "^Usage: quiltmark-cli import SAVE SLOT IN.pat "
-                                         "\\[--output OUT.dat\\] \\[--no-backup\\]\n"
-                                      << noErr;
+        QTest::newRow("command help")
+            << QStringList{"import", "--help"} << 0
+            << "^Usage: quiltmark-cli import SAVE SLOT IN.pat\\|PICTURE \\[--output OUT.dat\\] "
+               "\\[--no-backup\\] \\[--palette auto\\|N\\] \\[--dither none\\|fs\\] "
+               "\\[--layout all\\|grid\\]\n"
+            << noErr;
         QTest::newRow("help COMMAND")
             << QStringList{"help", "render"} << 0 << "^Usage: quiltmark-cli render SOURCE" << noErr;
         QTest::newRow("version") << QStringList{"--version"} << 0 << "^quiltmark-cli \\d" << noErr;
@@ -226,6 +243,37 @@ class TestCli : public QObject {
         QTest::newRow("scale zero")
             << QStringList{"render", "@pat", "@dir/x.png", "--scale", "0"} << 2 << "^$"
             << "^quiltmark-cli: render: --scale takes a whole number from 1 to 64";
+        // Pictures.
+        QTest::newRow("convert a picture")
+            << QStringList{"convert", "@picture", "@dir/pic.pat", "--dither", "fs"} << 0
+            << "^converted \".*picture.jpg\" to \".*pic.pat\": palette \\d+, mean CIEDE2000 "
+               "\\d+\\.\\d\\d\n$"
+            << noErr;
+        QTest::newRow("picture: --palette 17")
+            << QStringList{"convert", "@picture", "@dir/x.pat", "--palette", "17"} << 2 << "^$"
+            << "^quiltmark-cli: convert: --palette takes auto or a whole number from 1 to 16, not "
+               "\"17\"\n";
+        QTest::newRow("picture: --dither")
+            << QStringList{"import", "@save", "P1-1", "@picture", "--dither", "atkinson"} << 2
+            << "^$"
+            << "^quiltmark-cli: import: --dither takes none or fs, not \"atkinson\"\n";
+        QTest::newRow("picture: --layout")
+            << QStringList{"convert", "@picture", "--layout", "2x2"} << 2 << "^$"
+            << "^quiltmark-cli: convert: --layout takes all or grid, not \"2x2\"\n";
+        QTest::newRow("picture options on a .pat")
+            << QStringList{"import", "@save", "P1-1", "@pat", "--palette", "3"} << 2 << "^$"
+            << "^quiltmark-cli: import: --palette, --dither and --layout apply to pictures only\n";
+        QTest::newRow("picture options on a .acs")
+            << QStringList{"convert", "@short-acs", "--layout", "all"} << 2 << "^$"
+            << "^quiltmark-cli: convert: --palette, --dither and --layout apply to pictures only\n";
+        QTest::newRow("not a picture")
+            << QStringList{"convert", "@not-picture", "@dir/x.pat"} << 1 << "^$"
+            << "^quiltmark-cli: convert: \".*notes.png\" is not a picture Quiltmark can read: "
+               ".+\n$";
+        QTest::newRow("picture too small")
+            << QStringList{"import", "@save", "P1-1", "@tiny-picture"} << 1 << "^$"
+            << "^quiltmark-cli: import: \".*tiny.bmp\" is not a picture Quiltmark can read: it "
+               "is 31 x 40 pixels; a pattern needs at least 32 x 32\n$";
         QTest::newRow("render a save without a slot")
             << QStringList{"render", "@save", "@dir/x.png"} << 2 << "^$"
             << "^quiltmark-cli: render: \".*save.dat\" is a save; name the SLOT";
@@ -424,6 +472,57 @@ class TestCli : public QObject {
         QCOMPARE(sp11["name"].toString(), QString("Name2"));
         QCOMPARE(array[315].toObject()["label"].toString(), QString("SP4-64"));
         QCOMPARE(array[315].toObject()["empty"].toBool(), true);
+    }
+
+    // A pattern drawn with --transparent, at any scale, comes back exactly through
+    // import (which keeps the slot's names) and convert (whose header is zero).
+    void pictureRoundTrip_data() {
+        QTest::addColumn<int>("scale");
+        QTest::newRow("1x") << 1;
+        QTest::newRow("8x") << 8;
+    }
+    void pictureRoundTrip() {
+        QFETCH(int, scale);
+        qmtest::TempDir dir;
+        const int from = qmtest::kKnownSlot2, into = qmtest::kKnownSlot;
+        Bytes source = save_;
+        // Some pixels of value 0, which the picture shows transparent.
+        Bytes drawn = qmtest::GetRecord(source, from);
+        drawn[5] = 0x03;
+        drawn[0x7FF] = 0x30;
+        qmtest::PutRecord(source, from, drawn);
+        const fs::path save = CopyOfSave(dir, source);
+        const fs::path png = dir / "drawn.png";
+        QCOMPARE(RunCli({"render", Q(save), "SP1-1", Q(png), "--transparent", "--scale",
+                         QString::number(scale)})
+                     .code,
+                 0);
+
+        const Result imported = RunCli({"import", Q(save), "P1-1", Q(png)});
+        QCOMPARE(imported.code, 0);
+        QVERIFY2(QRegularExpression(QStringLiteral("^imported \".*drawn.png\" into P1-1 of \".*\" "
+                                                   "\\(palette %1, mean CIEDE2000 0.00\\); "
+                                                   "checksums updated\n$")
+                                        .arg(drawn[0x86F] + 1))
+                     .match(imported.out)
+                     .hasMatch(),
+                 qPrintable(imported.out));
+        const Bytes after = qmtest::ReadFile(save);
+        QVERIFY(qmtest::ChecksumsValid(after));
+        const Bytes record = qmtest::GetRecord(after, into);
+        const Bytes before = qmtest::GetRecord(source, into);
+        QVERIFY(std::equal(drawn.begin(), drawn.begin() + 0x800, record.begin()));
+        QCOMPARE(record[0x86F], drawn[0x86F]);
+        QVERIFY(std::equal(before.begin() + 0x800, before.begin() + 0x86F, record.begin() + 0x800));
+        QVERIFY(std::equal(before.begin() + 0x870, before.end(), record.begin() + 0x870));
+
+        const fs::path pat = dir / "drawn.pat";
+        QCOMPARE(RunCli({"convert", Q(png)}).code, 0);  // beside the picture
+        const Bytes converted = qmtest::ReadFile(pat);
+        QCOMPARE(converted.size(), std::size_t{2176});
+        QVERIFY(std::equal(drawn.begin(), drawn.begin() + 0x800, converted.begin()));
+        QCOMPARE(converted[0x86F], drawn[0x86F]);
+        QCOMPARE(std::count(converted.begin() + 0x800, converted.end(), 0), 127);
     }
 
     void exportImportRoundTrip() {

@@ -4,6 +4,7 @@
 // dialogs, and the pictures it ought to show worked out independently.
 
 #include <QComboBox>
+#include <QDialog>
 #include <QImage>
 #include <QListWidget>
 #include <QString>
@@ -117,6 +118,13 @@ class Fixture {
             shownAtEndRequest = static_cast<int>(prompts.shown.size());
         };
         s.beforeLoad = beforeLoad;
+        // Read at the moment a dialog opens, so a test may set it after start().
+        s.runDialog = [this](QDialog& dialog) {
+            if (runDialog)
+                return runDialog(dialog);
+            prompts.unexpected.append(dialog.windowTitle());
+            return static_cast<int>(QDialog::Rejected);
+        };
         return s;
     }
 
@@ -161,6 +169,8 @@ class Fixture {
     QStringList newInstanceArguments;  // of the last new instance
     QString saveArgument;              // the save named on the command line
     std::function<bool(TForm1&)> beforeLoad;
+    // Answers modal dialogs (such as "Import Picture") in place of a person.
+    std::function<int(QDialog&)> runDialog;
     std::unique_ptr<TForm1> form;  // last: goes before the folder does
 };
 

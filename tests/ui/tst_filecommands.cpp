@@ -83,7 +83,10 @@ void TestFileCommands::importReplacesRecordUntilSave() {
     QCOMPARE(f.prompts.dialogs.size(), 1);
     const FileDialogSettings& dialog = f.prompts.dialogs.first();
     QCOMPARE(dialog.title, QStringLiteral("Open Pattern File"));
-    QCOMPARE(dialog.filter, QStringLiteral("Quiltmark Pattern File (*.pat)"));
+    QCOMPARE(
+        dialog.filter,
+        QStringLiteral(
+            "Quiltmark Pattern File (*.pat);;Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.webp)"));
     QCOMPARE(dialog.fileName, Q(f.savePath));  // the file chosen last: the save
     QVERIFY(f.prompts.messages().isEmpty());
     QVERIFY(f.prompts.errors().isEmpty());
@@ -179,7 +182,9 @@ void TestFileCommands::exportWritesRecord() {
 
     QCOMPARE(f.prompts.dialogs.size(), 1);
     QCOMPARE(f.prompts.dialogs.first().title, QStringLiteral("Save Pattern File"));
-    QCOMPARE(f.prompts.dialogs.first().filter, QStringLiteral("Pattern File (*.pat)"));
+    QCOMPARE(
+        f.prompts.dialogs.first().filter,
+        QStringLiteral("Pattern File (*.pat);;PNG picture (*.png);;PNG picture, enlarged (*.png)"));
     QVERIFY(f.prompts.messages().isEmpty());
     QVERIFY(f.prompts.errors().isEmpty());
     QCOMPARE(qmtest::ReadFile(pat), qmtest::KnownRecord(1));

@@ -1,0 +1,35 @@
+#pragma once
+
+// Pictures on the command line: the options of convert and import, and a
+// picture file turned into pattern pixels.
+
+#include <QString>
+
+#include "cli/commands.h"
+#include "pictures/quantise.h"
+
+namespace qmcli {
+
+// The picture options a command was given (--palette, --dither, --layout).
+struct PictureOptions {
+    int palette = 0;  // 0: automatic; 1..16: that palette
+    qm::Dithering dithering = qm::Dithering::None;
+    bool layoutGiven = false;
+    qm::PictureLayout layout = qm::PictureLayout::AllSections;
+};
+
+// True when any picture option was given.
+bool PictureOptionsGiven(const Invocation& in);
+
+// Reads and checks them; throws UsageError for a value out of range.
+PictureOptions ParsePictureOptions(const Invocation& in);
+
+// The picture file quantised as the options say; `preferred` is the palette
+// that wins a tie under automatic (0 for none). Throws qm::Error naming the file.
+qm::Quantised QuantisePictureFile(const QString& path, const PictureOptions& options,
+                                  int preferred);
+
+// "palette 7, mean CIEDE2000 3.42"
+QString QualityText(const qm::Quantised& result);
+
+}  // namespace qmcli

@@ -1,0 +1,50 @@
+#pragma once
+
+// Picture files for the window and quiltmark-cli: decoding with Qt's image
+// readers, and the reductions the core quantises.
+
+#include <QImage>
+#include <QString>
+
+#include "pictures/picture.h"
+#include "pictures/quantise.h"
+
+namespace qmpic {
+
+// The file-dialog filter of the pictures that can be imported.
+QString PictureFilter();
+
+// True when the name ends in an extension of a picture that can be imported
+// (.png, .jpg, .jpeg, .bmp, .gif, .webp, any case).
+bool IsPictureFileName(const QString& path);
+
+// A picture file read for import: its largest centred square, reduced by area
+// averaging to 32 x 32 (all four sections) and to 64 x 64 (the 2 x 2 grid).
+struct LoadedPicture {
+    qm::RgbaPicture all;   // 32 x 32
+    qm::RgbaPicture grid;  // 64 x 64
+    // The picture is a square of 64·k pixels in uniform k x k blocks: an
+    // (enlarged) drawing of a whole pattern. Its default layout is the grid.
+    bool patternGrid = false;
+
+    qm::PictureLayout defaultLayout() const {
+        return patternGrid ? qm::PictureLayout::Grid : qm::PictureLayout::AllSections;
+    }
+    const qm::RgbaPicture& forLayout(qm::PictureLayout layout) const {
+        return layout == qm::PictureLayout::Grid ? grid : all;
+    }
+};
+
+// Reads and reduces a picture file. A large JPEG is decoded at a reduced size by
+// the decoder itself. Throws qm::Error "\"<path>\" is not a picture Quiltmark can
+// read: <why>" when it cannot be decoded, is smaller than 32 x 32 or too large.
+LoadedPicture LoadPicture(const QString& path);
+
+// The same for a picture already in memory (`name` is used in messages).
+LoadedPicture PreparePicture(const QImage& image, const QString& name);
+
+// The picture as the core takes it.
+qm::RgbaPicture FromQImage(const QImage& image);
+QImage ToQImage(const qm::RgbaPicture& picture);
+
+}  // namespace qmpic

@@ -1,0 +1,41 @@
+#pragma once
+
+// Colour matching for pictures: sRGB to CIELAB through Little CMS, and the
+// CIEDE2000 colour difference.
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "patterns/palette.h"
+
+namespace qm {
+
+struct Lab {
+    double L = 0, a = 0, b = 0;
+};
+
+// CIELAB (D50, as Little CMS's Lab profile) of 0xRRGGBB sRGB colours, one per
+// input. The transform is made once and shared; it is safe from any thread.
+void SrgbToLab(std::span<const Rgb> colours, std::span<Lab> out);
+Lab SrgbToLab(Rgb colour);
+
+// CIEDE2000 with kL = kC = kH = 1. It computes what Little CMS's
+// cmsCIE2000DeltaE computes (the tests hold the two together), with the
+// trigonometry arranged so that a pixel can be matched against 240 palette
+// colours many times over within a few milliseconds.
+double DeltaE2000(const Lab& x, const Lab& y);
+
+// DeltaE2000(x, y) when it is at most `limit`; otherwise some value above
+// `limit` (a lower bound of the difference), found with less work.
+double DeltaE2000Within(const Lab& x, const Lab& y, double limit);
+
+// A lower bound of the square of DeltaE2000(x, y) that costs a few
+// multiplications: the lightness term exact, the chroma and hue terms at their
+// smallest possible share.
+double DeltaE2000LowerBoundSquared(const Lab& x, double chromaX, const Lab& y, double chromaY);
+
+// The 16 palettes in CIELAB, computed once: row p-1, column colour number.
+const std::array<std::array<Lab, 15>, 16>& PaletteLab();
+
+}  // namespace qm

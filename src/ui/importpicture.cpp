@@ -1,0 +1,195 @@
+#include "importpicture.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <exception>
+#include <utility>
+
+#include "patterns/palette.h"
+#include "patterns/renderer.h"
+
+namespace {
+
+// Where the sections sit, as in the main window: 64 x 64 each, 16 pixels apart,
+// framed one pixel outside.
+constexpr int kSectionLeft[4] = {8, 88, 8, 88};
+constexpr int kSectionTop[4] = {8, 8, 88, 88};
+constexpr int kPreviewSide = 160;
+
+QString ErrorText(double error) {
+    return QString::number(error, 'f', 2);
+}
+
+}  // namespace
+
+PatternPreview::PatternPreview(QWidget* parent) : QWidget(parent) {
+    setFixedSize(kPreviewSide, kPreviewSide);
+}
+
+void PatternPreview::setSections(const std::array<QImage, 4>& sections) {
+    sections_ = sections;
+    update();
+}
+
+void PatternPreview::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.setPen(QPen(Qt::black, 1));
+    for (int s = 0; s < 4; ++s) {
+        painter.drawRect(kSectionLeft[s] - 1, kSectionTop[s] - 1, 65, 65);
+        if (!sections_[static_cast<std::size_t>(s)].isNull())
+            painter.drawImage(kSectionLeft[s], kSectionTop[s],
+                              sections_[static_cast<std::size_t>(s)]);
+    }
+}
+
+TImportPicture::TImportPicture(qmpic::LoadedPicture picture, const qm::PatternRecord& record,
+                               const QString& fileName, QWidget* parent)
+    : QDialog(parent), picture_(std::move(picture)), record_(record), fileName_(fileName) {
+    setWindowTitle(QStringLiteral("Import Picture"));
+
+    Image1 = new PatternPreview(this);
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    RadioButton1 = new QRadioButton(QStringLiteral("None"), this);
+    RadioButton2 = new QRadioButton(QStringLiteral("Floyd\u2013Steinberg"), this);
+    RadioButton3 = new QRadioButton(QStringLiteral("All four sections"), this);
+    RadioButton4 = new QRadioButton(QStringLiteral("2 \u00d7 2 sections"), this);
+    Label1 = new QLabel(this);
+    Button1 = new QPushButton(QStringLiteral("Import"), this);
+    Button2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Button1->setDefault(true);
+
+    auto* dithering = new QGroupBox(QStringLiteral("Dithering"), this);
+    auto* ditheringLayout = new QVBoxLayout(dithering);
+    ditheringLayout->addWidget(RadioButton1);
+    ditheringLayout->addWidget(RadioButton2);
+    auto* layout = new QGroupBox(QStringLiteral("Layout"), this);
+    auto* layoutLayout = new QVBoxLayout(layout);
+    layoutLayout->addWidget(RadioButton3);
+    layoutLayout->addWidget(RadioButton4);
+
+    auto* choices = new QVBoxLayout;
+    choices->addWidget(new QLabel(QStringLiteral("Palette"), this));
+    choices->addWidget(ComboBox1);
+    choices->addWidget(dithering);
+    choices->addWidget(layout);
+    choices->addStretch(1);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(Image1, 0, Qt::AlignTop);
+    top->addLayout(choices, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(top);
+    all->addWidget(Label1);
+    all->addLayout(buttons);
+    all->setSizeConstraint(QLayout::SetFixedSize);
+
+    RadioButton1->setChecked(true);
+    (picture_.defaultLayout() == qm::PictureLayout::Grid ? RadioButton4 : RadioButton3)
+        ->setChecked(true);
+    ComboBox1->addItem(QString());
+    for (int p = 1; p <= 16; ++p)
+        ComboBox1->addItem(QString());
+    ComboBox1->setCurrentIndex(0);
+    requantise();
+
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
+    connect(RadioButton2, &QRadioButton::toggled, this, [this] { DitheringChange(); });
+    connect(RadioButton4, &QRadioButton::toggled, this, [this] { LayoutChange(); });
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TImportPicture::requantise() {
+    const qm::Dithering dithering =
+        RadioButton2->isChecked() ? qm::Dithering::FloydSteinberg : qm::Dithering::None;
+    const qm::PictureLayout layout =
+        RadioButton4->isChecked() ? qm::PictureLayout::Grid : qm::PictureLayout::AllSections;
+    results_ = qm::QuantiseInAllPalettes(picture_.forLayout(layout), dithering);
+    const int own = record_.PaletteIndex() + 1;
+    automatic_ = qm::BestPalette(results_, own <= 16 ? own : 0);
+
+    const QSignalBlocker quiet(ComboBox1);
+    ComboBox1->setItemText(0, QStringLiteral("Automatic (%1, error %2)")
+                                  .arg(automatic_)
+                                  .arg(ErrorText(results_[automatic_ - 1].meanError())));
+    for (int p = 1; p <= 16; ++p)
+        ComboBox1->setItemText(
+            p, QStringLiteral("%1 (error %2)").arg(p).arg(ErrorText(results_[p - 1].meanError())));
+    showChoice();
+}
+
+const qm::Quantised& TImportPicture::Chosen() const {
+    const int index = ComboBox1->currentIndex();
+    const int palette = index >= 1 ? index : automatic_;
+    return results_[static_cast<std::size_t>(palette - 1)];
+}
+
+qm::PatternRecord TImportPicture::Result() const {
+    qm::PatternRecord record = record_;
+    qm::ApplyQuantised(record, Chosen());
+    return record;
+}
+
+void TImportPicture::showChoice() {
+    const qm::PatternRecord record = Result();
+    const qm::Quantised& chosen = Chosen();
+    std::array<QImage, 4> sections;
+    for (int s = 0; s < 4; ++s) {
+        const qm::SectionColours colours =
+            qm::RenderSectionInPalette(record.bytes, s, chosen.palette);
+        QImage image(64, 64, QImage::Format_RGB32);
+        for (int y = 0; y < 64; ++y) {
+            auto* row = reinterpret_cast<quint32*>(image.scanLine(y));
+            for (int x = 0; x < 64; ++x)
+                row[x] = 0xFF000000u | colours[static_cast<std::size_t>(y / 2) * 32 + x / 2];
+        }
+        sections[static_cast<std::size_t>(s)] = image;
+    }
+    Image1->setSections(sections);
+    const QString name =
+        Label1->fontMetrics().elidedText(QFileInfo(fileName_).fileName(), Qt::ElideMiddle, 160);
+    Label1->setText(QStringLiteral("%1: palette %2, mean CIEDE2000 %3")
+                        .arg(name)
+                        .arg(chosen.palette)
+                        .arg(ErrorText(chosen.meanError())));
+}
+
+// The handlers keep whatever the core throws (only running out of memory is
+// possible here) out of the event loop: the dialog says so and Import is off.
+void TImportPicture::guarded(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const std::exception& e) {
+        Label1->setText(QString::fromUtf8(e.what()));
+        Button1->setEnabled(false);
+    }
+}
+
+void TImportPicture::ComboBox1Change() {
+    guarded([this] { showChoice(); });
+}
+
+void TImportPicture::DitheringChange() {
+    guarded([this] { requantise(); });
+}
+
+void TImportPicture::LayoutChange() {
+    guarded([this] { requantise(); });
+}

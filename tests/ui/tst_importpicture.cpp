@@ -1,0 +1,304 @@
+// Pictures in and out of the main window: Import with the "Import Picture"
+// dialog, and Export as PNG.
+
+#include <zlib.h>
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <random>
+
+#include "formfixture.h"
+#include "importpicture.h"
+#include "pictures/picture.h"
+#include "pictures/png.h"
+
+using namespace uitest;
+
+namespace {
+
+// A record in `palette` whose pixels are random values 0..15, with the names and
+// other header bytes of `header`.
+Bytes RandomPixels(const Bytes& header, int palette, std::uint32_t seed) {
+    Bytes r = header;
+    std::mt19937 random(seed);
+    for (std::size_t i = 0; i < qm::kPixelDataBytes; ++i)
+        r[i] = static_cast<std::uint8_t>(random());
+    r[0x86F] = static_cast<std::uint8_t>(palette - 1);
+    return r;
+}
+
+// The record drawn as a picture file, pixel value 0 transparent.
+void WritePicture(const fs::path& path, const Bytes& record, int scale) {
+    qmtest::WriteFile(
+        path, qm::EncodePng(qm::RenderPatternPicture(record, OwnPalette(record), scale, true)));
+}
+
+void PutBigEndian(Bytes& out, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<std::uint8_t>(v >> shift));
+}
+
+void PutChunk(Bytes& png, const Bytes& chunk) {  // type and data
+    PutBigEndian(png, static_cast<std::uint32_t>(chunk.size() - 4));
+    png.insert(png.end(), chunk.begin(), chunk.end());
+    PutBigEndian(
+        png, static_cast<std::uint32_t>(crc32(0, chunk.data(), static_cast<uInt>(chunk.size()))));
+}
+
+// The start of a PNG file claiming width x height pixels, with the first bytes of
+// its pixel data only.
+Bytes PngHeaderOnly(std::uint32_t width, std::uint32_t height) {
+    Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    Bytes chunk{'I', 'H', 'D', 'R'};
+    PutBigEndian(chunk, width);
+    PutBigEndian(chunk, height);
+    chunk.insert(chunk.end(), {8, 6, 0, 0, 0});
+    PutChunk(png, chunk);
+    PutChunk(png, Bytes{'I', 'D', 'A', 'T', 0x78, 0x01, 0x00, 0x00, 0x00});
+    return png;
+}
+
+// Checks inside a dialog's answer, reported after it.
+QStringList problems;
+#define CHECK(cond)                            \
+    do {                                       \
+        if (!(cond))                           \
+            problems << QStringLiteral(#cond); \
+    } while (false)
+
+bool SamePixels(const Bytes& a, const Bytes& b) {
+    return std::equal(a.begin(), a.begin() + qm::kPixelDataBytes, b.begin());
+}
+
+}  // namespace
+
+class TestImportPicture : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { problems.clear(); }
+
+    // An enlarged picture of a pattern comes back exactly, in the grid layout and
+    // the automatic palette; the slot keeps everything but pixels and palette.
+    void importThroughDialog() {
+        Fixture f;
+        TForm1& form = f.start();
+        form.SelectSlot(qmtest::kKnownSlot2);
+        form.ListBox1Click();
+        const Bytes before = f.record(qmtest::kKnownSlot2);
+        const Bytes wanted = RandomPixels(before, 12, 7);
+        const fs::path picture = f.user / "pattern.png";
+        WritePicture(picture, wanted, 8);
+        f.prompts.clear();
+
+        int shown = 0;
+        f.runDialog = [&](QDialog& d) {
+            ++shown;
+            auto& dialog = static_cast<TImportPicture&>(d);
+            CHECK(dialog.windowTitle() == QStringLiteral("Import Picture"));
+            CHECK(dialog.ComboBox1->count() == 17);
+            CHECK(dialog.ComboBox1->itemText(0).startsWith("Automatic (12, error 0.00)"));
+            CHECK(dialog.ComboBox1->itemText(12) == QStringLiteral("12 (error 0.00)"));
+            CHECK(dialog.RadioButton4->isChecked());  // 2 x 2
+            CHECK(dialog.RadioButton1->isChecked());  // no dithering
+            return static_cast<int>(QDialog::Accepted);
+        };
+        f.prompts.openFiles.append(Q(picture));
+        QTest::mouseClick(form.Image9, Qt::LeftButton);
+        QCOMPARE(shown, 1);
+        QCOMPARE(problems, QStringList());
+        QCOMPARE(f.prompts.dialogs.size(), 1);
+        QCOMPARE(f.prompts.dialogs.first().filter,
+                 QStringLiteral("Quiltmark Pattern File (*.pat);;Pictures (*.png *.jpg *.jpeg "
+                                "*.bmp *.gif *.webp)"));
+        QVERIFY(f.prompts.errors().isEmpty());
+        const Bytes after = f.record(qmtest::kKnownSlot2);
+        QVERIFY(SamePixels(after, wanted));
+        QCOMPARE(after[0x86F], std::uint8_t{11});
+        // Names, design kind and the uninterpreted bytes stay the slot's.
+        QVERIFY(std::equal(after.begin() + 0x800, after.begin() + 0x86F, before.begin() + 0x800));
+        QVERIFY(std::equal(after.begin() + 0x870, after.end(), before.begin() + 0x870));
+        QCOMPARE(f.picturesDiffer(after, 12), QString());
+        // Only the window changed; the save on disk waits for Save.
+        QVERIFY(qmtest::ReadFile(f.savePath) == f.original);
+    }
+
+    // The dialog's choices decide the result, and its preview is what the main
+    // window then shows; Cancel changes nothing.
+    void dialogChoices() {
+        Fixture f;
+        TForm1& form = f.start();
+        form.SelectSlot(qmtest::kKnownSlot2);
+        form.ListBox1Click();
+        const Bytes before = f.record(qmtest::kKnownSlot2);
+        const fs::path picture = f.user / "photo.bmp";
+        QImage photo(90, 60, QImage::Format_RGB32);
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 90; ++x)
+                photo.setPixel(x, y, qRgb(3 * x, 4 * y, 255 - 2 * x));
+        QVERIFY(photo.save(Q(picture), "BMP"));
+
+        std::array<QImage, 4> preview;
+        f.runDialog = [&](QDialog& d) {
+            auto& dialog = static_cast<TImportPicture&>(d);
+            CHECK(dialog.RadioButton3->isChecked());  // not a pattern: all four
+            dialog.ComboBox1->setCurrentIndex(3);
+            dialog.RadioButton2->setChecked(true);
+            preview = dialog.Image1->sections();
+            return static_cast<int>(QDialog::Rejected);
+        };
+        form.ImportPictureFile(Q(picture));
+        QCOMPARE(problems, QStringList());
+        QVERIFY(f.record(qmtest::kKnownSlot2) == before);
+
+        f.runDialog = [&](QDialog& d) {
+            auto& dialog = static_cast<TImportPicture&>(d);
+            dialog.ComboBox1->setCurrentIndex(3);
+            dialog.RadioButton2->setChecked(true);
+            preview = dialog.Image1->sections();
+            return static_cast<int>(QDialog::Accepted);
+        };
+        form.ImportPictureFile(Q(picture));
+        const Bytes after = f.record(qmtest::kKnownSlot2);
+        QCOMPARE(after[0x86F], std::uint8_t{2});
+        for (int s = 1; s < 4; ++s)
+            QVERIFY(std::equal(after.begin(), after.begin() + 0x200, after.begin() + s * 0x200));
+        const SectionImage* images[] = {form.Image1, form.Image2, form.Image3, form.Image4};
+        for (int s = 0; s < 4; ++s)
+            QCOMPARE(Difference(images[s]->picture(), preview[static_cast<std::size_t>(s)]),
+                     QString());
+    }
+
+    void badPicturesAreRefused_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("why");
+        QImage good(64, 64, QImage::Format_RGB32);
+        good.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        good.save(&buffer, "PNG");
+        QImage dot(1, 1, QImage::Format_RGB32);
+        dot.fill(Qt::blue);
+        QByteArray dotPng;
+        QBuffer dotBuffer(&dotPng);
+        dotBuffer.open(QIODevice::WriteOnly);
+        dot.save(&dotBuffer, "PNG");
+        const Bytes huge = PngHeaderOnly(20000, 20000);
+
+        QTest::newRow("empty") << "empty.png" << QByteArray() << "the file is empty";
+        QTest::newRow("truncated PNG") << "cut.png" << png.left(png.size() / 2) << "";
+        QTest::newRow("text named .png") << "notes.png" << QByteArray("just some words\n") << "";
+        QTest::newRow("1 x 1") << "dot.png" << dotPng
+                               << "it is 1 x 1 pixels; a pattern needs at least 32 x 32";
+        QTest::newRow("20000 x 20000 header")
+            << "huge.png"
+            << QByteArray(reinterpret_cast<const char*>(huge.data()), static_cast<int>(huge.size()))
+            << "it is 20000 x 20000 pixels, more than the 64 megapixels Quiltmark reads";
+    }
+    void badPicturesAreRefused() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, why);
+        Fixture f;
+        TForm1& form = f.start();
+        form.SelectSlot(qmtest::kKnownSlot);
+        form.ListBox1Click();
+        const Bytes before = f.record(qmtest::kKnownSlot);
+        const fs::path path = f.user / name.toStdString();
+        qmtest::WriteFile(path, std::span(reinterpret_cast<const std::uint8_t*>(content.data()),
+                                          static_cast<std::size_t>(content.size())));
+        f.prompts.clear();
+        int shown = 0;
+        f.runDialog = [&](QDialog&) {
+            ++shown;
+            return static_cast<int>(QDialog::Accepted);
+        };
+        f.prompts.openFiles.append(Q(path));
+        QTest::mouseClick(form.Image9, Qt::LeftButton);
+        QCOMPARE(shown, 0);
+        QCOMPARE(f.prompts.errors().size(), 1);
+        const QString error = f.prompts.errors().first();
+        const QString start =
+            QStringLiteral("\"%1\" is not a picture Quiltmark can read: ").arg(Q(path));
+        QVERIFY2(error.startsWith(start), qPrintable(error));
+        QVERIFY2(error.size() > start.size() + 3, qPrintable(error));  // says why
+        if (!why.isEmpty())
+            QCOMPARE(error.mid(start.size()), why);
+        QVERIFY(f.record(qmtest::kKnownSlot) == before);
+    }
+
+    // Like Import, a picture is refused on an empty slot: no dialog, no change.
+    void refusedOnEmptySlot() {
+        Fixture f;
+        TForm1& form = f.start();
+        form.SelectSlot(qmtest::kEmptySlot);
+        form.ListBox1Click();
+        const fs::path picture = f.user / "p.png";
+        WritePicture(picture, qmtest::KnownRecord(3), 1);
+        int shown = 0;
+        f.runDialog = [&](QDialog&) {
+            ++shown;
+            return static_cast<int>(QDialog::Accepted);
+        };
+        f.prompts.clear();
+        form.ImportPictureFile(Q(picture));
+        QCOMPARE(shown, 0);
+        QVERIFY(f.prompts.shown.isEmpty());
+        QVERIFY(f.record(qmtest::kEmptySlot) == qmtest::GetRecord(f.original, qmtest::kEmptySlot));
+    }
+
+    void exportPng_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<int>("scale");
+        QTest::newRow("64 x 64") << "PNG picture (*.png)" << 1;
+        QTest::newRow("enlarged") << "PNG picture, enlarged (*.png)" << 8;
+    }
+    void exportPng() {
+        QFETCH(QString, filter);
+        QFETCH(int, scale);
+        Fixture f;
+        TForm1& form = f.start();
+        form.SelectSlot(qmtest::kKnownSlot2);
+        form.ListBox1Click();
+        // Some pixels of value 0, and the palette selector on another palette: the
+        // picture is still in the slot's own palette.
+        Bytes record = RandomPixels(f.record(qmtest::kKnownSlot2), 6, 3);
+        std::copy(
+            record.begin(), record.end(),
+            f.form->save()
+                .window()
+                .bytes(qm::PatternSlotTable[qmtest::kKnownSlot2].offset, qm::kPatternRecordSize)
+                .begin());
+        form.ComboBox1->setCurrentIndex(2);
+        const fs::path out = f.user / "out.png";
+        f.prompts.saveFiles.append(Q(out));
+        f.prompts.selectedFilters.append(filter);
+        QTest::mouseClick(form.Image10, Qt::LeftButton);
+        QVERIFY(f.prompts.errors().isEmpty());
+        const Bytes png = qmtest::ReadFile(out);
+        QCOMPARE(static_cast<int>(png[24]), 4);  // 4 bits per pixel
+        QCOMPARE(static_cast<int>(png[25]), 3);  // with a palette
+        QImage image;
+        QVERIFY(image.load(Q(out), "PNG"));
+        QCOMPARE(image.size(), QSize(64 * scale, 64 * scale));
+        for (int s = 0; s < 4; ++s)
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 32; ++x) {
+                    const int v = PixelValueAt(record, s, x, y);
+                    const QRgb got = image.pixel(((s % 2) * 32 + x) * scale + scale - 1,
+                                                 ((s / 2) * 32 + y) * scale);
+                    if (v == 0)
+                        QCOMPARE(qAlpha(got), 0);
+                    else
+                        QCOMPARE(got, 0xFF000000u | qm::ColorFind(v - 1, 6));
+                }
+    }
+};
+
+QTEST_MAIN(TestImportPicture)
+#include "tst_importpicture.moc"
