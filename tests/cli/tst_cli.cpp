@@ -498,7 +498,7 @@ class TestCli : public QObject {
                      .code,
                  0);
 
-        const Result imported = RunCli({"import", Q(save), "P1-1", Q(png)});
+        const Result imported = RunCli({"import", Q(save), "P1-1", Q(png), "--no-backup"});
         QCOMPARE(imported.code, 0);
         QVERIFY2(QRegularExpression(QStringLiteral("^imported \".*drawn.png\" into P1-1 of \".*\" "
                                                    "\\(palette %1, mean CIEDE2000 0.00\\); "
@@ -652,8 +652,10 @@ class TestCli : public QObject {
     // rename. Run as an unprivileged user: root may write anything.
     void readOnlySaveIsLeftAlone_data() {
         QTest::addColumn<QStringList>("args");  // after the save
-        QTest::newRow("import") << QStringList{"import", "@copy", "P1-1", "@pat"};
-        QTest::newRow("checksums --fix") << QStringList{"checksums", "@copy", "--fix"};
+        // The unprivileged user has no backup folder of its own here.
+        QTest::newRow("import") << QStringList{"import", "@copy", "P1-1", "@pat", "--no-backup"};
+        QTest::newRow("checksums --fix")
+            << QStringList{"checksums", "@copy", "--fix", "--no-backup"};
     }
     void readOnlySaveIsLeftAlone() {
         QFETCH(QStringList, args);

@@ -37,7 +37,7 @@ bin=$stage/usr/bin
 expect "quiltmark-cli --version" "quiltmark-cli $version" "$(run "$bin/quiltmark-cli" --version)"
 expect "quiltmark --version" "Quiltmark $version" "$(run "$bin/quiltmark" --version)"
 help=$(run "$bin/quiltmark" --help)
-expect "quiltmark --help, first line" "Usage: $bin/quiltmark [options]" "$(head -n1 <<<"$help")"
+expect "quiltmark --help, first line" "Usage: $bin/quiltmark [options] [SAVE]" "$(head -n1 <<<"$help")"
 grep -q -- '--version' <<<"$help" || { echo "FAIL: --help does not list --version"; fail=1; }
 
 for page in quiltmark quiltmark-cli; do

@@ -186,7 +186,11 @@ void TestConveniences::drops_data() {
     QTest::newRow("the save renamed .pat") << "<save link>.pat" << false << true << "refused";
     QTest::newRow(".acs converts") << "design.acs" << false << true << "converted";
     QTest::newRow(".dat opens in a new instance") << "other.dat" << false << true << "opened";
-    QTest::newRow("a picture is not taken here") << "picture.png" << false << false << "";
+    QTest::newRow("a picture opens Import Picture")
+        << "picture.png" << false << true << "picture dialog";
+    QTest::newRow("a picture on an empty slot is not taken")
+        << "picture.png" << true << false << "";
+    QTest::newRow("a text file is not taken") << "notes.txt" << false << false << "";
     QTest::newRow("two files are not taken") << "<two>" << false << false << "";
 }
 
@@ -207,7 +211,15 @@ void TestConveniences::drops() {
     qmtest::WriteFile(f.user / "SHIRT.PAT", qmtest::KnownRecord(5));
     qmtest::WriteFile(f.user / "design.acs", AcsFile(4));
     qmtest::WriteFile(f.user / "other.dat", f.original);
-    qmtest::WriteFile(f.user / "picture.png", Bytes(100, 1));
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QVERIFY(picture.save(Q(f.user / "picture.png"), "PNG"));
+    qmtest::WriteFile(f.user / "notes.txt", Bytes(100, 'x'));
+    QString dialogShown;
+    f.runDialog = [&](QDialog& dialog) {
+        dialogShown = dialog.windowTitle();
+        return static_cast<int>(QDialog::Rejected);
+    };
     fs::create_hard_link(f.savePath, f.user / "<save link>.pat");
     f.prompts.clear();
 
@@ -215,6 +227,7 @@ void TestConveniences::drops() {
                                       ? QList<fs::path>{f.user / "shirt.pat", f.user / "SHIRT.PAT"}
                                       : QList<fs::path>{f.user / file.toStdString()};
     QCOMPARE(Drop(form, files), accepted);
+    QCOMPARE(dialogShown, outcome == "picture dialog" ? QString("Import Picture") : QString());
 
     const Bytes expected = outcome == "imported" ? qmtest::KnownRecord(5) : before;
     QCOMPARE(f.record(slot), expected);
