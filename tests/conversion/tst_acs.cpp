@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "conversion/acs.h"
+#include "filetraps.h"
 #include "patterns/patfile.h"
 #include "patterns/patternrecord.h"
 #include "save/errors.h"
@@ -16,31 +17,9 @@
 
 namespace fs = std::filesystem;
 using qmtest::Bytes;
+using qmtest::FileSizeLimit;
 
 namespace {
-
-// Writes beyond `bytes` fail with EFBIG for this process (root included) while it
-// lives; the signal that would otherwise end the process is ignored.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit old_{};
-    sighandler_t oldHandler_ = SIG_DFL;
-};
 
 // A design of `size` bytes: noise everywhere, palette byte `palette`.
 Bytes Design(std::uint8_t palette, std::size_t size = qm::kAcsMinSize) {

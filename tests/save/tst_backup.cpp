@@ -8,6 +8,7 @@
 
 #include <csignal>
 
+#include "filetraps.h"
 #include "save/accfcrc.h"
 #include "save/backup.h"
 #include "save/errors.h"
@@ -18,6 +19,7 @@
 
 using namespace qm;
 using qmtest::Bytes;
+using qmtest::FileSizeLimit;
 namespace fs = std::filesystem;
 
 namespace {
@@ -40,21 +42,6 @@ std::vector<std::string> Names(const std::vector<fs::path>& paths) {
         names.push_back(p.filename().string());
     return names;
 }
-
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lim = old_;
-        lim.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lim);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
-
-  private:
-    rlimit old_{};
-};
 
 }  // namespace
 

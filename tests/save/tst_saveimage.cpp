@@ -17,26 +17,10 @@
 
 using namespace qm;
 using qmtest::Bytes;
+using qmtest::FileSizeLimit;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Lowers the largest file size this process may write, for the life of the
-// object. Works for root too, unlike a read-only folder.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lim = old_;
-        lim.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lim);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
-
-  private:
-    rlimit old_{};
-};
 
 bool Equal(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end());

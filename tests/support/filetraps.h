@@ -14,6 +14,21 @@
 
 namespace qmtest {
 
+// Writes beyond `bytes` fail with EFBIG for this process (root included) while it
+// lives: a full disk, as far as the code under test can tell. The signal that
+// would otherwise end the process is ignored meanwhile.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(unsigned long long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    unsigned long long oldSoft_ = 0, oldHard_ = 0;
+    void (*oldHandler_)(int) = nullptr;
+};
+
 // Creates a named pipe (FIFO) at `path`.
 void MakeFifo(const std::filesystem::path& path);
 

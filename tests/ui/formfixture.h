@@ -15,6 +15,7 @@
 #include <optional>
 #include <span>
 
+#include "filetraps.h"
 #include "patterns/palette.h"
 #include "patterns/patternrecord.h"
 #include "prompts.h"
@@ -26,6 +27,7 @@ namespace uitest {
 
 namespace fs = std::filesystem;
 using qmtest::Bytes;
+using qmtest::FileSizeLimit;
 
 inline QString Q(const fs::path& path) {
     return QString::fromStdString(path.string());

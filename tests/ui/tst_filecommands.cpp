@@ -5,7 +5,6 @@
 
 #include <QtTest>
 
-#include "filetraps.h"
 #include "formfixture.h"
 
 using namespace uitest;
@@ -13,29 +12,6 @@ using namespace uitest;
 namespace {
 
 const QString kError2 = QStringLiteral("Error 2: Error copying to temporary file");
-
-// Writes beyond `bytes` fail with EFBIG for this process (root included) while
-// it lives; the signal that would otherwise end the process is ignored.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit old_{};
-    sighandler_t oldHandler_ = SIG_DFL;
-};
 
 QStringList FilesIn(const fs::path& folder) {
     QStringList names;
