@@ -1,5 +1,7 @@
 #include "convert.h"
 
+#include "windowlook.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -86,8 +88,7 @@ void TForm6::showEvent(QShowEvent* event) {
 }
 
 void TForm6::FormShow() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
     setProgress(QStringLiteral("--"));
 
     QImage& picture = Image1->canvas();

@@ -17,6 +17,7 @@
 #include "patterns/palette.h"
 #include "prompts.h"
 #include "quiltmarkform.h"
+#include "windowlook.h"
 
 namespace {
 
@@ -324,15 +325,8 @@ void TForm3::createControls() {
     font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed")});
     font.setPixelSize(11);
     setFont(font);
-    setFixedSize(kClientWidth, kClientHeight);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    setAutoFillBackground(true);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect desk = screen->availableGeometry();
-        move(desk.center() - QPoint(kClientWidth / 2, kClientHeight / 2));
-    }
+    SetFixedWhiteFace(*this, kClientWidth, kClientHeight);
+    CentreOnScreen(*this);
 
     StringGrid1 = new CellGrid(this, 32, 32, 12, 12, 1);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));

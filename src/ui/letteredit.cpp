@@ -18,6 +18,7 @@
 #include "prompts.h"
 #include "quiltmarkform.h"
 #include "save/errors.h"
+#include "windowlook.h"
 
 namespace {
 
@@ -161,15 +162,8 @@ void TForm9::createControls() {
                       QStringLiteral("DejaVu Sans")});
     font.setPixelSize(11);
     setFont(font);
-    setFixedSize(kClientWidth, kClientHeight);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    setAutoFillBackground(true);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect desk = screen->availableGeometry();
-        move(desk.center() - QPoint(kClientWidth / 2, kClientHeight / 2));
-    }
+    SetFixedWhiteFace(*this, kClientWidth, kClientHeight);
+    CentreOnScreen(*this);
 
     auto label = [this](const char* name, const QString& text, int x, int y, bool grey) {
         auto* l = new QLabel(text, this);

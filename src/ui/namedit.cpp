@@ -13,6 +13,7 @@
 #include "prompts.h"
 #include "quiltmarkform.h"
 #include "save/slots.h"
+#include "windowlook.h"
 
 namespace {
 
@@ -64,15 +65,8 @@ void TForm5::createControls() {
     font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed")});
     font.setPixelSize(11);
     setFont(font);
-    setFixedSize(kClientWidth, kClientHeight);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    setAutoFillBackground(true);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect desk = screen->availableGeometry();
-        move(desk.center() - QPoint(kClientWidth / 2, kClientHeight / 2));
-    }
+    SetFixedWhiteFace(*this, kClientWidth, kClientHeight);
+    CentreOnScreen(*this);
 
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));

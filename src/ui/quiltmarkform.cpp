@@ -1,5 +1,7 @@
 #include "quiltmarkform.h"
 
+#include "windowlook.h"
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -342,15 +344,8 @@ TForm1::~TForm1() {
 void TForm1::createControls() {
     setWindowTitle(kTitle);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
-    setFixedSize(kClientWidth, kClientHeight);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    setAutoFillBackground(true);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect desk = screen->availableGeometry();
-        move(desk.center() - QPoint(kClientWidth / 2, kClientHeight / 2));
-    }
+    SetFixedWhiteFace(*this, kClientWidth, kClientHeight);
+    CentreOnScreen(*this);
 
     // Creation order as the window was laid out.
     auto section = [this](const char* name, int x, int y) {

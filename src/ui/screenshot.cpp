@@ -1,5 +1,7 @@
 #include "screenshot.h"
 
+#include "windowlook.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -97,8 +99,7 @@ void TForm4::showEvent(QShowEvent* event) {
 }
 
 void TForm4::FormShow() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
     // Copies, taken now: the palette shown at this moment is the one in the picture.
     const SectionImage* sections[] = {main_.Image1, main_.Image2, main_.Image3, main_.Image4};
     QLabel* copies[] = {Image5, Image6, Image7, Image8};
