@@ -17,6 +17,7 @@
 #include "edit.h"
 #include "prompts.h"
 #include "quiltmarkform.h"
+#include "ratioreporter.h"
 #include "synthsave.h"
 
 namespace {
@@ -131,36 +132,6 @@ void BM_FullRepaint(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(p.meter.pixels) / std::max(1, p.meter.paints));
 }
 BENCHMARK(BM_FullRepaint);
-
-// Keeps each benchmark's time per iteration while printing as usual.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    RatioReporter() : ConsoleReporter(OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                nanoseconds[run.benchmark_name()] =
-                    run.GetAdjustedRealTime() * Factor(run.time_unit);
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    static double Factor(benchmark::TimeUnit unit) {
-        switch (unit) {
-            case benchmark::kSecond:
-                return 1e9;
-            case benchmark::kMillisecond:
-                return 1e6;
-            case benchmark::kMicrosecond:
-                return 1e3;
-            default:
-                return 1.0;
-        }
-    }
-
-    std::map<std::string, double> nanoseconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "ratioreporter.h"
+
 #include <QApplication>
 #include <QImage>
 #include <algorithm>
@@ -70,36 +72,6 @@ void BM_Fill(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 4 * 64 * 64);
 }
 BENCHMARK(BM_Fill);
-
-// Keeps each benchmark's time per iteration while printing as usual.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    RatioReporter() : ConsoleReporter(OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                nanoseconds[run.benchmark_name()] =
-                    run.GetAdjustedRealTime() * TimeUnitFactor(run.time_unit);
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    static double TimeUnitFactor(benchmark::TimeUnit unit) {
-        switch (unit) {
-            case benchmark::kSecond:
-                return 1e9;
-            case benchmark::kMillisecond:
-                return 1e6;
-            case benchmark::kMicrosecond:
-                return 1e3;
-            default:
-                return 1.0;
-        }
-    }
-
-    std::map<std::string, double> nanoseconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
