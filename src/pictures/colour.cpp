@@ -101,8 +101,11 @@ Lab SrgbToLab(Rgb colour) {
 // colour without chroma has hue 0, as in Little CMS), and only the rotation term
 // needs the mean hue as an angle.
 double DeltaE2000Within(const Lab& x, const Lab& y, double limit) {
-    const double c1 = std::sqrt(x.a * x.a + x.b * x.b);
-    const double c2 = std::sqrt(y.a * y.a + y.b * y.b);
+    return DeltaE2000Within(x, std::sqrt(x.a * x.a + x.b * x.b), y,
+                            std::sqrt(y.a * y.a + y.b * y.b), limit);
+}
+
+double DeltaE2000Within(const Lab& x, double c1, const Lab& y, double c2, double limit) {
     const double meanC7 = Pow7((c1 + c2) / 2);
     const double g = 0.5 * (1 - std::sqrt(meanC7 / (meanC7 + k25To7)));
 

@@ -30,6 +30,10 @@ double DeltaE2000(const Lab& x, const Lab& y);
 // `limit` (a lower bound of the difference), found with less work.
 double DeltaE2000Within(const Lab& x, const Lab& y, double limit);
 
+// The same with the chroma of both colours, sqrt(a * a + b * b), already known:
+// for matching many pixels against the same palette colours.
+double DeltaE2000Within(const Lab& x, double chromaX, const Lab& y, double chromaY, double limit);
+
 // A lower bound of the square of DeltaE2000(x, y) that costs a few
 // multiplications: the lightness term exact, the chroma and hue terms at their
 // smallest possible share.
