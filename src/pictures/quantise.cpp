@@ -49,10 +49,11 @@ Match Nearest(std::size_t p, const Target& t) {
     const auto& pal = PaletteLab()[p];
     const auto& chroma = PaletteChroma()[p];
     std::array<double, 15> bound;
+    for (std::size_t i = 0; i < 15; ++i)
+        bound[i] = DeltaE2000LowerBoundSquared(t.lab, t.chroma, pal[i], chroma[i]);
     std::array<int, 15> order;
     for (int c = 0; c < 15; ++c) {
         const auto i = static_cast<std::size_t>(c);
-        bound[i] = DeltaE2000LowerBoundSquared(t.lab, t.chroma, pal[i], chroma[i]);
         // Insertion into `order` by bound.
         int j = c;
         while (j > 0 &&
