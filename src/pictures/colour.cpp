@@ -101,8 +101,11 @@ Lab SrgbToLab(Rgb colour) {
 // colour without chroma has hue 0, as in Little CMS), and only the rotation term
 // needs the mean hue as an angle.
 double DeltaE2000Within(const Lab& x, const Lab& y, double limit) {
-    const double c1 = std::sqrt(x.a * x.a + x.b * x.b);
-    const double c2 = std::sqrt(y.a * y.a + y.b * y.b);
+    return DeltaE2000Within(x, std::sqrt(x.a * x.a + x.b * x.b), y,
+                            std::sqrt(y.a * y.a + y.b * y.b), limit);
+}
+
+double DeltaE2000Within(const Lab& x, double c1, const Lab& y, double c2, double limit) {
     const double meanC7 = Pow7((c1 + c2) / 2);
     const double g = 0.5 * (1 - std::sqrt(meanC7 / (meanC7 + k25To7)));
 
@@ -178,21 +181,6 @@ double DeltaE2000Within(const Lab& x, const Lab& y, double limit) {
 
 double DeltaE2000(const Lab& x, const Lab& y) {
     return DeltaE2000Within(x, y, std::numeric_limits<double>::infinity());
-}
-
-// With X and Y the chroma and hue terms, X^2 + Y^2 + RT X Y >= (1 - |RT|/2)(X^2 + Y^2),
-// and |RT| < 2 sin 60 deg. X^2 + Y^2 >= (da^2 + db^2) / SC^2, where the chroma and hue
-// differences span at least the plain a, b distance, and SC (never below SH) is at
-// most 1 + 0.045 * 1.5 * (C1 + C2) / 2. The lightness term is exact.
-double DeltaE2000LowerBoundSquared(const Lab& x, double chromaX, const Lab& y, double chromaY) {
-    constexpr double kRtShare = 0.1339;  // 1 - sin 60 deg, rounded down
-    const double meanL50 = (y.L + x.L) / 2 - 50;
-    const double sl = 1 + (0.015 * meanL50 * meanL50) / std::sqrt(20 + meanL50 * meanL50);
-    const double dL = (y.L - x.L) / sl;
-    const double da = y.a - x.a, db = y.b - x.b;
-    const double sc = 1 + 0.03375 * (chromaX + chromaY);
-    // A hair below the bound, so rounding never prunes the true nearest colour.
-    return 0.998 * (dL * dL + kRtShare * (da * da + db * db) / (sc * sc));
 }
 
 const std::array<std::array<Lab, 15>, 16>& PaletteLab() {

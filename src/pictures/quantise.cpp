@@ -49,10 +49,11 @@ Match Nearest(std::size_t p, const Target& t) {
     const auto& pal = PaletteLab()[p];
     const auto& chroma = PaletteChroma()[p];
     std::array<double, 15> bound;
+    for (std::size_t i = 0; i < 15; ++i)
+        bound[i] = DeltaE2000LowerBoundSquared(t.lab, t.chroma, pal[i], chroma[i]);
     std::array<int, 15> order;
     for (int c = 0; c < 15; ++c) {
         const auto i = static_cast<std::size_t>(c);
-        bound[i] = DeltaE2000LowerBoundSquared(t.lab, t.chroma, pal[i], chroma[i]);
         // Insertion into `order` by bound.
         int j = c;
         while (j > 0 &&
@@ -67,7 +68,7 @@ Match Nearest(std::size_t p, const Target& t) {
         const auto i = static_cast<std::size_t>(c);
         if (bound[i] > best.error * best.error)
             break;
-        const double e = DeltaE2000Within(t.lab, pal[i], best.error);
+        const double e = DeltaE2000Within(t.lab, t.chroma, pal[i], chroma[i], best.error);
         if (e < best.error || (e == best.error && c < best.colour))
             best = {c, e};
     }
@@ -169,6 +170,7 @@ Quantised QuantiseDithered(const Prepared& p, int palette) {
     q.palette = palette;
     const auto pi = static_cast<std::size_t>(palette - 1);
     const auto& pal = PaletteLab()[pi];
+    const auto& chroma = PaletteChroma()[pi];
     const int side = p.side;
     // Two rows of carried error, with a margin of one pixel on each side.
     std::vector<Lab> current(static_cast<std::size_t>(side) + 2), next(current.size());
@@ -190,7 +192,9 @@ Quantised QuantiseDithered(const Prepared& p, int palette) {
             const Match m = Nearest(pi, MakeTarget(wanted));
             const Lab& got = pal[static_cast<std::size_t>(m.colour)];
             Store(q, side, x, y, static_cast<std::uint8_t>(m.colour + 1));
-            q.totalError += DeltaE2000(own, got);
+            q.totalError += DeltaE2000Within(own, p.targets[i].chroma, got,
+                                             chroma[static_cast<std::size_t>(m.colour)],
+                                             std::numeric_limits<double>::infinity());
             ++q.opaquePixels;
 
             const Lab err{wanted.L - got.L, wanted.a - got.a, wanted.b - got.b};
