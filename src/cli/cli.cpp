@@ -47,6 +47,28 @@ struct CommandInfo {
     std::function<void(const Invocation&)> run;
 };
 
+// The options of the commands that read a picture.
+std::vector<OptionHelp> PictureOptionHelp(std::vector<OptionHelp> before = {}) {
+    before.push_back({{"palette"},
+                      "auto|N",
+                      "auto (the default): the palette of least error; 1 to 16: that palette. "
+                      "Pictures only.",
+                      nullptr});
+    before.push_back({{"dither"},
+                      "none|fs",
+                      "none (the default): every pixel its nearest colour; fs: Floyd-Steinberg "
+                      "error diffusion. Pictures only.",
+                      nullptr});
+    before.push_back({{"layout"},
+                      "all|grid",
+                      "all: the picture, reduced to 32 x 32, in all four sections; grid: a "
+                      "square picture holds the four sections 2 x 2. Default: grid for a 64 x "
+                      "64 picture or a whole multiple of it in uniform blocks, all otherwise. "
+                      "Pictures only.",
+                      nullptr});
+    return before;
+}
+
 const char* const kSlotHelp =
     "a label such as P1-1, NPC-12, G-3 or SP2-7 (any case), or a list index "
     "from 0 to 315";
@@ -96,30 +118,15 @@ const std::vector<CommandInfo>& Commands() {
          {{"SAVE", "the save file (.dat), from 2159392 bytes up to 64 MiB"},
           {"SLOT", QStringLiteral("the pattern slot: ") + kSlotHelp},
           {"IN.pat|PICTURE", "the pattern file or picture to import"}},
-         {{{"o", "output"},
-           "OUT.dat",
-           "Write the result to OUT.dat; SAVE stays as it is.",
-           nullptr},
-          {{"no-backup"},
-           nullptr,
-           "Do not copy the file about to be replaced into Quiltmark's backup folder first.",
-           nullptr},
-          {{"palette"},
-           "auto|N",
-           "auto (the default): the palette of least error; 1 to 16: that palette. Pictures "
-           "only.",
-           nullptr},
-          {{"dither"},
-           "none|fs",
-           "none (the default): every pixel its nearest colour; fs: Floyd-Steinberg error "
-           "diffusion. Pictures only.",
-           nullptr},
-          {{"layout"},
-           "all|grid",
-           "all: the picture, reduced to 32 x 32, in all four sections; grid: a square "
-           "picture holds the four sections 2 x 2. Default: grid for a 64 x 64 picture or a "
-           "whole multiple of it in uniform blocks, all otherwise. Pictures only.",
-           nullptr}},
+         PictureOptionHelp(
+             {{{"o", "output"},
+               "OUT.dat",
+               "Write the result to OUT.dat; SAVE stays as it is.",
+               nullptr},
+              {{"no-backup"},
+               nullptr,
+               "Do not copy the file about to be replaced into Quiltmark's backup folder first.",
+               nullptr}}),
          3,
          3,
          Import},
@@ -160,22 +167,7 @@ const std::vector<CommandInfo>& Commands() {
          "replaced); an OUT.pat given is used as it is.",
          {{"IN.acs|PICTURE", "the design file (at least 530 bytes) or the picture"},
           {"OUT.pat", "the pattern file to write (optional)"}},
-         {{{"palette"},
-           "auto|N",
-           "auto (the default): the palette of least error; 1 to 16: that palette. Pictures "
-           "only.",
-           nullptr},
-          {{"dither"},
-           "none|fs",
-           "none (the default): every pixel its nearest colour; fs: Floyd-Steinberg error "
-           "diffusion. Pictures only.",
-           nullptr},
-          {{"layout"},
-           "all|grid",
-           "all: the picture, reduced to 32 x 32, in all four sections; grid: a square "
-           "picture holds the four sections 2 x 2. Default: grid for a 64 x 64 picture or a "
-           "whole multiple of it in uniform blocks, all otherwise. Pictures only.",
-           nullptr}},
+         PictureOptionHelp(),
          1,
          2,
          Convert},

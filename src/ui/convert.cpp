@@ -116,7 +116,8 @@ void TForm6::setProgress(const QString& text) {
 }
 
 void TForm6::Button1Click() {
-    try {
+    // On a failure the label keeps the last step that really happened.
+    ShowErrors(prompts_, this, [&] {
         const std::optional<QString> chosen = prompts_.openFile(this, OpenDialog1);
         if (chosen && !chosen->isEmpty()) {
             const qm::AcsConversion done = qm::ConvertAcsFile(ToPath(*chosen), [this](int percent) {
@@ -137,12 +138,7 @@ void TForm6::Button1Click() {
             prompts_.message(this, QStringLiteral(".PAT file exported to: ") +
                                        QFileInfo(FromPath(done.output)).absoluteFilePath());
         }
-    } catch (const std::exception& e) {
-        // The label keeps the last step that really happened.
-        prompts_.error(this, QString::fromUtf8(e.what()));
-    } catch (...) {
-        prompts_.error(this, QStringLiteral("Unknown error"));
-    }
+    });
     // Nothing carries over to the next conversion.
     OpenDialog1.fileName.clear();
 }

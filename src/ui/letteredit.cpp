@@ -290,13 +290,7 @@ void TForm9::createControls() {
 }
 
 void TForm9::guarded(const std::function<void()>& body) {
-    try {
-        body();
-    } catch (const std::exception& e) {
-        prompts_.error(this, QString::fromUtf8(e.what()));
-    } catch (...) {
-        prompts_.error(this, QStringLiteral("Unknown error"));
-    }
+    ShowErrors(prompts_, this, body);
 }
 
 void TForm9::showEvent(QShowEvent* event) {

@@ -445,14 +445,7 @@ void TForm1::createControls() {
 }
 
 void TForm1::guarded(const std::function<void()>& body) {
-    try {
-        body();
-    } catch (const std::exception& e) {
-        prompts_.error(this, QString::fromUtf8(e.what()));
-    } catch (...) {
-        // Nothing may unwind through the event loop.
-        prompts_.error(this, QStringLiteral("Unknown error"));
-    }
+    ShowErrors(prompts_, this, body);
 }
 
 void TForm1::requestEnd() {

@@ -116,13 +116,9 @@ void TForm4::FormShow() {
 void TForm4::Timer1Timer() {
     // Once per showing, whatever happens below.
     Timer1->stop();
-    try {
+    ShowErrors(prompts_, this, [&] {
         const QString path = SaveScreenshot(grab().toImage(), main_.screenshotFolder());
         prompts_.message(this, QStringLiteral("Extracted to ") + path);
-    } catch (const std::exception& e) {
-        prompts_.error(this, QString::fromUtf8(e.what()));
-    } catch (...) {
-        prompts_.error(this, QStringLiteral("Unknown error"));
-    }
+    });
     hide();
 }
