@@ -3,6 +3,7 @@
 // Colour matching for pictures: sRGB to CIELAB through Little CMS, and the
 // CIEDE2000 colour difference.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -35,25 +36,41 @@ double DeltaE2000Within(const Lab& x, const Lab& y, double limit);
 // for matching many pixels against the same palette colours.
 double DeltaE2000Within(const Lab& x, double chromaX, const Lab& y, double chromaY, double limit);
 
-// A lower bound of the square of DeltaE2000(x, y) that costs a few
-// multiplications: the lightness term exact, the chroma and hue terms at their
-// smallest possible share.
-//
-// With X and Y the chroma and hue terms, X^2 + Y^2 + RT X Y >= (1 - |RT|/2)(X^2 + Y^2),
-// and |RT| < 2 sin 60 deg. X^2 + Y^2 >= (da^2 + db^2) / SC^2, where the chroma and hue
-// differences span at least the plain a, b distance, and SC (never below SH) is at
-// most 1 + 0.045 * 1.5 * (C1 + C2) / 2. The lightness term is exact.
-inline double DeltaE2000LowerBoundSquared(const Lab& x, double chromaX, const Lab& y,
-                                          double chromaY) {
-    constexpr double kRtShare = 0.1339;  // 1 - sin 60 deg, rounded down
-    const double meanL50 = (y.L + x.L) / 2 - 50;
-    const double sl = 1 + (0.015 * meanL50 * meanL50) / std::sqrt(20 + meanL50 * meanL50);
-    const double dL = (y.L - x.L) / sl;
-    const double da = y.a - x.a, db = y.b - x.b;
-    const double sc = 1 + 0.03375 * (chromaX + chromaY);
-    // A hair below the bound, so rounding never prunes the true nearest colour.
-    return 0.998 * (dL * dL + kRtShare * (da * da + db * db) / (sc * sc));
-}
+// A colour as the nearest-colour search measures it: its Lab values, its
+// chroma sqrt(a * a + b * b), and the sector of 10 degrees its hue range starts
+// in. (CIEDE2000 stretches a by 1 + G, G between 0 and 0.5, which turns the hue
+// by up to 11.6 degrees; the range is what that turn can reach.)
+struct MatchColour {
+    Lab lab;
+    double chroma = 0;
+    int hueSector = 0;  // the range lies within [10 s, 10 s + 22) degrees
+};
+MatchColour MakeMatchColour(const Lab& lab);
+
+// Fifteen colours to match against, such as a palette: each as above, and side
+// by side in single precision for screening a colour against all at once, with,
+// for every hue sector of the other colour, the largest T and rotation angle
+// sin(2 dTheta) of CIEDE2000 their mean hue can give.
+struct MatchCandidates {
+    std::array<MatchColour, 15> each;
+    alignas(16) std::array<float, 16> L{}, a{}, b{}, chroma{};
+    alignas(16) std::array<std::array<float, 16>, 36> tAtMost{}, rotationAtMost{};
+};
+MatchCandidates MakeMatchCandidates(std::span<const Lab, 15> colours);
+
+// A lower bound of the squared CIEDE2000 difference between x and each
+// candidate: what the search rules candidates out with, without measuring them.
+std::array<double, 15> DeltaE2000LowerBoundsSquared(const MatchColour& x,
+                                                    const MatchCandidates& candidates);
+
+// The candidate nearest to x by CIEDE2000 (the first of equals), and its
+// difference when `withError`; otherwise `error` may be only an upper bound of
+// it, which saves the one part of the formula that needs an angle.
+struct Nearest {
+    std::size_t index = 0;
+    double error = 0;
+};
+Nearest NearestCandidate(const MatchColour& x, const MatchCandidates& candidates, bool withError);
 
 // The 16 palettes in CIELAB, computed once: row p-1, column colour number.
 const std::array<std::array<Lab, 15>, 16>& PaletteLab();

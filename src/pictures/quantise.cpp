@@ -1,9 +1,12 @@
 #include "pictures/quantise.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -17,62 +20,47 @@ namespace qm {
 
 namespace {
 
-struct Target {
-    Lab lab;
-    double chroma = 0;
-};
-
-// Chroma of every palette colour, for the lower bound.
-const std::array<std::array<double, 15>, 16>& PaletteChroma() {
+// The palettes' colours as the nearest-colour search measures them.
+const std::array<MatchCandidates, 16>& PaletteMatch() {
     static const auto table = [] {
-        std::array<std::array<double, 15>, 16> t{};
+        std::array<MatchCandidates, 16> t{};
         for (std::size_t p = 0; p < 16; ++p)
-            for (std::size_t c = 0; c < 15; ++c) {
-                const Lab& lab = PaletteLab()[p][c];
-                t[p][c] = std::sqrt(lab.a * lab.a + lab.b * lab.b);
-            }
+            t[p] = MakeMatchCandidates(PaletteLab()[p]);
         return t;
     }();
     return table;
 }
 
-struct Match {
-    int colour = 0;  // colour number 0..14
-    double error = 0;
-};
-
-// The palette colour nearest to `t` by CIEDE2000. The colours are measured in
-// the order of a cheap lower bound of their error, and the search stops at the
-// first colour whose bound exceeds the best error found: no colour after it can be
-// nearer. Among equal errors the lowest colour number wins.
-Match Nearest(std::size_t p, const Target& t) {
-    const auto& pal = PaletteLab()[p];
-    const auto& chroma = PaletteChroma()[p];
-    std::array<double, 15> bound;
-    for (std::size_t i = 0; i < 15; ++i)
-        bound[i] = DeltaE2000LowerBoundSquared(t.lab, t.chroma, pal[i], chroma[i]);
-    std::array<int, 15> order;
-    for (int c = 0; c < 15; ++c) {
-        const auto i = static_cast<std::size_t>(c);
-        // Insertion into `order` by bound.
-        int j = c;
-        while (j > 0 &&
-               bound[static_cast<std::size_t>(order[static_cast<std::size_t>(j - 1)])] > bound[i]) {
-            order[static_cast<std::size_t>(j)] = order[static_cast<std::size_t>(j - 1)];
-            --j;
+// Runs work(i) for every i below `count` on as many threads as the processor has
+// cores (at most four), each taking the next i as soon as it is free. The first
+// failure is thrown again once all have stopped.
+template <class Work>
+void ParallelFor(std::size_t count, const Work& work) {
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    std::atomic<std::size_t> next{0};
+    std::vector<std::exception_ptr> failures(threads);
+    auto loop = [&](unsigned thread) {
+        try {
+            for (std::size_t i = next++; i < count; i = next++)
+                work(i);
+        } catch (...) {
+            failures[thread] = std::current_exception();
+            next = count;
         }
-        order[static_cast<std::size_t>(j)] = c;
+    };
+    std::vector<std::thread> helpers;
+    try {
+        for (unsigned t = 1; t < threads; ++t)
+            helpers.emplace_back(loop, t);
+    } catch (const std::system_error&) {
+        // No more threads to be had: the ones there are do the rest.
     }
-    Match best{-1, std::numeric_limits<double>::infinity()};
-    for (const int c : order) {
-        const auto i = static_cast<std::size_t>(c);
-        if (bound[i] > best.error * best.error)
-            break;
-        const double e = DeltaE2000Within(t.lab, t.chroma, pal[i], chroma[i], best.error);
-        if (e < best.error || (e == best.error && c < best.colour))
-            best = {c, e};
-    }
-    return best;
+    loop(0);
+    for (std::thread& helper : helpers)
+        helper.join();
+    for (const std::exception_ptr& failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
 }
 
 // The picture's pixels in the order the result stores them, with their Lab
@@ -81,17 +69,13 @@ Match Nearest(std::size_t p, const Target& t) {
 struct Prepared {
     int side = 0;
     std::vector<bool> opaque;
-    std::vector<Target> targets;
+    std::vector<MatchColour> targets;
     // Distinct opaque colours and, per pixel, which of them it has (-1: transparent).
-    std::vector<Target> distinct;
+    std::vector<MatchColour> distinct;
     std::vector<int> distinctOf;
 };
 
-Target MakeTarget(const Lab& lab) {
-    return {lab, std::sqrt(lab.a * lab.a + lab.b * lab.b)};
-}
-
-Prepared Prepare(const RgbaPicture& picture) {
+Prepared Prepare(const RgbaPicture& picture, bool parallel) {
     LayoutOf(picture);  // checks the size
     Prepared p;
     p.side = picture.width;
@@ -114,11 +98,22 @@ Prepared Prepare(const RgbaPicture& picture) {
             colours.push_back(rgb);
         p.distinctOf[i] = static_cast<int>(colours.size()) - 1;
     }
-    std::vector<Lab> labs(colours.size());
-    SrgbToLab(colours, labs);
-    p.distinct.reserve(labs.size());
-    for (const Lab& lab : labs)
-        p.distinct.push_back(MakeTarget(lab));
+    // The colours' Lab values, in parts shared among the cores when asked.
+    p.distinct.resize(colours.size());
+    constexpr std::size_t kPart = 512;
+    auto convert = [&](std::size_t part) {
+        const std::size_t from = part * kPart, count = std::min(kPart, colours.size() - from);
+        std::array<Lab, kPart> labs;
+        SrgbToLab(std::span(colours).subspan(from, count), labs);
+        for (std::size_t i = 0; i < count; ++i)
+            p.distinct[from + i] = MakeMatchColour(labs[i]);
+    };
+    const std::size_t parts = (colours.size() + kPart - 1) / kPart;
+    if (parallel)
+        ParallelFor(parts, convert);
+    else
+        for (std::size_t part = 0; part < parts; ++part)
+            convert(part);
     p.targets.resize(n);
     for (std::size_t i = 0; i < n; ++i)
         if (p.distinctOf[i] >= 0)
@@ -142,9 +137,10 @@ Quantised QuantisePlain(const Prepared& p, int palette) {
     Quantised q;
     q.palette = palette;
     const auto pi = static_cast<std::size_t>(palette - 1);
-    std::vector<Match> matches(p.distinct.size());
+    const auto& pal = PaletteMatch()[pi];
+    std::vector<Nearest> matches(p.distinct.size());
     for (std::size_t d = 0; d < p.distinct.size(); ++d)
-        matches[d] = Nearest(pi, p.distinct[d]);
+        matches[d] = NearestCandidate(p.distinct[d], pal, true);
     for (int y = 0; y < p.side; ++y)
         for (int x = 0; x < p.side; ++x) {
             const int d = p.distinctOf[static_cast<std::size_t>(y) * p.side + x];
@@ -152,8 +148,8 @@ Quantised QuantisePlain(const Prepared& p, int palette) {
                 Store(q, p.side, x, y, 0);
                 continue;
             }
-            const Match& m = matches[static_cast<std::size_t>(d)];
-            Store(q, p.side, x, y, static_cast<std::uint8_t>(m.colour + 1));
+            const Nearest& m = matches[static_cast<std::size_t>(d)];
+            Store(q, p.side, x, y, static_cast<std::uint8_t>(m.index + 1));
             q.totalError += m.error;
             ++q.opaquePixels;
         }
@@ -169,8 +165,7 @@ Quantised QuantiseDithered(const Prepared& p, int palette) {
     Quantised q;
     q.palette = palette;
     const auto pi = static_cast<std::size_t>(palette - 1);
-    const auto& pal = PaletteLab()[pi];
-    const auto& chroma = PaletteChroma()[pi];
+    const auto& pal = PaletteMatch()[pi];
     const int side = p.side;
     // Two rows of carried error, with a margin of one pixel on each side.
     std::vector<Lab> current(static_cast<std::size_t>(side) + 2), next(current.size());
@@ -189,15 +184,14 @@ Quantised QuantiseDithered(const Prepared& p, int palette) {
             Lab wanted{std::clamp(own.L + carried.L, 0.0, 100.0),
                        std::clamp(own.a + carried.a, -128.0, 127.0),
                        std::clamp(own.b + carried.b, -128.0, 127.0)};
-            const Match m = Nearest(pi, MakeTarget(wanted));
-            const Lab& got = pal[static_cast<std::size_t>(m.colour)];
-            Store(q, side, x, y, static_cast<std::uint8_t>(m.colour + 1));
-            q.totalError += DeltaE2000Within(own, p.targets[i].chroma, got,
-                                             chroma[static_cast<std::size_t>(m.colour)],
+            const Nearest m = NearestCandidate(MakeMatchColour(wanted), pal, false);
+            const MatchColour& got = pal.each[m.index];
+            Store(q, side, x, y, static_cast<std::uint8_t>(m.index + 1));
+            q.totalError += DeltaE2000Within(own, p.targets[i].chroma, got.lab, got.chroma,
                                              std::numeric_limits<double>::infinity());
             ++q.opaquePixels;
 
-            const Lab err{wanted.L - got.L, wanted.a - got.a, wanted.b - got.b};
+            const Lab err{wanted.L - got.lab.L, wanted.a - got.lab.a, wanted.b - got.lab.b};
             const int ahead = forward ? 1 : -1;
             auto add = [&err](Lab& to, double w) {
                 to.L += err.L * w;
@@ -234,41 +228,17 @@ PictureLayout LayoutOf(const RgbaPicture& picture) {
 }
 
 Quantised QuantisePicture(const RgbaPicture& picture, int palette, Dithering dithering) {
-    return Run(Prepare(picture), palette, dithering);
+    return Run(Prepare(picture, false), palette, dithering);
 }
 
 // The palettes are independent of each other: they are shared out among the
-// processor's cores (at most four threads), each thread taking every n-th one.
+// processor's cores.
 std::array<Quantised, 16> QuantiseInAllPalettes(const RgbaPicture& picture, Dithering dithering) {
-    const Prepared p = Prepare(picture);
-    PaletteLab();  // made once, before the threads share it
+    const Prepared p = Prepare(picture, true);
+    PaletteMatch();  // made once, before the threads share it
     std::array<Quantised, 16> results;
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
-    std::vector<std::exception_ptr> failures(threads);
-    auto work = [&](unsigned first) {
-        try {
-            for (unsigned palette = first + 1; palette <= 16; palette += threads)
-                results[palette - 1] = Run(p, static_cast<int>(palette), dithering);
-        } catch (...) {
-            failures[first] = std::current_exception();
-        }
-    };
-    std::vector<std::thread> helpers;
-    unsigned started = 1;
-    try {
-        for (; started < threads; ++started)
-            helpers.emplace_back(work, started);
-    } catch (const std::system_error&) {
-        // No more threads to be had: this one does the rest.
-    }
-    for (unsigned t = started; t < threads; ++t)
-        work(t);
-    work(0);
-    for (std::thread& helper : helpers)
-        helper.join();
-    for (const std::exception_ptr& failure : failures)
-        if (failure)
-            std::rethrow_exception(failure);
+    ParallelFor(16,
+                [&](std::size_t i) { results[i] = Run(p, static_cast<int>(i) + 1, dithering); });
     return results;
 }
 

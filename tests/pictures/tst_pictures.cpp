@@ -132,9 +132,6 @@ class TestPictures : public QObject {
             QVERIFY2(
                 std::fabs(ours - theirs) < 1e-9,
                 qPrintable(QStringLiteral("pair %1: %2 against %3").arg(i).arg(ours).arg(theirs)));
-            const double bound =
-                qm::DeltaE2000LowerBoundSquared(x, std::hypot(x.a, x.b), y, std::hypot(y.a, y.b));
-            QVERIFY2(bound <= ours * ours, qPrintable(QStringLiteral("bound at pair %1").arg(i)));
             // Below the limit the exact value; above it, anything above the limit.
             const double limit = (random() % 400) / 10.0;
             const double within = qm::DeltaE2000Within(x, y, limit);
@@ -142,6 +139,82 @@ class TestPictures : public QObject {
                 QCOMPARE(within, ours);
             else
                 QVERIFY(within > limit * 0.999999 && within <= ours * 1.000001);
+        }
+    }
+
+    // The nearest-colour search rules candidates out by lower bounds and settles on
+    // the likeliest; whatever it skips, it must find what measuring all 15 finds,
+    // the first of equals included. The colours are those dithering asks for:
+    // anywhere in the Lab box, and often all but halfway between two candidates.
+    void nearestCandidateIsExhaustiveNearest() {
+        std::mt19937 random(11);
+        std::uniform_real_distribution<double> unit(0, 1);
+        auto anyLab = [&] {
+            return qm::Lab{100 * unit(random), -128 + 255 * unit(random),
+                           -128 + 255 * unit(random)};
+        };
+        for (int set = 0; set < 40; ++set) {
+            std::array<qm::Lab, 15> colours;
+            if (set < 16) {
+                colours = qm::PaletteLab()[static_cast<std::size_t>(set)];
+            } else {
+                for (qm::Lab& c : colours)
+                    c = set % 2 ? anyLab() : qm::SrgbToLab(random() & 0xFFFFFF);
+                colours[9] = colours[4];  // equal candidates: the first must win
+                colours[12] = qm::Lab{50, 0, 0};
+            }
+            const qm::MatchCandidates candidates = qm::MakeMatchCandidates(colours);
+            for (int i = 0; i < 1500; ++i) {
+                qm::Lab x;
+                switch (i % 4) {
+                    case 0:  // a colour of the set itself, or the same nudged
+                        x = colours[random() % 15];
+                        x.a += i % 8 ? 0.0 : 1e-9;
+                        break;
+                    case 1: {  // between two of them
+                        const qm::Lab &p = colours[random() % 15], &q = colours[random() % 15];
+                        const double f = unit(random);
+                        x = {p.L + f * (q.L - p.L), p.a + f * (q.a - p.a), p.b + f * (q.b - p.b)};
+                        break;
+                    }
+                    case 2:
+                        x = anyLab();
+                        break;
+                    default:
+                        x = qm::SrgbToLab(random() & 0xFFFFFF);
+                }
+                const qm::MatchColour target = qm::MakeMatchColour(x);
+                const std::array<double, 15> bounds =
+                    qm::DeltaE2000LowerBoundsSquared(target, candidates);
+                std::size_t nearest = 0;
+                double least = std::numeric_limits<double>::infinity();
+                for (std::size_t c = 0; c < 15; ++c) {
+                    const double e = qm::DeltaE2000(x, colours[c]);
+                    QVERIFY2(bounds[c] <= e * e,
+                             qPrintable(QStringLiteral("set %1, colour %2, candidate %3: bound %4, "
+                                                       "difference %5")
+                                            .arg(set)
+                                            .arg(i)
+                                            .arg(c)
+                                            .arg(bounds[c])
+                                            .arg(e * e)));
+                    if (e < least) {
+                        least = e;
+                        nearest = c;
+                    }
+                }
+                const qm::Nearest found = qm::NearestCandidate(target, candidates, true);
+                QVERIFY2(found.index == nearest,
+                         qPrintable(QStringLiteral("set %1, colour %2: %3 against %4")
+                                        .arg(set)
+                                        .arg(i)
+                                        .arg(found.index)
+                                        .arg(nearest)));
+                QCOMPARE(found.error, least);
+                const qm::Nearest quick = qm::NearestCandidate(target, candidates, false);
+                QCOMPARE(quick.index, nearest);
+                QVERIFY(quick.error >= least);
+            }
         }
     }
 
