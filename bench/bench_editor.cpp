@@ -1,7 +1,9 @@
 // The pattern editor's pixel grid, offscreen: one drag event (the pixel written
-// and the one cell repainted) against one repaint of the whole grid. The program
-// ends by printing both and their ratio; the drag must stay under 1/50 of the
-// full repaint.
+// and the cells it changed painted onto the window) against one repaint of the
+// whole grid. The program ends by printing both and their ratio; the drag must
+// stay under 1/50 of the full repaint. For comparison it also prints what one
+// cell costs through the event loop's repaint, the way changes that do not come
+// from the mouse or keyboard are painted.
 
 #include <benchmark/benchmark.h>
 
@@ -92,6 +94,8 @@ struct Program {
 
 Program* program = nullptr;
 
+// The cells a drag changes go straight into the window's backing store, not
+// through paint events, so there is nothing for the meter to count here.
 void BM_DragEvent(benchmark::State& state) {
     Program& p = *program;
     // Back and forth between two neighbouring cells: each event enters a new cell.
@@ -102,13 +106,13 @@ void BM_DragEvent(benchmark::State& state) {
         p.flush();
         col = col == 11 ? 10 : 11;
     }
-    state.counters["pixels painted"] =
-        benchmark::Counter(static_cast<double>(p.meter.pixels) / std::max(1, p.meter.paints));
+    if (p.meter.paints > 0)
+        state.SkipWithError("a drag went through paint events");
 }
 BENCHMARK(BM_DragEvent);
 
-// What any repaint costs at the least: one cell marked for painting and painted,
-// with no event and no pixel written.
+// One cell marked for painting and painted by the event loop, with no event and
+// no pixel written.
 void BM_CellRepaint(benchmark::State& state) {
     Program& p = *program;
     p.meter.reset();
@@ -164,8 +168,10 @@ int main(int argc, char** argv) {
             "1/50)\n",
             drag->second / 1000.0, full->second / 1000.0, 1.0 / ratio);
         if (cell != reporter.nanoseconds.end())
-            std::printf("repaint of one cell alone: %.2f us (1/%.0f of the full repaint)\n",
-                        cell->second / 1000.0, full->second / cell->second);
+            std::printf(
+                "one cell repainted through the event loop: %.2f us (1/%.0f of the full "
+                "repaint)\n",
+                cell->second / 1000.0, full->second / cell->second);
     }
     started.mouse(QEvent::MouseButtonRelease, 10, 10, Qt::LeftButton);
     program = nullptr;

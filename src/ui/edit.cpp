@@ -1,5 +1,6 @@
 #include "edit.h"
 
+#include <QBackingStore>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -11,8 +12,10 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "patterns/palette.h"
 #include "prompts.h"
@@ -39,16 +42,9 @@ constexpr std::array<GridLayout, 2> kGridLayouts = {{{1, 12, 419}, {0, 13, 420}}
 
 // Steps kept for undo; far more than anyone takes back, at 2 KB each.
 constexpr std::size_t kUndoLimit = 10000;
+constexpr int kCaptionInterval = 30;  // ms
 
 const QColor kLineColour(0xC0, 0xC0, 0xC0);
-
-// A one-pixel outline just inside `r`, drawn as four filled strips.
-void Outline(QPainter& painter, const QRect& r, const QColor& colour) {
-    painter.fillRect(r.left(), r.top(), r.width(), 1, colour);
-    painter.fillRect(r.left(), r.bottom(), r.width(), 1, colour);
-    painter.fillRect(r.left(), r.top() + 1, 1, r.height() - 2, colour);
-    painter.fillRect(r.right(), r.top() + 1, 1, r.height() - 2, colour);
-}
 
 // Places the items of a radio group in columns below its caption, evenly, the way
 // a radio group control arranges them.
@@ -134,19 +130,82 @@ QPoint CellGrid::clampedCellAt(QPoint pos) const {
 }
 
 void CellGrid::updateCell(int col, int row) {
-    update(cellRect(col, row) & inner());
+    const QRect cell = cellRect(col, row) & inner();
+    if (handling_ == 0) {
+        update(cell);
+        return;
+    }
+    // Joined to a pending rectangle it touches or nearly touches (across a line);
+    // with no room left, to the last.
+    const QRect near =
+        cell.adjusted(-lineWidth_ - 1, -lineWidth_ - 1, lineWidth_ + 1, lineWidth_ + 1);
+    for (std::size_t i = 0; i < pendingCount_; ++i)
+        if (pending_[i].intersects(near) || i + 1 == pending_.size()) {
+            pending_[i] |= cell;
+            return;
+        }
+    pending_[pendingCount_++] = cell;
 }
 
 void CellGrid::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QRect dirty = event->rect();
+    paintArea(painter, event->rect());
+}
+
+bool CellGrid::covered() const {
+    const QWidget* parent = parentWidget();
+    if (!parent || parent != window() || !parent->rect().contains(geometry()))
+        return true;
+    // Widgets after this one among the parent's children lie above it.
+    const QObjectList& siblings = parent->children();
+    const auto self = std::find(siblings.begin(), siblings.end(), this);
+    return std::any_of(self + 1, siblings.end(), [this](const QObject* object) {
+        const auto* sibling = qobject_cast<const QWidget*>(object);
+        return sibling && !sibling->isWindow() && sibling->isVisible() &&
+               sibling->geometry().intersects(geometry());
+    });
+}
+
+void CellGrid::paintPending() {
+    const std::size_t count = std::exchange(pendingCount_, 0);
+    if (count == 0)
+        return;
+    QRegion cells;
+    cells.setRects(pending_.data(), static_cast<int>(count));
+    // Straight into the window's backing store and onto the screen, as the
+    // repaint machinery would, but without its fixed cost, which is most of the
+    // cost of painting a cell or two. Anything out of the ordinary is left to
+    // that machinery.
+    QBackingStore* store = backingStore();
+    QWindow* handle = window()->windowHandle();
+    if (!store || !handle || !handle->isExposed() || !isVisible() || !updatesEnabled() ||
+        covered()) {
+        repaint(cells);
+        return;
+    }
+    const QPoint offset = mapTo(window(), QPoint(0, 0));
+    const QRegion area = cells.translated(offset);
+    store->beginPaint(area);
+    if (QPaintDevice* device = store->paintDevice()) {
+        QPainter painter(device);
+        painter.translate(offset);
+        for (std::size_t i = 0; i < count; ++i) {
+            painter.setClipRect(pending_[i]);
+            paintArea(painter, pending_[i]);
+        }
+    }
+    store->endPaint();
+    store->flush(area, handle);
+}
+
+void CellGrid::paintArea(QPainter& painter, const QRect& dirty) {
     const QRect area = dirty & inner();
 
     if (area != dirty) {
         // The sunken frame: shadow and dark shadow above and left, light below and right.
         const QRect r = rect();
         auto edge = [&painter, &r](int inset, const QColor& topLeft, const QColor& bottomRight) {
-            const QRect e = r.adjusted(inset, inset, -inset - 1, -inset - 1);
+            const QRect e = r.adjusted(inset, inset, -inset, -inset);
             painter.setPen(topLeft);
             painter.drawLine(e.topLeft(), e.topRight());
             painter.drawLine(e.topLeft(), e.bottomLeft());
@@ -160,7 +219,7 @@ void CellGrid::paintEvent(QPaintEvent* event) {
     if (area.isEmpty())
         return;
 
-    painter.setClipRect(area);
+    painter.setClipRect(area, Qt::IntersectClip);
     // The lines between the cells, and the space after the last ones.
     painter.fillRect(area, lineWidth_ > 0 ? kLineColour : QColor(Qt::white));
     if (paintStarter_)
@@ -171,21 +230,22 @@ void CellGrid::paintEvent(QPaintEvent* event) {
         const int col1 = std::min(columns_ - 1, (area.right() - kBorder) / pitchX);
         const int row0 = std::max(0, (area.top() - kBorder) / pitchY);
         const int row1 = std::min(rows_ - 1, (area.bottom() - kBorder) / pitchY);
+        const bool mark = marked();
         for (int row = row0; row <= row1; ++row)
             for (int col = col0; col <= col1; ++col) {
                 const QRect cell = cellRect(col, row);
-                if (cell.intersects(area))
+                if (!cell.intersects(area))
+                    continue;
+                if (mark && col == current_.x() && row == current_.y()) {
+                    // The current cell: a black and a white ring around its colour,
+                    // seen on any colour.
+                    painter.fillRect(cell, Qt::black);
+                    painter.fillRect(cell.adjusted(1, 1, -1, -1), Qt::white);
+                    cellPainter_(painter, col, row, cell.adjusted(2, 2, -2, -2));
+                } else {
                     cellPainter_(painter, col, row, cell);
+                }
             }
-    }
-
-    if (marked()) {
-        // The current cell: a black and a white outline, seen on any colour.
-        const QRect cell = cellRect(current_.x(), current_.y()) & inner();
-        if (cell.intersects(area)) {
-            Outline(painter, cell, Qt::black);
-            Outline(painter, cell.adjusted(1, 1, -1, -1), Qt::white);
-        }
     }
 }
 
@@ -222,6 +282,7 @@ void CellGrid::finishStroke() {
 }
 
 void CellGrid::mousePressEvent(QMouseEvent* event) {
+    const Handling handling(*this);
     // A release lost to another window ends the stroke it belonged to.
     finishStroke();
     const std::optional<QPoint> cell = cellAt(event->position().toPoint());
@@ -242,6 +303,7 @@ void CellGrid::mousePressEvent(QMouseEvent* event) {
 }
 
 void CellGrid::mouseMoveEvent(QMouseEvent* event) {
+    const Handling handling(*this);
     const QPoint pos = event->position().toPoint();
     hover(cellAt(pos));
     if (stroking_ && event->buttons().testFlag(Qt::LeftButton))
@@ -254,6 +316,7 @@ void CellGrid::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CellGrid::keyPressEvent(QKeyEvent* event) {
+    const Handling handling(*this);
     QPoint to = current_;
     switch (event->key()) {
         case Qt::Key_Left:
@@ -320,6 +383,15 @@ TForm3::TForm3(TForm1& form1, Prompts& prompts)
 
 void TForm3::createControls() {
     setWindowTitle(kCaption);
+    captionTimer_ = new QTimer(this);
+    captionTimer_->setSingleShot(true);
+    captionTimer_->setInterval(kCaptionInterval);
+    connect(captionTimer_, &QTimer::timeout, this, [this] {
+        if (std::exchange(captionStale_, false)) {
+            showCaption();
+            captionTimer_->start();
+        }
+    });
     // Where Tahoma is missing, a narrow face keeps the texts inside their places.
     QFont font;
     font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed")});
@@ -613,6 +685,15 @@ void TForm3::showSection(int offset) {
 }
 
 void TForm3::updateCaption() {
+    if (captionTimer_->isActive()) {
+        captionStale_ = true;
+        return;
+    }
+    showCaption();
+    captionTimer_->start();
+}
+
+void TForm3::showCaption() {
     if (!pointer_) {
         setWindowTitle(kCaption);
         return;

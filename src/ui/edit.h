@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QPoint>
 #include <QRect>
+#include <QTimer>
 #include <array>
 #include <functional>
 #include <optional>
@@ -58,7 +59,9 @@ class CellGrid : public QWidget {
     QRect cellRect(int col, int row) const;
     std::optional<QPoint> cellAt(QPoint pos) const;
 
-    // Repaints one cell only.
+    // Repaints one cell only: at once when the change comes from the mouse or the
+    // keyboard, so that painting keeps up with the pointer; otherwise when the
+    // event loop next paints.
     void updateCell(int col, int row);
 
   signals:
@@ -92,6 +95,32 @@ class CellGrid : public QWidget {
     void selectAlong(QPoint to);
     void hover(std::optional<QPoint> cell);
     void finishStroke();
+    // Paints the frame and cells within `dirty`.
+    void paintArea(QPainter& painter, const QRect& dirty);
+    // Paints the pending cells at once.
+    void paintPending();
+    // Whether a sibling widget covers part of the grid, or the grid is not
+    // wholly inside its window.
+    bool covered() const;
+
+    // While an input handler runs, the cells it changes are gathered and painted
+    // together when it returns: neighbouring cells as one rectangle.
+    class Handling {
+      public:
+        explicit Handling(CellGrid& grid) : grid_(grid) { ++grid_.handling_; }
+        ~Handling() {
+            if (--grid_.handling_ == 0)
+                grid_.paintPending();
+        }
+        Handling(const Handling&) = delete;
+        Handling& operator=(const Handling&) = delete;
+
+      private:
+        CellGrid& grid_;
+    };
+    int handling_ = 0;
+    std::array<QRect, 4> pending_;
+    std::size_t pendingCount_ = 0;
 
     int columns_;
     int rows_;
@@ -171,7 +200,10 @@ class TForm3 : public QDialog {
     void setColour(int colour);
     void showDesignKind();
     void showSection(int offset);
+    // The caption follows the pointer, changing at most every 30 ms:
+    // a quick pointer would otherwise rewrite the title bar on every move.
     void updateCaption();
+    void showCaption();
     // An edit is one undo step between these two; a stroke of the mouse keeps one open.
     void beginStep();
     void endStep();
@@ -188,7 +220,9 @@ class TForm3 : public QDialog {
     int shownSection_ = 0;
     int paintPalette_ = 1;           // display palette of the paint in progress
     std::optional<QPoint> pointer_;  // cell under the pointer
-    std::optional<Step> open_;       // state before the edit in progress
+    QTimer* captionTimer_;
+    bool captionStale_ = false;
+    std::optional<Step> open_;  // state before the edit in progress
     int strokeDepth_ = 0;
     std::vector<Step> undo_;
     std::vector<Step> redo_;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -132,6 +133,7 @@ class TestPatternEditor : public QObject {
     void reopenResetsColourKeepsSectionAndGrid();
     void zeroPixelsStayZero();
     void dragPaintsEveryCellCrossed();
+    void screenShowsWhatInputPainted();
     void arrowKeysPaint();
     void undoRedo();
     void fillFourConnectedInSection();
@@ -391,6 +393,50 @@ void TestPatternEditor::dragPaintsEveryCellCrossed() {
     QCOMPARE(e.buffer(), expected);
 }
 
+// Clicks, drags and arrow keys paint their cells straight onto the window. What
+// the window then shows must be what painting the whole grid afresh shows, with
+// lines on and off; a widget laid over the grid keeps its place on top.
+void TestPatternEditor::screenShowsWhatInputPainted() {
+    Editing e(Flat(2));
+    CellGrid* grid = e.editor->StringGrid1;
+    grid->setFocus();
+    auto onScreen = [&] {
+        const QRect at(grid->mapTo(e.editor, QPoint(0, 0)), grid->size());
+        return e.editor->screen()
+            ->grabWindow(e.editor->winId(), at.x(), at.y(), at.width(), at.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    auto afresh = [&] { return grid->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    for (const int lines : {0, 1}) {
+        e.editor->RadioGroup2Items[lines ? 0 : 1]->click();  // On, Off
+        QCoreApplication::processEvents();
+        e.pickRow(6);
+        e.click(3, 3);
+        e.drag(QPoint(5, 5), Centre(grid, 9, 8));
+        QTest::keyClick(grid, Qt::Key_Right);
+        QTest::keyClick(grid, Qt::Key_Down);
+        e.click(31, 31);
+        QCOMPARE(onScreen(), afresh());
+    }
+
+    QWidget cover(e.editor);
+    cover.setAutoFillBackground(true);
+    QPalette red;
+    red.setColor(QPalette::Window, Qt::red);
+    cover.setPalette(red);
+    cover.setGeometry(QRect(grid->mapTo(e.editor, Centre(grid, 14, 14)), QSize(30, 30)));
+    cover.show();
+    QCoreApplication::processEvents();
+    e.drag(QPoint(12, 14), Centre(grid, 20, 14));  // along row 14, partly under the cover
+    const QPoint inside = grid->mapTo(e.editor, Centre(grid, 15, 14) + QPoint(0, 3));
+    QCOMPARE(e.editor->screen()
+                 ->grabWindow(e.editor->winId(), inside.x(), inside.y(), 1, 1)
+                 .toImage()
+                 .pixel(0, 0),
+             QColor(Qt::red).rgb());
+}
+
 void TestPatternEditor::arrowKeysPaint() {
     const Bytes original = Flat(1);
     Editing e(original);
@@ -522,12 +568,15 @@ void TestPatternEditor::captionFollowsPointer() {
     CellGrid* grid = e.editor->StringGrid1;
     e.pickRow(4);
     SendMouse(grid, QEvent::MouseMove, Centre(grid, 12, 30), Qt::NoButton, Qt::NoButton);
-    QCOMPARE(e.editor->windowTitle(), QStringLiteral("Pattern Editor \u2014 (12, 30) colour 5"));
+    // The caption changes at most every 30 ms, then shows the latest.
+    QTRY_COMPARE(e.editor->windowTitle(),
+                 QStringLiteral("Pattern Editor \u2014 (12, 30) colour 5"));
     e.click(12, 30, Qt::RightButton);  // the colour shown follows a pick
-    QCOMPARE(e.editor->windowTitle(), QStringLiteral("Pattern Editor \u2014 (12, 30) colour 1"));
+    QTRY_COMPARE(e.editor->windowTitle(),
+                 QStringLiteral("Pattern Editor \u2014 (12, 30) colour 1"));
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(grid, &leave);
-    QCOMPARE(e.editor->windowTitle(), QStringLiteral("Pattern Editor"));
+    QTRY_COMPARE(e.editor->windowTitle(), QStringLiteral("Pattern Editor"));
 }
 
 void TestPatternEditor::updateThenSaveKeepsChecksumsValid() {
