@@ -47,18 +47,12 @@ void ConvertPreview::paintEvent(QPaintEvent*) {
 // --------------------------------------------------------------------- TForm6
 
 TForm6::TForm6(Prompts& prompts, QWidget* parent)
-    : QDialog(parent,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      prompts_(prompts) {
+    : QDialog(parent, kToolWindowFlags), prompts_(prompts) {
     setWindowTitle(QStringLiteral("ACS to PAT Converter"));
-    setFixedSize(kClientWidth, kClientHeight);
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
     setFont(font);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    SetFixedWhiteFace(*this, kClientWidth, kClientHeight);
 
     Button1 = new QPushButton(QStringLiteral("Open"), this);
     Button1->setObjectName(QStringLiteral("Button1"));

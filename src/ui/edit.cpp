@@ -374,10 +374,7 @@ void CellGrid::hover(std::optional<QPoint> cell) {
 // ---------------------------------------------------------------------- TForm3
 
 TForm3::TForm3(TForm1& form1, Prompts& prompts)
-    : QDialog(&form1,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      form1_(form1),
-      prompts_(prompts) {
+    : QDialog(&form1, kToolWindowFlags), form1_(form1), prompts_(prompts) {
     createControls();
 }
 
@@ -392,11 +389,7 @@ void TForm3::createControls() {
             captionTimer_->start();
         }
     });
-    // Where Tahoma is missing, a narrow face keeps the texts inside their places.
-    QFont font;
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed")});
-    font.setPixelSize(11);
-    setFont(font);
+    SetNarrowTahoma(*this);
     SetFixedWhiteFace(*this, kClientWidth, kClientHeight);
     CentreOnScreen(*this);
 

@@ -143,10 +143,7 @@ QString EstimateHeaderText(const QString& header, const QString& name, long long
 // ---------------------------------------------------------------------- TForm9
 
 TForm9::TForm9(TForm1& main, Prompts& prompts, QWidget* parent)
-    : QDialog(parent,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      main_(main),
-      prompts_(prompts) {
+    : QDialog(parent, kToolWindowFlags), main_(main), prompts_(prompts) {
     createControls();
     FormCreate();
 }

@@ -51,20 +51,13 @@ class TypingLimit : public QValidator {
 }  // namespace
 
 TForm5::TForm5(TForm1& form1, Prompts& prompts)
-    : QDialog(&form1,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      form1_(form1),
-      prompts_(prompts) {
+    : QDialog(&form1, kToolWindowFlags), form1_(form1), prompts_(prompts) {
     createControls();
 }
 
 void TForm5::createControls() {
     setWindowTitle(QStringLiteral("Pattern Name Editor"));
-    // Where Tahoma is missing, a narrow face keeps the texts inside their places.
-    QFont font;
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed")});
-    font.setPixelSize(11);
-    setFont(font);
+    SetNarrowTahoma(*this);
     SetFixedWhiteFace(*this, kClientWidth, kClientHeight);
     CentreOnScreen(*this);
 

@@ -13,6 +13,8 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include "windowlook.h"
+
 // Resources of a static library must be registered by name, outside any namespace.
 static void InitPaperResources() {
     Q_INIT_RESOURCE(quiltmark);
@@ -111,20 +113,13 @@ class PaperPage : public QWebEnginePage {
 }  // namespace
 
 TForm11::TForm11(TForm9& editor, const QString& paperHost)
-    : QWidget(&editor,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      editor_(editor),
-      host_(paperHost.trimmed()) {
+    : QWidget(&editor, kToolWindowFlags), editor_(editor), host_(paperHost.trimmed()) {
     InitPaperResources();
     setWindowTitle(QStringLiteral("Paper Style"));
     QFont font(editor.font());
     font.setPixelSize(11);
     setFont(font);
-    setFixedSize(kClientWidth, kClientHeight);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    SetFixedWhiteFace(*this, kClientWidth, kClientHeight);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));

@@ -55,11 +55,7 @@ TForm4::TForm4(TForm1& main, Prompts& prompts)
       main_(main),
       prompts_(prompts) {
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setFixedSize(kClientWidth, kClientHeight);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    SetFixedWhiteFace(*this, kClientWidth, kClientHeight);
 
     // The cards first: the sections lie over them.
     auto picture = [this](const char* name, int x, int y, int w, int h) {

@@ -1,9 +1,17 @@
 #include "windowlook.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
+
+void SetNarrowTahoma(QWidget& window) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed")});
+    font.setPixelSize(11);
+    window.setFont(font);
+}
 
 void SetFixedWhiteFace(QWidget& window, int width, int height) {
     window.setFixedSize(width, height);

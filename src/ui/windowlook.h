@@ -2,7 +2,17 @@
 
 // The look the program's windows share.
 
+#include <Qt>
+
 class QWidget;
+
+// A small tool window with a caption and a close button only.
+inline constexpr Qt::WindowFlags kToolWindowFlags =
+    Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+// Tahoma at 11 pixels, or where it is missing a narrow face that keeps the
+// texts inside the places they were given.
+void SetNarrowTahoma(QWidget& window);
 
 // Gives `window` a fixed client size and a white face.
 void SetFixedWhiteFace(QWidget& window, int width, int height);

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <cstdint>
 #include <filesystem>
@@ -31,6 +32,17 @@ using qmtest::FileSizeLimit;
 
 inline QString Q(const fs::path& path) {
     return QString::fromStdString(path.string());
+}
+
+// The names of the files in `folder`, sorted; none when there is no such folder.
+inline QStringList FilesIn(const fs::path& folder) {
+    QStringList names;
+    if (!fs::is_directory(folder))
+        return names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.append(QString::fromStdString(entry.path().filename().string()));
+    names.sort();
+    return names;
 }
 
 // Pixel value of (x, y) in a section: 8 x 8 tiles of 32 bytes, four across; four

@@ -13,14 +13,6 @@ namespace {
 
 const QString kError2 = QStringLiteral("Error 2: Error copying to temporary file");
 
-QStringList FilesIn(const fs::path& folder) {
-    QStringList names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.append(QString::fromStdString(entry.path().filename().string()));
-    names.sort();
-    return names;
-}
-
 }  // namespace
 
 class TestFileCommands : public QObject {

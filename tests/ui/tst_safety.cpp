@@ -20,16 +20,6 @@ using Unsaved = Prompts::Unsaved;
 const QString kQuestion = QStringLiteral("Save changes to \"save.dat\" before closing?");
 const QString kSureToSave = QStringLiteral("Are you sure you want to save?");
 
-QStringList FilesIn(const fs::path& folder) {
-    QStringList names;
-    if (!fs::is_directory(folder))
-        return names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.append(QString::fromStdString(entry.path().filename().string()));
-    names.sort();
-    return names;
-}
-
 // Imports KnownRecord(seed) into the current slot through the Import command.
 void ImportKnown(Fixture& f, int seed) {
     const fs::path pat = f.user / ("known" + std::to_string(seed) + ".pat");

@@ -113,15 +113,6 @@ void WriteAll(const fs::path& path, const QByteArray& bytes) {
     qmtest::WriteFile(path, Bytes(bytes.begin(), bytes.end()));
 }
 
-// The files in `folder`, by name.
-QStringList FilesIn(const fs::path& folder) {
-    QStringList names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.append(QString::fromStdString(entry.path().filename().string()));
-    names.sort();
-    return names;
-}
-
 // The window opened without a save: nothing selected or drawn, nothing to save.
 void VerifyNoSave(Fixture& f) {
     TForm1& form = *f.form;
