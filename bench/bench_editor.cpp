@@ -16,11 +16,14 @@
 #include <memory>
 #include <string>
 
-#include "edit.h"
-#include "prompts.h"
-#include "quiltmarkform.h"
+#include "app/prompts.h"
+#include "app/savedocument.h"
+#include "app/selection.h"
 #include "ratioreporter.h"
 #include "synthsave.h"
+#include "widgets/cellgrid.h"
+#include "windows/mainwindow.h"
+#include "windows/patterneditor.h"
 
 namespace {
 
@@ -51,38 +54,37 @@ class PaintMeter : public QObject {
 struct Program {
     qmtest::TempDir folder;
     ScriptedPrompts prompts;
-    std::unique_ptr<TForm1> form;
-    TForm3* editor = nullptr;
+    SaveDocument document{QString::fromStdString(folder.path().string()), {}};
+    Selection selection;
+    std::unique_ptr<MainWindow> form;
+    PatternEditor* editor = nullptr;
     PaintMeter meter;
 
     Program() {
         const auto save = folder / "save.dat";
         qmtest::WriteFile(save, qmtest::MakeSyntheticSave());
         prompts.openFiles.append(QString::fromStdString(save.string()));
-        TForm1::Setup setup;
-        setup.workingFolder = QString::fromStdString(folder.path().string());
+        MainWindow::Setup setup;
         setup.prompts = &prompts;
         setup.requestEnd = [] {};
-        form = std::make_unique<TForm1>(setup);
-        form->SelectSlot(qmtest::kKnownSlot2);
-        form->Form3 = editor = new TForm3(*form, prompts);
+        form = std::make_unique<MainWindow>(document, selection, setup);
+        form->selectSlot(qmtest::kKnownSlot2);
+        form->patternEditor = editor = new PatternEditor(document, selection, prompts, form.get());
         editor->show();
         // Painting starts once the platform shows the window.
         for (int i = 0;
              i < 1000 && !(editor->windowHandle() && editor->windowHandle()->isExposed()); ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QCoreApplication::processEvents();
-        editor->StringGrid1->installEventFilter(&meter);
+        editor->pixelGrid->installEventFilter(&meter);
         mouse(QEvent::MouseButtonPress, 10, 10, Qt::LeftButton);
         flush();
     }
 
-    QPoint centre(int col, int row) const {
-        return editor->StringGrid1->cellRect(col, row).center();
-    }
+    QPoint centre(int col, int row) const { return editor->pixelGrid->cellRect(col, row).center(); }
 
     void mouse(QEvent::Type type, int col, int row, Qt::MouseButton button) {
-        CellGrid* grid = editor->StringGrid1;
+        CellGrid* grid = editor->pixelGrid;
         const QPoint at = centre(col, row);
         QMouseEvent event(type, at, grid->mapToGlobal(at), button, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(grid, &event);
@@ -117,7 +119,7 @@ void BM_CellRepaint(benchmark::State& state) {
     Program& p = *program;
     p.meter.reset();
     for (auto _ : state) {
-        p.editor->StringGrid1->updateCell(20, 20);
+        p.editor->pixelGrid->updateCell(20, 20);
         p.flush();
     }
     state.counters["pixels painted"] =
@@ -129,7 +131,7 @@ void BM_FullRepaint(benchmark::State& state) {
     Program& p = *program;
     p.meter.reset();
     for (auto _ : state) {
-        p.editor->StringGrid1->update();
+        p.editor->pixelGrid->update();
         p.flush();
     }
     state.counters["pixels painted"] =

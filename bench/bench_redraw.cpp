@@ -14,9 +14,12 @@
 #include <memory>
 #include <string>
 
-#include "prompts.h"
-#include "quiltmarkform.h"
+#include "app/prompts.h"
+#include "app/savedocument.h"
+#include "app/selection.h"
 #include "synthsave.h"
+#include "widgets/sectionpicture.h"
+#include "windows/mainwindow.h"
 
 namespace {
 
@@ -24,31 +27,35 @@ namespace {
 struct Program {
     qmtest::TempDir folder;
     ScriptedPrompts prompts;
-    std::unique_ptr<TForm1> form;
+    SaveDocument document{QString::fromStdString(folder.path().string()), {}};
+    Selection selection;
+    std::unique_ptr<MainWindow> form;
 
     Program() {
         const auto save = folder / "save.dat";
         qmtest::WriteFile(save, qmtest::MakeSyntheticSave());
         prompts.openFiles.append(QString::fromStdString(save.string()));
-        TForm1::Setup setup;
-        setup.workingFolder = QString::fromStdString(folder.path().string());
+        MainWindow::Setup setup;
         setup.prompts = &prompts;
         setup.requestEnd = [] {};
-        form = std::make_unique<TForm1>(setup);
-        form->SelectSlot(qmtest::kKnownSlot2);
+        form = std::make_unique<MainWindow>(document, selection, setup);
+        form->selectSlot(qmtest::kKnownSlot2);
     }
 };
 
 Program* program = nullptr;
 
 void BM_Redraw(benchmark::State& state) {
-    TForm1& form = *program->form;
+    MainWindow& form = *program->form;
+    const SaveDocument& document = program->document;
+    const int slot = form.currentSlot();
     int palette = 0;
     for (auto _ : state) {
-        form.DrawPatt(form.Image1, 0, palette);
-        form.DrawPatt(form.Image2, 1, palette);
-        form.DrawPatt(form.Image3, 2, palette);
-        form.DrawPatt(form.Image4, 3, palette);
+        for (int s = 0; s < 4; ++s) {
+            SectionPicture* picture = form.sectionPictures[static_cast<std::size_t>(s)];
+            document.drawSection(slot, s, palette, picture->canvas());
+            picture->update();
+        }
         benchmark::ClobberMemory();
         palette = (palette + 1) % 17;
     }

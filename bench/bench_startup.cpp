@@ -22,10 +22,12 @@
 #include <string>
 #include <vector>
 
-#include "prompts.h"
-#include "quiltmarkform.h"
+#include "app/prompts.h"
+#include "app/savedocument.h"
+#include "app/selection.h"
+#include "app/updatecheck.h"
 #include "synthsave.h"
-#include "updatecheck.h"
+#include "windows/mainwindow.h"
 
 namespace {
 
@@ -51,24 +53,26 @@ int RunChild(int argc, char** argv) {
         std::fflush(stdout);
         std::_Exit(0);
     };
-    TForm1::Setup setup;
-    setup.workingFolder = QString::fromStdString(folder.path().string());
-    setup.screenshotFolder = setup.workingFolder;
-    setup.downloadFolder = setup.workingFolder;
+    const QString working = QString::fromStdString(folder.path().string());
+    SaveDocument document(working, {});
+    Selection selection;
+    MainWindow::Setup setup;
+    setup.screenshotFolder = working;
+    setup.downloadFolder = working;
     setup.prompts = &prompts;
     setup.requestEnd = [] {};
     // The step as the program entry sets it, timed on its own (its creation too).
     const long long created = MonotonicNs();
     if (auto check = UpdateCheckStep(host == QLatin1String("-") ? QString() : host)) {
         const long long creation = MonotonicNs() - created;
-        setup.beforeLoad = [check, creation, &checkNs](TForm1& form) {
+        setup.beforeLoad = [check, creation, &checkNs](const StartupContext& context) {
             const long long from = MonotonicNs();
-            const bool goOn = check(form);
+            const bool goOn = check(context);
             checkNs = creation + MonotonicNs() - from;
             return goOn;
         };
     }
-    TForm1 form(setup);
+    MainWindow form(document, selection, setup);
     // Only reached when the dialog was never asked for.
     std::fprintf(stderr, "start-up did not reach the save-open dialog: %s\n",
                  qPrintable(prompts.errors().join(QStringLiteral("; "))));

@@ -119,14 +119,14 @@ void Import(const Invocation& in) {
         qm::PatternRecord record;
         if (picture) {
             record = qm::PatternRecord::FromBytes(
-                std::span(save).subspan(qm::SetOffset(slot), qm::kPatternRecordSize));
+                std::span(save).subspan(qm::PatternOffset(slot), qm::kPatternRecordSize));
             // Under automatic, a tie goes to the palette the slot has now.
             quantised = QuantisePictureFile(in.args[2], options, record.PaletteIndex() + 1);
             qm::ApplyQuantised(record, *quantised);
         } else
             record = *patFile;
         std::copy(record.bytes.begin(), record.bytes.end(),
-                  save.begin() + static_cast<std::ptrdiff_t>(qm::SetOffset(slot)));
+                  save.begin() + static_cast<std::ptrdiff_t>(qm::PatternOffset(slot)));
         for (const qm::ChecksumRegion& region : qm::kChecksumRegions)
             qm::StoreChecksum(save, region, qm::RegionChecksum(save, region));
     };

@@ -54,20 +54,20 @@ constexpr std::array<std::array<Rgb, 15>, 16> kPalettes{{
       0x808080, 0xEFE7E7, 0x7B7C56, 0xE9EAED, 0x6B6B6B, 0xFFFFFF}},
 }};
 
-Rgb ColorFind(int number, int palette) {
+Rgb PaletteColour(int number, int palette) {
     if (number < 0 || number > 14 || palette < 1 || palette > 16)
         return kNoColour;
     return kPalettes[static_cast<std::size_t>(palette - 1)][static_cast<std::size_t>(number)];
 }
 
-int SetPalette(int itemindex) {
+int PaletteNumber(int itemindex) {
     return itemindex + 1;
 }
 
 int EffectivePalette(int selectorIndex, std::uint8_t paletteIndex) {
     if (selectorIndex >= 1 && selectorIndex <= 16)
         return selectorIndex;
-    return SetPalette(paletteIndex);
+    return PaletteNumber(paletteIndex);
 }
 
 }  // namespace qm

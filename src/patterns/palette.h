@@ -15,15 +15,15 @@ inline constexpr Rgb kNoColour = 0xD4D0C8;
 extern const std::array<std::array<Rgb, 15>, 16> kPalettes;
 
 // Colour `number` (0..14) of palette `palette` (1..16); kNoColour outside.
-Rgb ColorFind(int number, int palette);
+Rgb PaletteColour(int number, int palette);
 
 // Palette number of a zero-based palette index: itemindex + 1.
-int SetPalette(int itemindex);
+int PaletteNumber(int itemindex);
 
 // The palette number a record is drawn in, for the main window's palette
 // selector index: 1..16 names that palette; 0 ("Default") and -1 (typed text
 // matching no item) mean the record's own, paletteIndex + 1. The result may be
-// outside 1..16 (a stored PaletteIndex above 15), which ColorFind shows as kNoColour.
+// outside 1..16 (a stored PaletteIndex above 15), which PaletteColour shows as kNoColour.
 int EffectivePalette(int selectorIndex, std::uint8_t paletteIndex);
 
 }  // namespace qm

@@ -18,7 +18,7 @@ void WritePatFile(const fs::path& path, const PatternRecord& record) {
 }
 
 void ImportPattern(SaveWindow& window, int itemindex, const fs::path& path) {
-    SetOffset(itemindex);  // a bad index fails before the file is touched
+    PatternOffset(itemindex);  // a bad index fails before the file is touched
     // The whole file is read before the slot is changed, so a failed read
     // leaves every byte of the slot as it was.
     const PatternRecord record = ReadPatFile(path);

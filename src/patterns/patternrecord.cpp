@@ -98,21 +98,21 @@ bool EmptySlot(std::span<const std::uint8_t> record) {
 }
 
 bool EmptySlot(const SaveWindow& window, int itemindex) {
-    const std::uint32_t offset = SetOffset(itemindex);
+    const std::uint32_t offset = PatternOffset(itemindex);
     return window.at(offset + kPaletteIndexOffset) == 0 && window.at(offset) == 0;
 }
 
 PatternRecord ReadRecord(const SaveWindow& window, int itemindex) {
-    return PatternRecord::FromBytes(window.bytes(SetOffset(itemindex), kPatternRecordSize));
+    return PatternRecord::FromBytes(window.bytes(PatternOffset(itemindex), kPatternRecordSize));
 }
 
 void WriteRecord(SaveWindow& window, int itemindex, const PatternRecord& record) {
-    const auto dst = window.bytes(SetOffset(itemindex), kPatternRecordSize);
+    const auto dst = window.bytes(PatternOffset(itemindex), kPatternRecordSize);
     std::copy(record.bytes.begin(), record.bytes.end(), dst.begin());
 }
 
 void StoreRecord(SaveImage& save, int itemindex, const PatternRecord& record) {
-    const std::uint32_t offset = SetOffset(itemindex);
+    const std::uint32_t offset = PatternOffset(itemindex);
     // The file first: a failed write must not leave the window ahead of it.
     save.workingCopy().writeAt(offset, record.bytes);
     WriteRecord(save.window(), itemindex, record);

@@ -18,7 +18,7 @@ SectionColours RenderSectionInPalette(std::span<const std::uint8_t> record, int 
     // One lookup per pixel value; value 0 names no colour.
     std::array<Rgb, 16> colourOf{};
     for (int v = 0; v < 16; ++v)
-        colourOf[static_cast<std::size_t>(v)] = ColorFind(v - 1, palette);
+        colourOf[static_cast<std::size_t>(v)] = PaletteColour(v - 1, palette);
 
     // Walk the section's bytes in storage order: 16 tiles of 8 rows of 4 bytes.
     SectionColours out;

@@ -12,7 +12,7 @@ namespace qm {
 using SectionColours = std::array<Rgb, 32 * 32>;
 
 // Colours of `section` (0..3) of a 2176-byte record in palette number `palette`
-// (outside 1..16 every pixel is kNoColour). Pixel value v takes ColorFind(v - 1, palette).
+// (outside 1..16 every pixel is kNoColour). Pixel value v takes PaletteColour(v - 1, palette).
 SectionColours RenderSectionInPalette(std::span<const std::uint8_t> record, int section,
                                       int palette);
 

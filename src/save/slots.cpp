@@ -6,15 +6,15 @@
 
 namespace qm {
 
-std::uint32_t SetOffset(int itemindex) {
+std::uint32_t PatternOffset(int itemindex) {
     if (itemindex < 0 || itemindex >= kSlotCount)
-        throw std::out_of_range("SetOffset: no pattern slot " + std::to_string(itemindex));
+        throw std::out_of_range("PatternOffset: no pattern slot " + std::to_string(itemindex));
     return PatternSlotTable[static_cast<std::size_t>(itemindex)].offset;
 }
 
-int GetPlayer(int itemindex) {
+int SlotOwner(int itemindex) {
     if (itemindex < 0 || itemindex > 59)
-        throw std::out_of_range("GetPlayer: slot " + std::to_string(itemindex) + " has no owner");
+        throw std::out_of_range("SlotOwner: slot " + std::to_string(itemindex) + " has no owner");
     if (itemindex < 32)
         return itemindex / 8;
     return itemindex < 52 ? 4 : 5;

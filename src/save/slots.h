@@ -64,11 +64,11 @@ inline constexpr std::array<PatternSlot, kSlotCount> PatternSlotTable = detail::
 
 // File offset of the pattern record of list index `itemindex` (0..315).
 // Throws std::out_of_range for any other index.
-std::uint32_t SetOffset(int itemindex);
+std::uint32_t PatternOffset(int itemindex);
 
 // Owner group of a slot: 0..3 for the players' slots, 4 for NPC, 5 for G.
 // Defined for list indexes 0..59; throws std::out_of_range otherwise.
-int GetPlayer(int itemindex);
+int SlotOwner(int itemindex);
 
 // List index of a label such as "SP2-7" (exact, case-insensitive), if any.
 std::optional<int> FindSlot(std::string_view label);

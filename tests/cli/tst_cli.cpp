@@ -542,7 +542,7 @@ class TestCli : public QObject {
         QCOMPARE(qmtest::GetRecord(result, 315), qmtest::KnownRecord(1));
         QVERIFY(qmtest::ChecksumsValid(result));
         // Nothing else changed but the record and region 6's checksum.
-        const std::size_t at = qm::SetOffset(315), field = qm::kChecksumRegions[5].field;
+        const std::size_t at = qm::PatternOffset(315), field = qm::kChecksumRegions[5].field;
         for (std::size_t i = 0; i < result.size(); ++i) {
             if ((i >= at && i < at + qm::kPatternRecordSize) || (i >= field && i < field + 4))
                 continue;
@@ -795,9 +795,9 @@ class TestCli : public QObject {
     void checksumsFindAndFixMismatches() {
         qmtest::TempDir dir;
         Bytes tampered = save_;
-        tampered[0x9804 + 30107] ^= 0xFF;          // last data byte of player 2
-        tampered[qm::SetOffset(200) + 5] ^= 0x01;  // a pixel in region 6
-        tampered[qm::SetOffset(40) + 7] ^= 0x01;   // an NPC slot: in no region
+        tampered[0x9804 + 30107] ^= 0xFF;              // last data byte of player 2
+        tampered[qm::PatternOffset(200) + 5] ^= 0x01;  // a pixel in region 6
+        tampered[qm::PatternOffset(40) + 7] ^= 0x01;   // an NPC slot: in no region
         const fs::path copy = CopyOfSave(dir, tampered);
 
         Result r = RunCli({"checksums", Q(copy)});
@@ -901,7 +901,7 @@ class TestCli : public QObject {
                 for (int x = 0; x < 32; ++x) {
                     const QRgb want =
                         0xFF000000u |
-                        qm::ColorFind(PixelValue(record, section, x, y) - 1, paletteNumber);
+                        qm::PaletteColour(PixelValue(record, section, x, y) - 1, paletteNumber);
                     for (int dy = 0; dy < scale; ++dy) {
                         for (int dx = 0; dx < scale; ++dx) {
                             const QRgb got =

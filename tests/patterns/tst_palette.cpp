@@ -1,4 +1,4 @@
-// The palette table, ColorFind and the palette selector rule.
+// The palette table, PaletteColour and the palette selector rule.
 
 #include <QtTest>
 
@@ -48,22 +48,22 @@ class TestPalette : public QObject {
         QFETCH(int, number);
         QFETCH(int, palette);
         QFETCH(uint, rgb);
-        QCOMPARE(qm::ColorFind(number, palette), qm::Rgb{rgb});
+        QCOMPARE(qm::PaletteColour(number, palette), qm::Rgb{rgb});
     }
 
     // Black at colour 4 and white at colour 14 everywhere but in palette 14,
-    // which has no black at all; and the table agrees with ColorFind.
+    // which has no black at all; and the table agrees with PaletteColour.
     void blackAndWhite() {
         for (int p = 1; p <= 16; ++p) {
             for (int n = 0; n < 15; ++n)
-                QCOMPARE(qm::ColorFind(n, p), qm::kPalettes[p - 1][n]);
+                QCOMPARE(qm::PaletteColour(n, p), qm::kPalettes[p - 1][n]);
             if (p == 14) {
                 for (int n = 0; n < 15; ++n)
-                    QVERIFY(qm::ColorFind(n, p) != 0x000000u);
+                    QVERIFY(qm::PaletteColour(n, p) != 0x000000u);
                 continue;
             }
-            QCOMPARE(qm::ColorFind(4, p), qm::Rgb{0x000000});
-            QCOMPARE(qm::ColorFind(14, p), qm::Rgb{0xFFFFFF});
+            QCOMPARE(qm::PaletteColour(4, p), qm::Rgb{0x000000});
+            QCOMPARE(qm::PaletteColour(14, p), qm::Rgb{0xFFFFFF});
         }
     }
 
@@ -91,8 +91,8 @@ class TestPalette : public QObject {
     }
 
     void setPalette() {
-        QCOMPARE(qm::SetPalette(0), 1);
-        QCOMPARE(qm::SetPalette(15), 16);
+        QCOMPARE(qm::PaletteNumber(0), 1);
+        QCOMPARE(qm::PaletteNumber(15), 16);
     }
 };
 

@@ -28,7 +28,7 @@ Bytes WindowBytes(const qm::SaveWindow& w) {
 }
 
 Bytes SlotBytes(const qm::SaveWindow& w, int itemindex) {
-    const auto s = w.bytes(qm::SetOffset(itemindex), qm::kPatternRecordSize);
+    const auto s = w.bytes(qm::PatternOffset(itemindex), qm::kPatternRecordSize);
     return Bytes(s.begin(), s.end());
 }
 
@@ -62,7 +62,7 @@ class TestPatFile : public QObject {
 
         // Only the target slot changed.
         const Bytes after = WindowBytes(w);
-        const std::size_t start = qm::SetOffset(qmtest::kEmptySlot2) - qm::kWindowStart;
+        const std::size_t start = qm::PatternOffset(qmtest::kEmptySlot2) - qm::kWindowStart;
         for (std::size_t i = 0; i < after.size(); ++i)
             if (i < start || i >= start + qm::kPatternRecordSize)
                 QCOMPARE(after[i], before[i]);
@@ -86,8 +86,9 @@ class TestPatFile : public QObject {
 
         qm::ImportPattern(w, qmtest::kEmptySlot, dir / "long.pat");
         QVERIFY(SlotBytes(w, qmtest::kEmptySlot) == qmtest::KnownRecord(7));
-        QCOMPARE(w.at(qm::SetOffset(qmtest::kEmptySlot) + qm::kPatternRecordSize),
-                 SyntheticWindow().at(qm::SetOffset(qmtest::kEmptySlot) + qm::kPatternRecordSize));
+        QCOMPARE(
+            w.at(qm::PatternOffset(qmtest::kEmptySlot) + qm::kPatternRecordSize),
+            SyntheticWindow().at(qm::PatternOffset(qmtest::kEmptySlot) + qm::kPatternRecordSize));
     }
 
     // A file that cannot be imported leaves the whole window as it was, and

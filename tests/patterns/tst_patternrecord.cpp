@@ -286,7 +286,7 @@ class TestPatternRecord : public QObject {
         qm::WriteRecord(window, itemindex, r);
         QVERIFY(qm::ReadRecord(window, itemindex).bytes == r.bytes);
 
-        const std::size_t start = qm::SetOffset(itemindex) - qm::kWindowStart;
+        const std::size_t start = qm::PatternOffset(itemindex) - qm::kWindowStart;
         for (std::size_t i = 0; i < before.size(); ++i) {
             const bool inSlot = i >= start && i < start + qm::kPatternRecordSize;
             QCOMPARE(window.all()[i], inSlot ? r.bytes[i - start] : before[i]);

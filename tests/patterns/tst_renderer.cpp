@@ -32,8 +32,8 @@ class TestRenderer : public QObject {
         PatternRecord r;
         r.bytes[0] = 0x2F;
         const qm::SectionColours c = qm::RenderSection(r.bytes, 0, 0);
-        QCOMPARE(c[0], qm::ColorFind(1, 1));
-        QCOMPARE(c[1], qm::ColorFind(14, 1));
+        QCOMPARE(c[0], qm::PaletteColour(1, 1));
+        QCOMPARE(c[1], qm::PaletteColour(14, 1));
         QCOMPARE(c[2], qm::kNoColour);  // pixel value 0
     }
 
@@ -50,7 +50,7 @@ class TestRenderer : public QObject {
             const qm::SectionColours c = qm::RenderSectionInPalette(r.bytes, section, palette);
             for (int y = 0; y < 32; ++y)
                 for (int x = 0; x < 32; ++x) {
-                    const qm::Rgb want = qm::ColorFind(r.Pixel(section, x, y) - 1, palette);
+                    const qm::Rgb want = qm::PaletteColour(r.Pixel(section, x, y) - 1, palette);
                     if (c[y * 32 + x] != want)
                         QFAIL(qPrintable(
                             QString("pixel (%1, %2) in palette %3").arg(x).arg(y).arg(palette)));

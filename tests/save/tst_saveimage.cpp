@@ -193,10 +193,10 @@ class TestSaveImage : public QObject {
         QVERIFY(Equal(image.window().all(), Range(saved, kWindowStart, kWindowEnd)));
 
         // A second Save in a row works on the same working copy.
-        image.window().at(SetOffset(200)) = 0x42;
+        image.window().at(PatternOffset(200)) = 0x42;
         QCOMPARE(image.save(), SaveImage::SaveResult::Saved);
         const Bytes second = qmtest::ReadFile(f.savePath);
-        QCOMPARE(second[SetOffset(200)], std::uint8_t(0x42));
+        QCOMPARE(second[PatternOffset(200)], std::uint8_t(0x42));
         QVERIFY(qmtest::ChecksumsValid(second));
         QVERIFY(image.end());
     }
@@ -240,7 +240,7 @@ class TestSaveImage : public QObject {
         Fixture f;
         SaveImage image(f.exeDir);
         QCOMPARE(image.load(f.savePath), SaveImage::LoadResult::Loaded);
-        image.window().at(SetOffset(100)) ^= 0xFF;
+        image.window().at(PatternOffset(100)) ^= 0xFF;
         {
             FileSizeLimit limit(1 << 20);  // the write-back fits, the 2 MiB copy does not
             QCOMPARE(image.save(), SaveImage::SaveResult::CopyFailed);
@@ -253,12 +253,12 @@ class TestSaveImage : public QObject {
             ++files;
         QCOMPARE(files, std::size_t(2));  // the save and the app folder
         QVERIFY(image.loaded());
-        QCOMPARE(image.window().at(SetOffset(100)),
-                 std::uint8_t(f.original[SetOffset(100)] ^ 0xFF));
+        QCOMPARE(image.window().at(PatternOffset(100)),
+                 std::uint8_t(f.original[PatternOffset(100)] ^ 0xFF));
 
         QCOMPARE(image.save(), SaveImage::SaveResult::Saved);
         const Bytes saved = qmtest::ReadFile(f.savePath);
-        QCOMPARE(saved[SetOffset(100)], std::uint8_t(f.original[SetOffset(100)] ^ 0xFF));
+        QCOMPARE(saved[PatternOffset(100)], std::uint8_t(f.original[PatternOffset(100)] ^ 0xFF));
         QVERIFY(qmtest::ChecksumsValid(saved));
     }
 
@@ -307,7 +307,7 @@ class TestSaveImage : public QObject {
         SaveImage image(f.exeDir);
         QCOMPARE(image.load(f.savePath), SaveImage::LoadResult::Loaded);
         QVERIFY(!image.changedOnDisk());
-        image.window().at(SetOffset(200)) ^= 0xFF;
+        image.window().at(PatternOffset(200)) ^= 0xFF;
         const Bytes copyBefore = qmtest::ReadFile(f.exeDir / "save.tmp");
 
         const Bytes theirs = GameProgress(f.original);
@@ -333,7 +333,7 @@ class TestSaveImage : public QObject {
             QCOMPARE(image.save(), SaveImage::SaveResult::Saved);
         }
         const Bytes saved = qmtest::ReadFile(f.savePath);
-        QCOMPARE(saved[SetOffset(200)], std::uint8_t(f.original[SetOffset(200)] ^ 0xFF));
+        QCOMPARE(saved[PatternOffset(200)], std::uint8_t(f.original[PatternOffset(200)] ^ 0xFF));
         QVERIFY(qmtest::ChecksumsValid(saved));
         // What was just saved is the new reference.
         QVERIFY(!image.changedOnDisk());
@@ -346,7 +346,7 @@ class TestSaveImage : public QObject {
         Fixture f;
         SaveImage image(f.exeDir);
         QCOMPARE(image.load(f.savePath), SaveImage::LoadResult::Loaded);
-        image.window().at(SetOffset(200)) ^= 0xFF;
+        image.window().at(PatternOffset(200)) ^= 0xFF;
         const Bytes theirs = GameProgress(f.original);
         bool written = false;
         TestHooks().step = [&](std::string_view step, const fs::path&) {
@@ -363,8 +363,8 @@ class TestSaveImage : public QObject {
         const std::optional<FileFingerprint> changed = image.changedOnDisk();
         QVERIFY(changed);
         QCOMPARE(image.save(*changed), SaveImage::SaveResult::Saved);
-        QCOMPARE(qmtest::ReadFile(f.savePath)[SetOffset(200)],
-                 std::uint8_t(f.original[SetOffset(200)] ^ 0xFF));
+        QCOMPARE(qmtest::ReadFile(f.savePath)[PatternOffset(200)],
+                 std::uint8_t(f.original[PatternOffset(200)] ^ 0xFF));
     }
 
     // The lock on "save.tmp" is only worth something while the name still holds
@@ -432,7 +432,7 @@ class TestSaveImage : public QObject {
         ::chmod(f.savePath.c_str(), 0444);
         SaveImage image(f.exeDir);
         QCOMPARE(image.load(f.savePath), SaveImage::LoadResult::Loaded);
-        image.window().at(SetOffset(3)) ^= 0xFF;
+        image.window().at(PatternOffset(3)) ^= 0xFF;
         QCOMPARE(image.save(), SaveImage::SaveResult::CopyFailed);
         QCOMPARE(image.failureReason(),
                  "Cannot write to \"" + image.SaveFilePath().string() + "\": Permission denied");
@@ -457,11 +457,11 @@ class TestSaveImage : public QObject {
         fs::create_symlink(f.savePath, link);
         SaveImage image(f.exeDir);
         QCOMPARE(image.load(link), SaveImage::LoadResult::Loaded);
-        image.window().at(SetOffset(70)) ^= 0xFF;
+        image.window().at(PatternOffset(70)) ^= 0xFF;
         QCOMPARE(image.save(), SaveImage::SaveResult::Saved);
         QVERIFY(fs::is_symlink(link));
         const Bytes saved = qmtest::ReadFile(f.savePath);
-        QCOMPARE(saved[SetOffset(70)], std::uint8_t(f.original[SetOffset(70)] ^ 0xFF));
+        QCOMPARE(saved[PatternOffset(70)], std::uint8_t(f.original[PatternOffset(70)] ^ 0xFF));
         QVERIFY(qmtest::ChecksumsValid(saved));
     }
 

@@ -34,7 +34,7 @@ class TestSlots : public QObject {
         QFETCH(int, index);
         QFETCH(QString, label);
         QFETCH(uint, offset);
-        QCOMPARE(SetOffset(index), offset);
+        QCOMPARE(PatternOffset(index), offset);
         QCOMPARE(QString::fromLatin1(PatternSlotTable[index].label()), label);
         QCOMPARE(FindSlot(label.toStdString()), std::optional<int>(index));
         QCOMPARE(FindSlot(label.toLower().toStdString()), std::optional<int>(index));
@@ -55,13 +55,13 @@ class TestSlots : public QObject {
     void players() {
         QFETCH(int, index);
         QFETCH(int, player);
-        QCOMPARE(GetPlayer(index), player);
+        QCOMPARE(SlotOwner(index), player);
     }
 
     void outOfRangeIsRefused() {
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, SetOffset(-1));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, SetOffset(316));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, GetPlayer(60));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, PatternOffset(-1));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, PatternOffset(316));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, SlotOwner(60));
         QVERIFY(!FindSlot("SP4-65").has_value());
         QVERIFY(!FindSlot("P1-01").has_value());
         QVERIFY(!FindSlot("").has_value());

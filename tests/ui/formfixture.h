@@ -16,13 +16,17 @@
 #include <optional>
 #include <span>
 
+#include "app/prompts.h"
+#include "app/savedocument.h"
+#include "app/selection.h"
 #include "filetraps.h"
 #include "patterns/palette.h"
 #include "patterns/patternrecord.h"
-#include "prompts.h"
-#include "quiltmarkform.h"
 #include "save/slots.h"
 #include "synthsave.h"
+#include "widgets/picturebutton.h"
+#include "widgets/sectionpicture.h"
+#include "windows/mainwindow.h"
 
 namespace uitest {
 
@@ -62,7 +66,7 @@ inline QImage ExpectedSection(std::span<const std::uint8_t> record, int section,
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
             const int v = PixelValueAt(record, section, x / 2, y / 2);
-            image.setPixel(x, y, 0xFF000000u | qm::ColorFind(v - 1, palette));
+            image.setPixel(x, y, 0xFF000000u | qm::PaletteColour(v - 1, palette));
         }
     return image;
 }
@@ -94,6 +98,10 @@ inline void ExpectNothingUnscripted(const ScriptedPrompts& prompts) {
     QTest::qFail(qPrintable(text), __FILE__, __LINE__);
 }
 
+// The main window's title while the fixture's save is open: the file name, the
+// place of the unsaved-changes mark and the program's name.
+inline const QString kOpenSaveTitle = QStringLiteral("save.dat[*] \u2014 Quiltmark");
+
 class Fixture {
   public:
     explicit Fixture(const Bytes& save = qmtest::MakeSyntheticSave())
@@ -114,13 +122,11 @@ class Fixture {
     Fixture(const Fixture&) = delete;
     Fixture& operator=(const Fixture&) = delete;
 
-    TForm1::Setup setup() {
-        TForm1::Setup s;
-        s.workingFolder = Q(program);
-        s.screenshotFolder = s.workingFolder;
-        s.downloadFolder = s.workingFolder;
+    MainWindow::Setup setup() {
+        MainWindow::Setup s;
+        s.screenshotFolder = Q(program);
+        s.downloadFolder = Q(program);
         s.prompts = &prompts;
-        s.backupFolder = Q(backups);
         s.saveArgument = saveArgument;
         s.startNewInstance = [this](const QStringList& arguments) {
             ++newInstances;
@@ -143,24 +149,35 @@ class Fixture {
     }
 
     // Starts the program; the open dialog answers `answer`.
-    TForm1& start(std::optional<QString> answer) {
+    MainWindow& start(std::optional<QString> answer) {
         prompts.openFiles.append(answer);
-        form = std::make_unique<TForm1>(setup());
+        form = makeWindow(setup());
         return *form;
     }
-    TForm1& start() { return start(Q(savePath)); }
+
+    // A new main window over a new document, its working copy in `workingFolder`
+    // (the program folder when empty); the window before it goes first.
+    std::unique_ptr<MainWindow> makeWindow(const MainWindow::Setup& s,
+                                           const QString& workingFolder = {}) {
+        form.reset();
+        document = std::make_unique<SaveDocument>(
+            workingFolder.isEmpty() ? Q(program) : workingFolder, Q(backups));
+        selection = std::make_unique<Selection>();
+        return std::make_unique<MainWindow>(*document, *selection, s);
+    }
+    MainWindow& start() { return start(Q(savePath)); }
 
     fs::path workingCopy() const { return program / "save.tmp"; }
 
     Bytes record(int itemindex) const {
-        const auto bytes = form->save().window().bytes(qm::PatternSlotTable[itemindex].offset,
-                                                       qm::kPatternRecordSize);
+        const auto bytes = form->document().imageForTests().window().bytes(
+            qm::PatternSlotTable[itemindex].offset, qm::kPatternRecordSize);
         return Bytes(bytes.begin(), bytes.end());
     }
 
     // Empty when all four pictures show `record` in palette number `palette`.
     QString picturesDiffer(const Bytes& record, int palette) const {
-        const SectionImage* images[] = {form->Image1, form->Image2, form->Image3, form->Image4};
+        const auto& images = form->sectionPictures;
         for (int s = 0; s < 4; ++s) {
             const QString d = Difference(images[s]->picture(), ExpectedSection(record, s, palette));
             if (!d.isEmpty())
@@ -182,10 +199,12 @@ class Fixture {
     bool newInstanceStarts = true;
     QStringList newInstanceArguments;  // of the last new instance
     QString saveArgument;              // the save named on the command line
-    std::function<bool(TForm1&)> beforeLoad;
+    StartupStep beforeLoad;
     // Answers modal dialogs (such as "Import Picture") in place of a person.
     std::function<int(QDialog&)> runDialog;
-    std::unique_ptr<TForm1> form;  // last: goes before the folder does
+    std::unique_ptr<SaveDocument> document;
+    std::unique_ptr<Selection> selection;
+    std::unique_ptr<MainWindow> form;  // last: goes before its document and the folder
 };
 
 // Palette number of a record drawn under "Default".

@@ -7,8 +7,10 @@
 #include <memory>
 
 #include "formfixture.h"
-#include "letteredit.h"
 #include "letters/letters.h"
+#include "widgets/limitedtextedit.h"
+#include "windows/lettereditor.h"
+#include "windows/paperpreview.h"
 
 namespace uitest {
 
@@ -39,9 +41,9 @@ inline void PutLetter(Bytes& save, int slot, const qm::LetterTexts& texts) {
 
 class FakePreview : public PaperPreview {
   public:
-    void ShowPreview() override { calls.append(QStringLiteral("show")); }
-    void HidePreview() override { calls.append(QStringLiteral("hide")); }
-    void LoadPaperStyle(const QString& digits) override {
+    void showPreview() override { calls.append(QStringLiteral("show")); }
+    void hidePreview() override { calls.append(QStringLiteral("hide")); }
+    void loadPaperStyle(const QString& digits) override {
         calls.append(QStringLiteral("load ") + digits);
     }
     QStringList loads() const { return calls.filter(QStringLiteral("load ")); }
@@ -53,13 +55,13 @@ class LetterFixture {
     explicit LetterFixture(Bytes save) : f(save) {
         f.start();
         f.prompts.clear();  // the open dialog of the start-up
-        editor = std::make_unique<TForm9>(*f.form, f.prompts, f.form.get());
-        editor->Form11 = &preview;
-        f.form->Form9 = editor.get();
+        editor = std::make_unique<LetterEditor>(*f.document, f.prompts, f.form.get());
+        editor->paperPreview = &preview;
+        f.form->letterEditor = editor.get();
     }
     ~LetterFixture() {
         if (f.form)
-            f.form->Form9 = nullptr;
+            f.form->letterEditor = nullptr;
         editor.reset();
     }
 
@@ -72,21 +74,21 @@ class LetterFixture {
     }
 
     // Shows the editor as the Letters command does, without the nested event loop.
-    TForm9& open() {
+    LetterEditor& open() {
         editor->show();
         return *editor;
     }
 
     Bytes workingCopy() const { return qmtest::ReadFile(f.workingCopy()); }
     Bytes window() const {
-        const auto& w = f.form->save().window();
+        const auto& w = f.form->document().imageForTests().window();
         const auto bytes = w.bytes(qm::kWindowStart, qm::kWindowEnd - qm::kWindowStart);
         return Bytes(bytes.begin(), bytes.end());
     }
 
     Fixture f;
     FakePreview preview;
-    std::unique_ptr<TForm9> editor;
+    std::unique_ptr<LetterEditor> editor;
 };
 
 }  // namespace uitest

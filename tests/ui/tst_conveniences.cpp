@@ -35,7 +35,7 @@ class ScopedEnv {
 
 // Drags `files` onto the window and, if it takes them, drops them there.
 // Returns whether the window accepted the drag.
-bool Drop(TForm1& form, const QList<fs::path>& files) {
+bool Drop(MainWindow& form, const QList<fs::path>& files) {
     QMimeData data;
     QList<QUrl> urls;
     for (const fs::path& file : files)
@@ -78,31 +78,31 @@ class TestConveniences : public QObject {
 void TestConveniences::saveOnCommandLine() {
     Fixture f;
     QStringList order;
-    f.beforeLoad = [&order](TForm1& form) {
-        order.append(form.save().loaded() ? "loaded" : "update check");
+    f.beforeLoad = [&order, &f](const StartupContext&) {
+        order.append(f.document->loaded() ? "loaded" : "update check");
         return true;
     };
     f.saveArgument = Q(f.savePath);
-    f.form = std::make_unique<TForm1>(f.setup());
-    TForm1& form = *f.form;
+    f.form = f.makeWindow(f.setup());
+    MainWindow& form = *f.form;
     // The update check first, then the save, without a dialog.
     QCOMPARE(order, QStringList{"update check"});
     QVERIFY(f.prompts.shown.isEmpty());
-    QVERIFY(form.save().loaded());
-    QCOMPARE(form.CurrentSlot(), 0);
+    QVERIFY(form.document().loaded());
+    QCOMPARE(form.currentSlot(), 0);
     QCOMPARE(f.picturesDiffer(qmtest::KnownRecord(1), OwnPalette(qmtest::KnownRecord(1))),
              QString());
 
     // Import's dialog opens on the save, as after choosing it.
     f.prompts.openFiles.append(std::nullopt);
-    form.Image9Click();
+    form.onImportClicked();
     QCOMPARE(f.prompts.dialogs.last().fileName, Q(f.savePath));
 }
 
 void TestConveniences::saveOnCommandLineMissing() {
     Fixture f;
     f.saveArgument = Q(f.user / "gone.dat");
-    f.form = std::make_unique<TForm1>(f.setup());
+    f.form = f.makeWindow(f.setup());
     QCOMPARE(f.prompts.messages(), QStringList{"Error 2: Error copying to temporary file"});
     QCOMPARE(f.prompts.dialogs.size(), 0);
     QVERIFY(f.form->endRequested());
@@ -138,12 +138,12 @@ void TestConveniences::saveDialogStartFolder() {
     const ScopedEnv dataEnv("XDG_DATA_HOME", QFile::encodeName(Q(data)));
     QSettings settings(Q(f.tmp / "settings.ini"), QSettings::IniFormat);
     auto startFolder = [&f, &settings] {
-        TForm1::Setup setup = f.setup();
+        MainWindow::Setup setup = f.setup();
         setup.settings = &settings;
         f.prompts.clear();
         f.prompts.openFiles.append(Q(f.savePath));
         f.form.reset();
-        f.form = std::make_unique<TForm1>(setup);
+        f.form = f.makeWindow(setup);
         return f.prompts.dialogs.first();
     };
 
@@ -200,12 +200,12 @@ void TestConveniences::drops() {
     QFETCH(bool, accepted);
     QFETCH(QString, outcome);
     Fixture f;
-    TForm1& form = f.start();
+    MainWindow& form = f.start();
     if (emptySlot) {
-        form.SelectSlot(qmtest::kEmptySlot);
-        form.ListBox1Click();
+        form.selectSlot(qmtest::kEmptySlot);
+        form.onSlotChosen();
     }
-    const int slot = form.CurrentSlot();
+    const int slot = form.currentSlot();
     const Bytes before = f.record(slot);
     qmtest::WriteFile(f.user / "shirt.pat", qmtest::KnownRecord(5));
     qmtest::WriteFile(f.user / "SHIRT.PAT", qmtest::KnownRecord(5));
@@ -251,7 +251,7 @@ void TestConveniences::drops() {
 
 void TestConveniences::dropOfSaveAsksAboutChanges() {
     Fixture f;
-    TForm1& form = f.start();
+    MainWindow& form = f.start();
     qmtest::WriteFile(f.user / "shirt.pat", qmtest::KnownRecord(5));
     qmtest::WriteFile(f.user / "other.dat", f.original);
     QVERIFY(Drop(form, {f.user / "shirt.pat"}));
@@ -291,13 +291,13 @@ void TestConveniences::shortcuts() {
     QFETCH(bool, emptySlot);
     QFETCH(QString, shows);
     Fixture f;
-    TForm1& form = f.start();
+    MainWindow& form = f.start();
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     if (emptySlot) {
-        form.SelectSlot(qmtest::kEmptySlot);
-        form.ListBox1Click();
+        form.selectSlot(qmtest::kEmptySlot);
+        form.onSlotChosen();
     }
     f.prompts.clear();
     f.prompts.answers.append(false);
@@ -337,8 +337,8 @@ void TestConveniences::slotListShowsContent() {
     qmtest::PutRecord(save, 2, odd);
     qmtest::FixChecksums(save);
     Fixture f(save);
-    TForm1& form = f.start();
-    QListWidget* list = form.ListBox1;
+    MainWindow& form = f.start();
+    QListWidget* list = form.slotList;
     auto grey = [list](int row) {
         return list->item(row)->data(Qt::ForegroundRole).value<QColor>() ==
                QColor(0x80, 0x80, 0x80);
@@ -358,10 +358,10 @@ void TestConveniences::slotListShowsContent() {
 
     // An import shows at once.
     qmtest::WriteFile(f.user / "shirt.pat", qmtest::KnownRecord(6));
-    form.SelectSlot(qmtest::kKnownSlot2);
-    form.ListBox1Click();
+    form.selectSlot(qmtest::kKnownSlot2);
+    form.onSlotChosen();
     f.prompts.openFiles.append(Q(f.user / "shirt.pat"));
-    form.Image9Click();
+    form.onImportClicked();
     QVERIFY(tip(qmtest::kKnownSlot2).contains("Name: Name6<br>"));
 }
 

@@ -5,8 +5,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "convert.h"
 #include "formfixture.h"
+#include "windows/converterwindow.h"
 
 using namespace uitest;
 
@@ -62,13 +62,14 @@ bool ShowsQuestionMark(const QImage& preview) {
 
 // Where the label is, and whether it shows its whole text inside the window
 // without covering the preview.
-QString LabelFits(const TForm6& form) {
-    const QRect place = form.Label1->geometry();
-    const int needed = form.Label1->fontMetrics().horizontalAdvance(form.Label1->text());
+QString LabelFits(const ConverterWindow& form) {
+    const QRect place = form.progressLabel->geometry();
+    const int needed =
+        form.progressLabel->fontMetrics().horizontalAdvance(form.progressLabel->text());
     if (place.right() >= 164 || place.left() <= 129 || place.width() < needed ||
-        place.height() < form.Label1->fontMetrics().height())
+        place.height() < form.progressLabel->fontMetrics().height())
         return QStringLiteral("\"%1\" at %2,%3 %4x%5, needs %6")
-            .arg(form.Label1->text())
+            .arg(form.progressLabel->text())
             .arg(place.x())
             .arg(place.y())
             .arg(place.width())
@@ -101,24 +102,24 @@ class TestConvert : public QObject {
 
 void TestConvert::window() {
     ScriptedPrompts prompts;
-    TForm6 form(prompts);
+    ConverterWindow form(prompts);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.windowTitle(), QStringLiteral("ACS to PAT Converter"));
     QCOMPARE(form.size(), QSize(164, 42));
     QVERIFY(form.windowFlags().testFlag(Qt::Tool));
-    QCOMPARE(form.Button1->geometry(), QRect(8, 8, 75, 25));
-    QCOMPARE(form.Button1->text(), QStringLiteral("Open"));
-    QCOMPARE(form.Image1->geometry(), QRect(97, 2, 32, 32));
-    QCOMPARE(form.Label1->pos(), QPoint(137, 8));
-    QCOMPARE(form.Label1->text(), QStringLiteral("--"));
-    QVERIFY(ShowsQuestionMark(form.Image1->picture()));
-    QCOMPARE(form.OpenDialog1.filter, QStringLiteral("Anicro Desapro Save (*.acs)"));
-    QCOMPARE(form.OpenDialog1.defaultSuffix, QStringLiteral("acs"));
+    QCOMPARE(form.openButton->geometry(), QRect(8, 8, 75, 25));
+    QCOMPARE(form.openButton->text(), QStringLiteral("Open"));
+    QCOMPARE(form.designPreview->geometry(), QRect(97, 2, 32, 32));
+    QCOMPARE(form.progressLabel->pos(), QPoint(137, 8));
+    QCOMPARE(form.progressLabel->text(), QStringLiteral("--"));
+    QVERIFY(ShowsQuestionMark(form.designPreview->picture()));
+    QCOMPARE(form.openDialog.filter, QStringLiteral("Anicro Desapro Save (*.acs)"));
+    QCOMPARE(form.openDialog.defaultSuffix, QStringLiteral("acs"));
 
     QCOMPARE(LabelFits(form), QString());
     // The percentages start where "--" does.
-    const QFontMetrics metrics(form.Label1->font());
+    const QFontMetrics metrics(form.progressLabel->font());
     for (const QString& text : Percentages())
         QVERIFY2(137 + metrics.horizontalAdvance(text) < 164, qPrintable(text));
     ExpectNothingUnscripted(prompts);
@@ -145,20 +146,20 @@ void TestConvert::conversion() {
         qmtest::WriteFile(output, Bytes(5000, 0x77));
 
     ScriptedPrompts prompts;
-    TForm6 form(prompts);
+    ConverterWindow form(prompts);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    PaintedTexts painted(form.Label1);
+    PaintedTexts painted(form.progressLabel);
     QStringList labelAtMessage;
     prompts.onShow = [&](const ScriptedPrompts::Shown& shown) {
         if (shown.kind != ScriptedPrompts::Kind::Message)
             return;
-        labelAtMessage.append(form.Label1->text());
+        labelAtMessage.append(form.progressLabel->text());
         // The file is complete before anything is said.
         QCOMPARE(qmtest::ReadFile(output).size(), std::size_t{2176});
     };
     prompts.openFiles.append(Q(input));
-    form.Button1Click();
+    form.onOpenClicked();
 
     QCOMPARE(prompts.messages(),
              QStringList{QStringLiteral(".PAT file exported to: ") + Q(output)});
@@ -167,7 +168,7 @@ void TestConvert::conversion() {
     // Each step painted as it came.
     QCOMPARE(painted.texts, Percentages() << QStringLiteral("Done!"));
     QCOMPARE(LabelFits(form), QString());
-    QVERIFY(form.OpenDialog1.fileName.isEmpty());
+    QVERIFY(form.openDialog.fileName.isEmpty());
 
     const Bytes pat = qmtest::ReadFile(output);
     QCOMPARE(pat.size(), std::size_t{2176});
@@ -186,12 +187,12 @@ void TestConvert::conversion() {
             QCOMPARE(int(pat[i]), 0);
 
     // The preview is the design in the file's palette, one pixel per pixel.
-    const QImage& preview = form.Image1->picture();
+    const QImage& preview = form.designPreview->picture();
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
             const std::uint8_t b = acs[18 + 16 * static_cast<std::size_t>(y) + x / 2];
             const int v = x % 2 == 0 ? b >> 4 : b & 0x0F;
-            const QRgb want = 0xFF000000u | qm::ColorFind(v - 1, paletteByte);
+            const QRgb want = 0xFF000000u | qm::PaletteColour(v - 1, paletteByte);
             if (preview.pixel(x, y) != want)
                 QFAIL(qPrintable(QStringLiteral("preview pixel (%1, %2)").arg(x).arg(y)));
         }
@@ -224,22 +225,22 @@ void TestConvert::failures() {
     }
 
     ScriptedPrompts prompts;
-    TForm6 form(prompts);
+    ConverterWindow form(prompts);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    PaintedTexts painted(form.Label1);
+    PaintedTexts painted(form.progressLabel);
     prompts.openFiles.append(Q(input));
-    form.Button1Click();
+    form.onOpenClicked();
 
     QCOMPARE(prompts.shown.size(), 2);  // the dialog, then the error box
     QCOMPARE(prompts.errors().size(), 1);
     QVERIFY2(prompts.errors().first().contains(errorPart), qPrintable(prompts.errors().first()));
     QVERIFY(prompts.messages().isEmpty());
     // Nothing was written, so no progress was shown.
-    QCOMPARE(form.Label1->text(), QStringLiteral("--"));
+    QCOMPARE(form.progressLabel->text(), QStringLiteral("--"));
     QVERIFY(painted.texts.isEmpty());
-    QVERIFY(ShowsQuestionMark(form.Image1->picture()));
-    QVERIFY(form.OpenDialog1.fileName.isEmpty());
+    QVERIFY(ShowsQuestionMark(form.designPreview->picture()));
+    QVERIFY(form.openDialog.fileName.isEmpty());
     if (kind == "short")
         QVERIFY(qmtest::ReadFile(output) == Bytes(100, 0x55));
     else if (kind == "missing")
@@ -252,17 +253,17 @@ void TestConvert::failures() {
 void TestConvert::cancelChangesNothing() {
     qmtest::TempDir dir;
     ScriptedPrompts prompts;
-    TForm6 form(prompts);
+    ConverterWindow form(prompts);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     prompts.openFiles.append(std::nullopt);
-    form.Button1Click();
+    form.onOpenClicked();
     // Confirmed without a name is no file either.
     prompts.openFiles.append(QString());
-    form.Button1Click();
+    form.onOpenClicked();
     QCOMPARE(prompts.shown.size(), 2);
-    QCOMPARE(form.Label1->text(), QStringLiteral("--"));
-    QVERIFY(ShowsQuestionMark(form.Image1->picture()));
+    QCOMPARE(form.progressLabel->text(), QStringLiteral("--"));
+    QVERIFY(ShowsQuestionMark(form.designPreview->picture()));
     QCOMPARE(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 0);
     ExpectNothingUnscripted(prompts);
 }
@@ -273,11 +274,11 @@ void TestConvert::convertButtonOpensItModally() {
     for (const bool withSave : {true, false}) {
         Fixture f;
         if (!withSave)
-            f.beforeLoad = [](TForm1&) { return false; };
-        TForm1& form = withSave ? f.start() : *(f.form = std::make_unique<TForm1>(f.setup()));
-        auto* converter = new TForm6(f.prompts, &form);
-        form.Form6 = converter;
-        QVERIFY(form.Image5->isEnabled());
+            f.beforeLoad = [](const StartupContext&) { return false; };
+        MainWindow& form = withSave ? f.start() : *(f.form = f.makeWindow(f.setup()));
+        auto* converter = new ConverterWindow(f.prompts, &form);
+        form.converterWindow = converter;
+        QVERIFY(form.convertButton->isEnabled());
 
         const fs::path input = f.user / "design.acs";
         qmtest::WriteFile(input, Design(7));
@@ -294,13 +295,14 @@ void TestConvert::convertButtonOpensItModally() {
             }
             seen.append(converter->isModal() ? QStringLiteral("modal")
                                              : QStringLiteral("modeless"));
-            seen.append(converter->Label1->text());
-            seen.append(ShowsQuestionMark(converter->Image1->picture()) ? QStringLiteral("?")
-                                                                        : QStringLiteral("design"));
+            seen.append(converter->progressLabel->text());
+            seen.append(ShowsQuestionMark(converter->designPreview->picture())
+                            ? QStringLiteral("?")
+                            : QStringLiteral("design"));
             if (step++ == 0) {
-                converter->Button1Click();
-                seen.append(converter->Label1->text());
-                seen.append(ShowsQuestionMark(converter->Image1->picture())
+                converter->onOpenClicked();
+                seen.append(converter->progressLabel->text());
+                seen.append(ShowsQuestionMark(converter->designPreview->picture())
                                 ? QStringLiteral("?")
                                 : QStringLiteral("design"));
             }
@@ -308,7 +310,7 @@ void TestConvert::convertButtonOpensItModally() {
         };
         for (int showing = 0; showing < 2; ++showing) {
             QTimer::singleShot(0, drive);
-            form.Image5Click();
+            form.onConvertClicked();
             QVERIFY(!converter->isVisible());
         }
         QCOMPARE(seen, (QStringList{"modal", "--", "?", "Done!", "design", "modal", "--", "?"}));

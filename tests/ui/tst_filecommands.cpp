@@ -36,18 +36,18 @@ class TestFileCommands : public QObject {
 
 void TestFileCommands::importReplacesRecordUntilSave() {
     Fixture f;
-    TForm1& form = f.start();
+    MainWindow& form = f.start();
     const Bytes imported = qmtest::KnownRecord(7);
     const fs::path pat = f.user / "seven.pat";
     qmtest::WriteFile(pat, imported);
-    form.SelectSlot(qmtest::kKnownSlot2);
-    form.ListBox1Click();
+    form.selectSlot(qmtest::kKnownSlot2);
+    form.onSlotChosen();
     // A palette choice of 9 stays in force for the redraw.
-    form.ComboBox1->setCurrentIndex(9);
+    form.paletteBox->setCurrentIndex(9);
     f.prompts.clear();
 
     f.prompts.openFiles.append(Q(pat));
-    QTest::mouseClick(form.Image9, Qt::LeftButton);
+    QTest::mouseClick(form.importButton, Qt::LeftButton);
     QCOMPARE(f.prompts.dialogs.size(), 1);
     const FileDialogSettings& dialog = f.prompts.dialogs.first();
     QCOMPARE(dialog.title, QStringLiteral("Open Pattern File"));
@@ -67,7 +67,7 @@ void TestFileCommands::importReplacesRecordUntilSave() {
 
     // The next import opens on the pattern file just chosen.
     f.prompts.openFiles.append(std::nullopt);
-    form.Image9Click();
+    form.onImportClicked();
     QCOMPARE(f.prompts.dialogs.last().fileName, Q(pat));
 }
 
@@ -100,7 +100,7 @@ void TestFileCommands::importRefusals() {
     QFETCH(bool, changes);
 
     Fixture f;
-    TForm1& form = f.start();
+    MainWindow& form = f.start();
     const Bytes before = f.record(0);
     Bytes content(fileSize > 0 ? static_cast<std::size_t>(fileSize) : 0);
     for (std::size_t i = 0; i < content.size(); ++i)
@@ -122,7 +122,7 @@ void TestFileCommands::importRefusals() {
 
     {
         const qmtest::FifoRescue rescue(file, 5);
-        form.Image9Click();
+        form.onImportClicked();
         QVERIFY2(!rescue.rescued(), "Import waited on the pipe");
     }
     QCOMPARE(f.prompts.messages(), message.isEmpty() ? QStringList() : QStringList{message});
@@ -137,16 +137,16 @@ void TestFileCommands::importRefusals() {
         changes ? Bytes(content.begin(), content.begin() + qm::kPatternRecordSize) : before;
     QCOMPARE(f.record(0), expected);
     QCOMPARE(f.picturesDiffer(expected, OwnPalette(expected)), QString());
-    QCOMPARE(form.windowTitle(), QStringLiteral("Quiltmark"));
+    QCOMPARE(form.windowTitle(), kOpenSaveTitle);
 }
 
 void TestFileCommands::exportWritesRecord() {
     Fixture f;
-    TForm1& form = f.start();
+    MainWindow& form = f.start();
     const fs::path pat = f.user / "first.pat";
     f.prompts.clear();
     f.prompts.saveFiles.append(Q(pat));
-    QTest::mouseClick(form.Image10, Qt::LeftButton);
+    QTest::mouseClick(form.exportButton, Qt::LeftButton);
 
     QCOMPARE(f.prompts.dialogs.size(), 1);
     QCOMPARE(f.prompts.dialogs.first().title, QStringLiteral("Save Pattern File"));
@@ -158,16 +158,16 @@ void TestFileCommands::exportWritesRecord() {
     QCOMPARE(qmtest::ReadFile(pat), qmtest::KnownRecord(1));
 
     // Into another slot it arrives whole: names, palette and kind included.
-    form.SelectSlot(qmtest::kKnownSlot2);
-    form.ListBox1Click();
+    form.selectSlot(qmtest::kKnownSlot2);
+    form.onSlotChosen();
     f.prompts.openFiles.append(Q(pat));
-    form.Image9Click();
+    form.onImportClicked();
     QCOMPARE(f.record(qmtest::kKnownSlot2), qmtest::KnownRecord(1));
 
     // Exporting over an existing file replaces it.
     f.prompts.saveFiles.append(Q(pat));
     qmtest::WriteFile(pat, Bytes(10, 1));
-    form.Image10Click();
+    form.onExportClicked();
     QCOMPARE(qmtest::ReadFile(pat), qmtest::KnownRecord(1));
 }
 
@@ -189,7 +189,7 @@ void TestFileCommands::exportRefusals() {
     QFETCH(bool, errorBox);
 
     Fixture f;
-    TForm1& form = f.start();
+    MainWindow& form = f.start();
     // The parent of the chosen file is a regular file: no one can write there.
     qmtest::WriteFile(f.user / "plain", Bytes(1, 0));
     const fs::path unwritable = f.user / "plain" / "out.pat";
@@ -197,7 +197,7 @@ void TestFileCommands::exportRefusals() {
     f.prompts.saveFiles.append(answer == "<cancel>" ? std::nullopt
                                : answer.isEmpty()   ? std::optional<QString>(QString())
                                                     : std::optional<QString>(Q(unwritable)));
-    form.Image10Click();
+    form.onExportClicked();
     QCOMPARE(f.prompts.messages(), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(f.prompts.errors().size(), errorBox ? 1 : 0);
     if (errorBox)
@@ -208,19 +208,19 @@ void TestFileCommands::exportRefusals() {
 
 void TestFileCommands::saveAnsweredNo() {
     Fixture f;
-    TForm1& form = f.start();
+    MainWindow& form = f.start();
     qmtest::WriteFile(f.user / "seven.pat", qmtest::KnownRecord(7));
     f.prompts.openFiles.append(Q(f.user / "seven.pat"));
-    form.Image9Click();
+    form.onImportClicked();
     f.prompts.clear();
 
     f.prompts.answers.append(false);
-    QTest::mouseClick(form.Image14, Qt::LeftButton);
+    QTest::mouseClick(form.saveButton, Qt::LeftButton);
     QCOMPARE(f.prompts.shown.size(), 1);
     QCOMPARE(f.prompts.shown.first().kind, ScriptedPrompts::Kind::Question);
     QCOMPARE(f.prompts.shown.first().text, QStringLiteral("Are you sure you want to save?"));
     QCOMPARE(f.prompts.shown.first().parentCaption, QStringLiteral("Quiltmark - Saving..."));
-    QCOMPARE(form.windowTitle(), QStringLiteral("Quiltmark"));
+    QCOMPARE(form.windowTitle(), kOpenSaveTitle);
     QCOMPARE(qmtest::ReadFile(f.savePath), f.original);
     QCOMPARE(qmtest::ReadFile(f.workingCopy()), f.original);
     QCOMPARE(f.record(0), qmtest::KnownRecord(7));  // the import is kept for later
@@ -228,22 +228,22 @@ void TestFileCommands::saveAnsweredNo() {
 
 void TestFileCommands::saveAnsweredYes() {
     Fixture f;
-    TForm1& form = f.start();
+    MainWindow& form = f.start();
     // One change in range A (P1-1) and one in range B (SP1-1).
     qmtest::WriteFile(f.user / "seven.pat", qmtest::KnownRecord(7));
     f.prompts.openFiles.append(Q(f.user / "seven.pat"));
-    form.Image9Click();
-    form.SelectSlot(qmtest::kKnownSlot2);
-    form.ListBox1Click();
+    form.onImportClicked();
+    form.selectSlot(qmtest::kKnownSlot2);
+    form.onSlotChosen();
     f.prompts.openFiles.append(Q(f.user / "seven.pat"));
-    form.Image9Click();
+    form.onImportClicked();
     f.prompts.clear();
 
     f.prompts.answers.append(true);
-    QTest::mouseClick(form.Image14, Qt::LeftButton);
+    QTest::mouseClick(form.saveButton, Qt::LeftButton);
     QCOMPARE(f.prompts.messages(), QStringList{"Saved!"});
     QCOMPARE(f.prompts.shown.last().parentCaption, QStringLiteral("Quiltmark - Saving..."));
-    QCOMPARE(form.windowTitle(), QStringLiteral("Quiltmark"));
+    QCOMPARE(form.windowTitle(), kOpenSaveTitle);
     QVERIFY(f.prompts.errors().isEmpty());
 
     const Bytes saved = qmtest::ReadFile(f.savePath);
@@ -256,7 +256,7 @@ void TestFileCommands::saveAnsweredYes() {
 
     // A second Save works from the reopened working copy.
     f.prompts.answers.append(true);
-    form.Image14Click();
+    form.onSaveClicked();
     QCOMPARE(f.prompts.messages(), (QStringList{"Saved!", "Saved!"}));
     QCOMPARE(qmtest::ReadFile(f.savePath), saved);
 }
@@ -274,10 +274,10 @@ void TestFileCommands::saveCopyBackFails() {
     Fixture f;
     // Here the copy back itself fails; a failed backup has tests of its own.
     f.backups.clear();
-    TForm1& form = f.start();
+    MainWindow& form = f.start();
     qmtest::WriteFile(f.user / "seven.pat", qmtest::KnownRecord(7));
     f.prompts.openFiles.append(Q(f.user / "seven.pat"));
-    form.Image9Click();
+    form.onImportClicked();
     f.prompts.clear();
 
     const fs::path moved = f.tmp / "user.moved";
@@ -285,11 +285,11 @@ void TestFileCommands::saveCopyBackFails() {
     if (sizeLimit) {
         // The working copy's write-back stays below 1 MiB; the 2 MiB copy does not.
         const FileSizeLimit limit(1 << 20);
-        form.Image14Click();
+        form.onSaveClicked();
     } else {
         fs::rename(f.user, moved);
         qmtest::WriteFile(f.user, Bytes(1, 0));
-        form.Image14Click();
+        form.onSaveClicked();
         fs::remove(f.user);
         fs::rename(moved, f.user);
     }
@@ -299,16 +299,16 @@ void TestFileCommands::saveCopyBackFails() {
                  detail.endsWith(reason),
              qPrintable(detail));
     QVERIFY(f.prompts.errors().isEmpty());
-    QCOMPARE(form.windowTitle(), QStringLiteral("Quiltmark"));
+    QCOMPARE(form.windowTitle(), kOpenSaveTitle);
     QCOMPARE(qmtest::ReadFile(f.savePath), f.original);
     QCOMPARE(FilesIn(f.user), (QStringList{"save.dat", "seven.pat"}));
 
     // Still usable: the pattern is still there and the next Save goes through.
     QCOMPARE(f.record(0), qmtest::KnownRecord(7));
-    QVERIFY(form.Image14->isEnabled());
+    QVERIFY(form.saveButton->isEnabled());
     f.prompts.clear();
     f.prompts.answers.append(true);
-    form.Image14Click();
+    form.onSaveClicked();
     QCOMPARE(f.prompts.messages(), QStringList{"Saved!"});
     const Bytes saved = qmtest::ReadFile(f.savePath);
     QVERIFY(qmtest::ChecksumsValid(saved));
@@ -318,17 +318,17 @@ void TestFileCommands::saveCopyBackFails() {
 void TestFileCommands::saveOfShortFileReportsReadError() {
     // Long enough to load, too short for the checksum regions.
     Fixture f(qmtest::MakeSyntheticSave(0xFD220));
-    TForm1& form = f.start();
-    QVERIFY(form.save().loaded());
+    MainWindow& form = f.start();
+    QVERIFY(form.document().loaded());
     f.prompts.clear();
 
     f.prompts.answers.append(true);
-    form.Image14Click();
+    form.onSaveClicked();
     QCOMPARE(f.prompts.errors().size(), 1);
     QVERIFY(f.prompts.messages().isEmpty());
-    QCOMPARE(form.windowTitle(), QStringLiteral("Quiltmark"));
+    QCOMPARE(form.windowTitle(), kOpenSaveTitle);
     QCOMPARE(qmtest::ReadFile(f.savePath), f.original);
-    QVERIFY(form.save().loaded());
+    QVERIFY(form.document().loaded());
 }
 
 void TestFileCommands::saveAsksBeforeReplacingNewerProgress_data() {
@@ -341,10 +341,10 @@ void TestFileCommands::saveAsksBeforeReplacingNewerProgress_data() {
 void TestFileCommands::saveAsksBeforeReplacingNewerProgress() {
     QFETCH(bool, replace);
     Fixture f;
-    TForm1& form = f.start();
+    MainWindow& form = f.start();
     qmtest::WriteFile(f.user / "seven.pat", qmtest::KnownRecord(7));
     f.prompts.openFiles.append(Q(f.user / "seven.pat"));
-    form.Image9Click();
+    form.onImportClicked();
     Bytes theirs = f.original;
     qmtest::PutRecord(theirs, 5, qmtest::KnownRecord(9));
     qmtest::FixChecksums(theirs);
@@ -353,7 +353,7 @@ void TestFileCommands::saveAsksBeforeReplacingNewerProgress() {
     f.prompts.clear();
 
     f.prompts.answers = {true, replace};
-    form.Image14Click();
+    form.onSaveClicked();
     QCOMPARE(f.prompts.shown.size(), replace ? 3 : 2);
     const ScriptedPrompts::Shown& question = f.prompts.shown[1];
     QCOMPARE(question.kind, ScriptedPrompts::Kind::Question);
@@ -363,7 +363,7 @@ void TestFileCommands::saveAsksBeforeReplacingNewerProgress() {
                             "you are editing. Save anyway?"));
     QVERIFY(question.defaultNo);
     QCOMPARE(question.parentCaption, QStringLiteral("Quiltmark - Saving..."));
-    QCOMPARE(form.windowTitle(), QStringLiteral("Quiltmark"));
+    QCOMPARE(form.windowTitle(), kOpenSaveTitle);
     if (!replace) {
         QVERIFY(f.prompts.messages().isEmpty());
         QCOMPARE(qmtest::ReadFile(f.savePath), theirs);
@@ -379,7 +379,7 @@ void TestFileCommands::saveAsksBeforeReplacingNewerProgress() {
     // Once replaced, the next Save asks only the usual question.
     f.prompts.clear();
     f.prompts.answers = {true};
-    form.Image14Click();
+    form.onSaveClicked();
     QCOMPARE(f.prompts.messages(), QStringList{"Saved!"});
     QCOMPARE(f.prompts.shown.size(), 2);
 }

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QtTest>
 
-#include "folders.h"
+#include "app/folders.h"
 #include "formfixture.h"
 
 using namespace uitest;
@@ -266,8 +266,7 @@ void TestFolders::startUpFromInstalledProgram() {
     fs::create_directories(user.home / "Downloads");
     const ProgramFolders chosen = ChooseFolders(Q(user.program), false);
     auto withFolders = [&](Fixture& f) {
-        TForm1::Setup s = f.setup();
-        s.workingFolder = chosen.working;
+        MainWindow::Setup s = f.setup();
         s.screenshotFolder = chosen.screenshot;
         s.downloadFolder = chosen.download;
         return s;
@@ -277,7 +276,7 @@ void TestFolders::startUpFromInstalledProgram() {
     {
         Fixture first;
         first.prompts.openFiles.append(Q(first.savePath));
-        first.form = std::make_unique<TForm1>(withFolders(first));
+        first.form = first.makeWindow(withFolders(first), chosen.working);
         QVERIFY(!first.form->endRequested());
         QVERIFY(first.prompts.messages().isEmpty());
         QCOMPARE(qmtest::ReadFile(workingCopy), first.original);
@@ -288,7 +287,7 @@ void TestFolders::startUpFromInstalledProgram() {
         // One instance per working folder, as beside the executable.
         Fixture second;
         second.prompts.openFiles.append(Q(second.savePath));
-        second.form = std::make_unique<TForm1>(withFolders(second));
+        second.form = second.makeWindow(withFolders(second), chosen.working);
         QVERIFY(second.form->endRequested());
         second.form.reset();
         QCOMPARE(second.prompts.messages(),

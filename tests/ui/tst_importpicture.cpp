@@ -11,9 +11,9 @@
 #include <random>
 
 #include "formfixture.h"
-#include "importpicture.h"
 #include "pictures/picture.h"
 #include "pictures/png.h"
+#include "windows/importpicturedialog.h"
 
 using namespace uitest;
 
@@ -85,9 +85,9 @@ class TestImportPicture : public QObject {
     // the automatic palette; the slot keeps everything but pixels and palette.
     void importThroughDialog() {
         Fixture f;
-        TForm1& form = f.start();
-        form.SelectSlot(qmtest::kKnownSlot2);
-        form.ListBox1Click();
+        MainWindow& form = f.start();
+        form.selectSlot(qmtest::kKnownSlot2);
+        form.onSlotChosen();
         const Bytes before = f.record(qmtest::kKnownSlot2);
         const Bytes wanted = RandomPixels(before, 12, 7);
         const fs::path picture = f.user / "pattern.png";
@@ -97,17 +97,17 @@ class TestImportPicture : public QObject {
         int shown = 0;
         f.runDialog = [&](QDialog& d) {
             ++shown;
-            auto& dialog = static_cast<TImportPicture&>(d);
+            auto& dialog = static_cast<ImportPictureDialog&>(d);
             CHECK(dialog.windowTitle() == QStringLiteral("Import Picture"));
-            CHECK(dialog.ComboBox1->count() == 17);
-            CHECK(dialog.ComboBox1->itemText(0).startsWith("Automatic (12, error 0.00)"));
-            CHECK(dialog.ComboBox1->itemText(12) == QStringLiteral("12 (error 0.00)"));
-            CHECK(dialog.RadioButton4->isChecked());  // 2 x 2
-            CHECK(dialog.RadioButton1->isChecked());  // no dithering
+            CHECK(dialog.paletteBox->count() == 17);
+            CHECK(dialog.paletteBox->itemText(0).startsWith("Automatic (12, error 0.00)"));
+            CHECK(dialog.paletteBox->itemText(12) == QStringLiteral("12 (error 0.00)"));
+            CHECK(dialog.tiledButton->isChecked());        // 2 x 2
+            CHECK(dialog.noDitheringButton->isChecked());  // no dithering
             return static_cast<int>(QDialog::Accepted);
         };
         f.prompts.openFiles.append(Q(picture));
-        QTest::mouseClick(form.Image9, Qt::LeftButton);
+        QTest::mouseClick(form.importButton, Qt::LeftButton);
         QCOMPARE(shown, 1);
         QCOMPARE(problems, QStringList());
         QCOMPARE(f.prompts.dialogs.size(), 1);
@@ -130,9 +130,9 @@ class TestImportPicture : public QObject {
     // window then shows; Cancel changes nothing.
     void dialogChoices() {
         Fixture f;
-        TForm1& form = f.start();
-        form.SelectSlot(qmtest::kKnownSlot2);
-        form.ListBox1Click();
+        MainWindow& form = f.start();
+        form.selectSlot(qmtest::kKnownSlot2);
+        form.onSlotChosen();
         const Bytes before = f.record(qmtest::kKnownSlot2);
         const fs::path picture = f.user / "photo.bmp";
         QImage photo(90, 60, QImage::Format_RGB32);
@@ -143,30 +143,31 @@ class TestImportPicture : public QObject {
 
         std::array<QImage, 4> preview;
         f.runDialog = [&](QDialog& d) {
-            auto& dialog = static_cast<TImportPicture&>(d);
-            CHECK(dialog.RadioButton3->isChecked());  // not a pattern: all four
-            dialog.ComboBox1->setCurrentIndex(3);
-            dialog.RadioButton2->setChecked(true);
-            preview = dialog.Image1->sections();
+            auto& dialog = static_cast<ImportPictureDialog&>(d);
+            CHECK(dialog.wholePatternButton->isChecked());  // not a pattern: all four
+            dialog.paletteBox->setCurrentIndex(3);
+            dialog.ditheringButton->setChecked(true);
+            preview = dialog.patternPreview->sections();
             return static_cast<int>(QDialog::Rejected);
         };
-        form.ImportPictureFile(Q(picture));
+        form.importPictureFile(Q(picture));
         QCOMPARE(problems, QStringList());
         QVERIFY(f.record(qmtest::kKnownSlot2) == before);
 
         f.runDialog = [&](QDialog& d) {
-            auto& dialog = static_cast<TImportPicture&>(d);
-            dialog.ComboBox1->setCurrentIndex(3);
-            dialog.RadioButton2->setChecked(true);
-            preview = dialog.Image1->sections();
+            auto& dialog = static_cast<ImportPictureDialog&>(d);
+            dialog.paletteBox->setCurrentIndex(3);
+            dialog.ditheringButton->setChecked(true);
+            preview = dialog.patternPreview->sections();
             return static_cast<int>(QDialog::Accepted);
         };
-        form.ImportPictureFile(Q(picture));
+        form.importPictureFile(Q(picture));
         const Bytes after = f.record(qmtest::kKnownSlot2);
         QCOMPARE(after[0x86F], std::uint8_t{2});
         for (int s = 1; s < 4; ++s)
             QVERIFY(std::equal(after.begin(), after.begin() + 0x200, after.begin() + s * 0x200));
-        const SectionImage* images[] = {form.Image1, form.Image2, form.Image3, form.Image4};
+        const SectionPicture* images[] = {form.sectionPictures[0], form.sectionPictures[1],
+                                          form.sectionPictures[2], form.sectionPictures[3]};
         for (int s = 0; s < 4; ++s)
             QCOMPARE(Difference(images[s]->picture(), preview[static_cast<std::size_t>(s)]),
                      QString());
@@ -205,9 +206,9 @@ class TestImportPicture : public QObject {
         QFETCH(QByteArray, content);
         QFETCH(QString, why);
         Fixture f;
-        TForm1& form = f.start();
-        form.SelectSlot(qmtest::kKnownSlot);
-        form.ListBox1Click();
+        MainWindow& form = f.start();
+        form.selectSlot(qmtest::kKnownSlot);
+        form.onSlotChosen();
         const Bytes before = f.record(qmtest::kKnownSlot);
         const fs::path path = f.user / name.toStdString();
         qmtest::WriteFile(path, std::span(reinterpret_cast<const std::uint8_t*>(content.data()),
@@ -219,7 +220,7 @@ class TestImportPicture : public QObject {
             return static_cast<int>(QDialog::Accepted);
         };
         f.prompts.openFiles.append(Q(path));
-        QTest::mouseClick(form.Image9, Qt::LeftButton);
+        QTest::mouseClick(form.importButton, Qt::LeftButton);
         QCOMPARE(shown, 0);
         QCOMPARE(f.prompts.errors().size(), 1);
         const QString error = f.prompts.errors().first();
@@ -235,9 +236,9 @@ class TestImportPicture : public QObject {
     // Like Import, a picture is refused on an empty slot: no dialog, no change.
     void refusedOnEmptySlot() {
         Fixture f;
-        TForm1& form = f.start();
-        form.SelectSlot(qmtest::kEmptySlot);
-        form.ListBox1Click();
+        MainWindow& form = f.start();
+        form.selectSlot(qmtest::kEmptySlot);
+        form.onSlotChosen();
         const fs::path picture = f.user / "p.png";
         WritePicture(picture, qmtest::KnownRecord(3), 1);
         int shown = 0;
@@ -246,7 +247,7 @@ class TestImportPicture : public QObject {
             return static_cast<int>(QDialog::Accepted);
         };
         f.prompts.clear();
-        form.ImportPictureFile(Q(picture));
+        form.importPictureFile(Q(picture));
         QCOMPARE(shown, 0);
         QVERIFY(f.prompts.shown.isEmpty());
         QVERIFY(f.record(qmtest::kEmptySlot) == qmtest::GetRecord(f.original, qmtest::kEmptySlot));
@@ -262,23 +263,24 @@ class TestImportPicture : public QObject {
         QFETCH(QString, filter);
         QFETCH(int, scale);
         Fixture f;
-        TForm1& form = f.start();
-        form.SelectSlot(qmtest::kKnownSlot2);
-        form.ListBox1Click();
+        MainWindow& form = f.start();
+        form.selectSlot(qmtest::kKnownSlot2);
+        form.onSlotChosen();
         // Some pixels of value 0, and the palette selector on another palette: the
         // picture is still in the slot's own palette.
         Bytes record = RandomPixels(f.record(qmtest::kKnownSlot2), 6, 3);
         std::copy(
             record.begin(), record.end(),
-            f.form->save()
+            f.form->document()
+                .imageForTests()
                 .window()
                 .bytes(qm::PatternSlotTable[qmtest::kKnownSlot2].offset, qm::kPatternRecordSize)
                 .begin());
-        form.ComboBox1->setCurrentIndex(2);
+        form.paletteBox->setCurrentIndex(2);
         const fs::path out = f.user / "out.png";
         f.prompts.saveFiles.append(Q(out));
         f.prompts.selectedFilters.append(filter);
-        QTest::mouseClick(form.Image10, Qt::LeftButton);
+        QTest::mouseClick(form.exportButton, Qt::LeftButton);
         QVERIFY(f.prompts.errors().isEmpty());
         const Bytes png = qmtest::ReadFile(out);
         QCOMPARE(static_cast<int>(png[24]), 4);  // 4 bits per pixel
@@ -295,7 +297,7 @@ class TestImportPicture : public QObject {
                     if (v == 0)
                         QCOMPARE(qAlpha(got), 0);
                     else
-                        QCOMPARE(got, 0xFF000000u | qm::ColorFind(v - 1, 6));
+                        QCOMPARE(got, 0xFF000000u | qm::PaletteColour(v - 1, 6));
                 }
     }
 };

@@ -38,7 +38,7 @@ void Retype(QLineEdit* edit, const QString& text) {
     QTest::keyClicks(edit, text);
 }
 
-void Retype(LimitedMemo* memo, const QString& text) {
+void Retype(LimitedTextEdit* memo, const QString& text) {
     memo->selectAll();
     memo->textCursor().removeSelectedText();
     QTest::keyClicks(memo, text);
@@ -77,46 +77,46 @@ void TestLetterEdit::showsStoredLetter() {
     LetterFixture l(LetterFixture::SaveWith(
         {{kP1_1, kGreeting},
          {kP2_3, Letter(u"Hi!", u"Bob", u"0", u"42", u"A\r\nB", u"Bye", u"1234")}}));
-    TForm9& e = l.open();
+    LetterEditor& e = l.open();
     QCOMPARE(e.windowTitle(), QStringLiteral("Letter Editor"));
     QCOMPARE(e.size(), QSize(292, 510));
-    QCOMPARE(e.ComboBox1->count(), 40);
-    QCOMPARE(e.ComboBox1->itemText(39), QStringLiteral("P4-10"));
-    QCOMPARE(e.ComboBox1->currentText(), QStringLiteral("P1-1"));
-    QCOMPARE(e.Memo2->text(), QStringLiteral("Dear ,"));
-    QCOMPARE(e.Memo1->text(), QStringLiteral("Thank you for the\nlovely shirt!"));
-    QCOMPARE(e.Memo1->document()->blockCount(), 2);
-    QCOMPARE(e.Memo3->text(), QStringLiteral("Your friend"));
-    QCOMPARE(e.Edit1->text(), QStringLiteral("Ann"));
-    QCOMPARE(e.Edit2->text(), QStringLiteral("5"));
-    QCOMPARE(e.Edit3->displayText(), QStringLiteral("07"));
-    QCOMPARE(e.Edit4->text(), QStringLiteral("FFF1"));
-    QCOMPARE(e.Memo4->toPlainText(), QStringLiteral("Dear Ann,"));
-    QVERIFY(!e.Memo4->isEnabled());
+    QCOMPARE(e.letterBox->count(), 40);
+    QCOMPARE(e.letterBox->itemText(39), QStringLiteral("P4-10"));
+    QCOMPARE(e.letterBox->currentText(), QStringLiteral("P1-1"));
+    QCOMPARE(e.headerEdit->text(), QStringLiteral("Dear ,"));
+    QCOMPARE(e.bodyEdit->text(), QStringLiteral("Thank you for the\nlovely shirt!"));
+    QCOMPARE(e.bodyEdit->document()->blockCount(), 2);
+    QCOMPARE(e.footerEdit->text(), QStringLiteral("Your friend"));
+    QCOMPARE(e.nameEdit->text(), QStringLiteral("Ann"));
+    QCOMPARE(e.namePositionEdit->text(), QStringLiteral("5"));
+    QCOMPARE(e.paperStyleEdit->displayText(), QStringLiteral("07"));
+    QCOMPARE(e.presentEdit->text(), QStringLiteral("FFF1"));
+    QCOMPARE(e.headerEstimate->toPlainText(), QStringLiteral("Dear Ann,"));
+    QVERIFY(!e.headerEstimate->isEnabled());
 
     // Another slot from the chooser; position 0 shows the name but not in the estimate.
-    e.ComboBox1->setCurrentIndex(kP2_3);
-    emit e.ComboBox1->activated(kP2_3);
-    QCOMPARE(e.CurrentLetter(), kP2_3);
-    QCOMPARE(e.Memo2->text(), QStringLiteral("Hi!"));
-    QCOMPARE(e.Memo1->text(), QStringLiteral("A\nB"));
-    QCOMPARE(e.Edit1->text(), QStringLiteral("Bob"));
-    QCOMPARE(e.Edit2->text(), QStringLiteral("0"));
-    QCOMPARE(e.Edit3->text(), QStringLiteral("42"));
-    QCOMPARE(e.Edit4->text(), QStringLiteral("1234"));
-    QCOMPARE(e.Memo4->toPlainText(), QStringLiteral("Hi!"));
+    e.letterBox->setCurrentIndex(kP2_3);
+    emit e.letterBox->activated(kP2_3);
+    QCOMPARE(e.currentLetter(), kP2_3);
+    QCOMPARE(e.headerEdit->text(), QStringLiteral("Hi!"));
+    QCOMPARE(e.bodyEdit->text(), QStringLiteral("A\nB"));
+    QCOMPARE(e.nameEdit->text(), QStringLiteral("Bob"));
+    QCOMPARE(e.namePositionEdit->text(), QStringLiteral("0"));
+    QCOMPARE(e.paperStyleEdit->text(), QStringLiteral("42"));
+    QCOMPARE(e.presentEdit->text(), QStringLiteral("1234"));
+    QCOMPARE(e.headerEstimate->toPlainText(), QStringLiteral("Hi!"));
 
     // Typed text naming a slot, in any case, chooses it; text naming none keeps the
     // slot and shows its letter again.
-    QTest::keyClicks(e.ComboBox1->lineEdit(), QString());
-    e.ComboBox1->lineEdit()->selectAll();
-    QTest::keyClicks(e.ComboBox1->lineEdit(), QStringLiteral("p1-1"));
-    QCOMPARE(e.CurrentLetter(), kP1_1);
-    QCOMPARE(e.Memo2->text(), QStringLiteral("Dear ,"));
-    Retype(e.Memo2, QStringLiteral("typed"));
-    QTest::keyClicks(e.ComboBox1->lineEdit(), QStringLiteral("x"));
-    QCOMPARE(e.CurrentLetter(), kP1_1);
-    QCOMPARE(e.Memo2->text(), QStringLiteral("Dear ,"));
+    QTest::keyClicks(e.letterBox->lineEdit(), QString());
+    e.letterBox->lineEdit()->selectAll();
+    QTest::keyClicks(e.letterBox->lineEdit(), QStringLiteral("p1-1"));
+    QCOMPARE(e.currentLetter(), kP1_1);
+    QCOMPARE(e.headerEdit->text(), QStringLiteral("Dear ,"));
+    Retype(e.headerEdit, QStringLiteral("typed"));
+    QTest::keyClicks(e.letterBox->lineEdit(), QStringLiteral("x"));
+    QCOMPARE(e.currentLetter(), kP1_1);
+    QCOMPARE(e.headerEdit->text(), QStringLiteral("Dear ,"));
     QCOMPARE(l.f.prompts.shown.size(), 0);
 }
 
@@ -183,44 +183,45 @@ void TestLetterEdit::estimate() {
     QFETCH(QString, error);
 
     LetterFixture l(LetterFixture::SaveWith({{kP1_1, kGreeting}}));
-    TForm9& e = l.open();
+    LetterEditor& e = l.open();
     {
-        const QSignalBlocker q1(e.Memo2), q2(e.Edit1), q3(e.Edit2);
-        e.Memo2->setText(header);
-        e.Edit1->setText(name);
-        e.Edit2->setText(position);  // from code, past the field's own refusals
+        const QSignalBlocker q1(e.headerEdit), q2(e.nameEdit), q3(e.namePositionEdit);
+        e.headerEdit->setText(header);
+        e.nameEdit->setText(name);
+        e.namePositionEdit->setText(position);  // from code, past the field's own refusals
     }
-    e.Memo4->setPlainText(QStringLiteral("(before)"));
+    e.headerEstimate->setPlainText(QStringLiteral("(before)"));
     // All three fields run the same estimate.
-    for (const auto handler : {&TForm9::Memo2Change, &TForm9::Edit1Change, &TForm9::Edit2Change}) {
+    for (const auto handler : {&LetterEditor::onHeaderChanged, &LetterEditor::onNameChanged,
+                               &LetterEditor::onNamePositionChanged}) {
         l.f.prompts.clear();
         (e.*handler)();
-        QCOMPARE(e.Memo4->toPlainText(), expected);
+        QCOMPARE(e.headerEstimate->toPlainText(), expected);
         QCOMPARE(l.f.prompts.errors(), error.isEmpty() ? QStringList() : QStringList{error});
     }
 }
 
 void TestLetterEdit::estimateFollowsTyping() {
     LetterFixture l(LetterFixture::SaveWith({{kP1_1, kGreeting}}));
-    TForm9& e = l.open();
-    Retype(e.Edit1, QStringLiteral("Jo"));
-    QCOMPARE(e.Memo4->toPlainText(), QStringLiteral("Dear Jo,"));
-    Retype(e.Memo2, QStringLiteral("Well ,"));
-    QCOMPARE(e.Memo4->toPlainText(), QStringLiteral("Well Jo,"));
+    LetterEditor& e = l.open();
+    Retype(e.nameEdit, QStringLiteral("Jo"));
+    QCOMPARE(e.headerEstimate->toPlainText(), QStringLiteral("Dear Jo,"));
+    Retype(e.headerEdit, QStringLiteral("Well ,"));
+    QCOMPARE(e.headerEstimate->toPlainText(), QStringLiteral("Well Jo,"));
     // An empty name leaves the estimate; it follows again once there is one.
-    Retype(e.Edit1, QString());
-    QCOMPARE(e.Memo4->toPlainText(), QStringLiteral("Well Jo,"));
-    Retype(e.Memo2, QStringLiteral("Hiya ,"));
-    QCOMPARE(e.Memo4->toPlainText(), QStringLiteral("Well Jo,"));
-    QTest::keyClicks(e.Edit1, QStringLiteral("Al"));
-    QCOMPARE(e.Memo4->toPlainText(), QStringLiteral("Hiya Al,"));
-    Retype(e.Edit2, QStringLiteral("0"));
-    QCOMPARE(e.Memo4->toPlainText(), QStringLiteral("Hiya ,"));
+    Retype(e.nameEdit, QString());
+    QCOMPARE(e.headerEstimate->toPlainText(), QStringLiteral("Well Jo,"));
+    Retype(e.headerEdit, QStringLiteral("Hiya ,"));
+    QCOMPARE(e.headerEstimate->toPlainText(), QStringLiteral("Well Jo,"));
+    QTest::keyClicks(e.nameEdit, QStringLiteral("Al"));
+    QCOMPARE(e.headerEstimate->toPlainText(), QStringLiteral("Hiya Al,"));
+    Retype(e.namePositionEdit, QStringLiteral("0"));
+    QCOMPARE(e.headerEstimate->toPlainText(), QStringLiteral("Hiya ,"));
 
     // The position takes two digits and nothing else.
-    Retype(e.Edit2, QStringLiteral("-1a23"));
-    QCOMPARE(e.Edit2->text(), QStringLiteral("12"));
-    QCOMPARE(e.Memo4->toPlainText(), QStringLiteral("Hiya ,Al"));
+    Retype(e.namePositionEdit, QStringLiteral("-1a23"));
+    QCOMPARE(e.namePositionEdit->text(), QStringLiteral("12"));
+    QCOMPARE(e.headerEstimate->toPlainText(), QStringLiteral("Hiya ,Al"));
     QCOMPARE(l.f.prompts.shown.size(), 0);
 }
 
@@ -270,31 +271,33 @@ void TestLetterEdit::paperStyleField() {
     qm::LetterTexts letter = kGreeting;
     letter.paperStyle = stored.toStdU16String();
     LetterFixture l(LetterFixture::SaveWith({{kP1_1, letter}}));
-    TForm9& e = l.open();
+    LetterEditor& e = l.open();
     if (!typed.isEmpty()) {
-        e.Edit3->clear();
-        e.Edit3->setCursorPosition(0);
-        QTest::keyClicks(e.Edit3, typed);
+        e.paperStyleEdit->clear();
+        e.paperStyleEdit->setCursorPosition(0);
+        QTest::keyClicks(e.paperStyleEdit, typed);
     }
-    QCOMPARE(e.Edit3->displayText(), shown);
-    QCOMPARE(e.PaperStyleValid(), valid);
-    QCOMPARE(e.Button1->isEnabled(), valid);
-    QCOMPARE(e.Button2->isEnabled(), valid);
+    QCOMPARE(e.paperStyleEdit->displayText(), shown);
+    QCOMPARE(e.paperStyleValid(), valid);
+    QCOMPARE(e.applyButton->isEnabled(), valid);
+    QCOMPARE(e.previewButton->isEnabled(), valid);
     QCOMPARE(l.preview.loads(), loads);
     // An invalid field says so; a stored value it cannot show is named on it.
-    QCOMPARE(e.Edit3->palette().color(QPalette::Base) != e.Edit1->palette().color(QPalette::Base),
+    QCOMPARE(e.paperStyleEdit->palette().color(QPalette::Base) !=
+                 e.nameEdit->palette().color(QPalette::Base),
              !valid);
     if (stored.toInt() >= 68 && typed.isEmpty())
-        QVERIFY2(e.Edit3->toolTip().contains(stored), qPrintable(e.Edit3->toolTip()));
+        QVERIFY2(e.paperStyleEdit->toolTip().contains(stored),
+                 qPrintable(e.paperStyleEdit->toolTip()));
 
     // Apply writes what the field holds, or nothing at all while it is invalid.
     const Bytes before = l.workingCopy();
-    QTest::mouseClick(e.Button1, Qt::LeftButton);
-    e.Button1Click();
+    QTest::mouseClick(e.applyButton, Qt::LeftButton);
+    e.onApplyClicked();
     const Bytes after = l.workingCopy();
     const std::uint8_t byte = after[qm::LetterSlotTable[kP1_1].offset + qm::letter::kPaperStyle];
     if (valid)
-        QCOMPARE(int(byte), e.Edit3->text().toInt());
+        QCOMPARE(int(byte), e.paperStyleEdit->text().toInt());
     else
         QVERIFY(after == before);
     QCOMPARE(l.f.prompts.shown.size(), 0);
@@ -317,109 +320,109 @@ void TestLetterEdit::applyWithoutChangesKeepsRecord() {
     QFETCH(int, slot);
     QFETCH(qm::LetterTexts, letter);
     LetterFixture l(LetterFixture::SaveWith({{slot, letter}}));
-    TForm9& e = l.open();
-    e.ComboBox1->setCurrentIndex(slot);
-    e.ComboBox1Change();
-    QCOMPARE(e.Edit1->text(), Text(letter.name));
-    QCOMPARE(e.Edit2->text(), Text(letter.namePosition));
-    QCOMPARE(e.Memo2->text(), Text(letter.header));
+    LetterEditor& e = l.open();
+    e.letterBox->setCurrentIndex(slot);
+    e.onLetterChosen();
+    QCOMPARE(e.nameEdit->text(), Text(letter.name));
+    QCOMPARE(e.namePositionEdit->text(), Text(letter.namePosition));
+    QCOMPARE(e.headerEdit->text(), Text(letter.header));
 
     Bytes expected = l.f.original;
-    e.Button1Click();
+    e.onApplyClicked();
     QCOMPARE(l.f.prompts.shown.size(), 0);
     // Every byte as stored; the checksums too, as nothing changed.
     QVERIFY(l.workingCopy() == expected);
-    QVERIFY(qm::LoadLetter(l.f.form->save().workingCopy(), slot) ==
+    QVERIFY(qm::LoadLetter(l.f.form->document().imageForTests().workingCopy(), slot) ==
             qm::DecodeLetter(LetterBytes(expected, slot)));
 }
 
 void TestLetterEdit::typingLimits() {
     LetterFixture l(LetterFixture::SaveWith({{kP1_1, Letter(u"", u"", u"0", u"07")}}));
-    TForm9& e = l.open();
+    LetterEditor& e = l.open();
     const QString many(200, QLatin1Char('m'));
-    QTest::keyClicks(e.Memo2, many);
-    QCOMPARE(e.Memo2->text().size(), 30);
-    QTest::keyClicks(e.Memo3, many);
-    QCOMPARE(e.Memo3->text().size(), 30);
-    QTest::keyClicks(e.Edit1, many);
-    QCOMPARE(e.Edit1->text().size(), 8);
+    QTest::keyClicks(e.headerEdit, many);
+    QCOMPARE(e.headerEdit->text().size(), 30);
+    QTest::keyClicks(e.footerEdit, many);
+    QCOMPARE(e.footerEdit->text().size(), 30);
+    QTest::keyClicks(e.nameEdit, many);
+    QCOMPARE(e.nameEdit->text().size(), 8);
 
     // The body counts a line break as one of its 190, as it is stored.
-    QTest::keyClicks(e.Memo1, QString(100, QLatin1Char('a')));
-    QTest::keyClick(e.Memo1, Qt::Key_Return);
-    QTest::keyClicks(e.Memo1, many);
-    QCOMPARE(e.Memo1->text().size(), 190);
-    QCOMPARE(e.Memo1->text().at(100), QLatin1Char('\n'));
-    QTest::keyClick(e.Memo1, Qt::Key_Return);
-    QCOMPARE(e.Memo1->text().size(), 190);
+    QTest::keyClicks(e.bodyEdit, QString(100, QLatin1Char('a')));
+    QTest::keyClick(e.bodyEdit, Qt::Key_Return);
+    QTest::keyClicks(e.bodyEdit, many);
+    QCOMPARE(e.bodyEdit->text().size(), 190);
+    QCOMPARE(e.bodyEdit->text().at(100), QLatin1Char('\n'));
+    QTest::keyClick(e.bodyEdit, Qt::Key_Return);
+    QCOMPARE(e.bodyEdit->text().size(), 190);
 
     // Pasting stops at the limit as well; a full field still lets text be replaced.
-    e.Memo2->clear();
-    QTest::keyClicks(e.Memo2, QStringLiteral("0123456789"));
+    e.headerEdit->clear();
+    QTest::keyClicks(e.headerEdit, QStringLiteral("0123456789"));
     QApplication::clipboard()->setText(QString(40, QLatin1Char('p')));
-    e.Memo2->paste();
-    QCOMPARE(e.Memo2->text(), QStringLiteral("0123456789") + QString(20, QLatin1Char('p')));
-    e.Memo2->selectAll();
-    QTest::keyClicks(e.Memo2, QStringLiteral("new"));
-    QCOMPARE(e.Memo2->text(), QStringLiteral("new"));
+    e.headerEdit->paste();
+    QCOMPARE(e.headerEdit->text(), QStringLiteral("0123456789") + QString(20, QLatin1Char('p')));
+    e.headerEdit->selectAll();
+    QTest::keyClicks(e.headerEdit, QStringLiteral("new"));
+    QCOMPARE(e.headerEdit->text(), QStringLiteral("new"));
 
     // So does text composed through an input method.
     QInputMethodEvent composed;
     composed.setCommitString(QString(40, QChar(0x00E9)));
-    QApplication::sendEvent(e.Memo2, &composed);
-    QCOMPARE(e.Memo2->text(), QStringLiteral("new") + QString(27, QChar(0x00E9)));
+    QApplication::sendEvent(e.headerEdit, &composed);
+    QCOMPARE(e.headerEdit->text(), QStringLiteral("new") + QString(27, QChar(0x00E9)));
 }
 
 void TestLetterEdit::unappliedChangesAreLost() {
     LetterFixture l(
         LetterFixture::SaveWith({{kP1_1, kGreeting}, {kP2_5, Letter(u"Yo", u"Cy", u"2", u"33")}}));
-    TForm9& e = l.open();
-    e.ComboBox1->setCurrentIndex(kP2_5);
-    e.ComboBox1Change();
-    Retype(e.Memo2, QStringLiteral("changed"));
-    Retype(e.Edit1, QStringLiteral("Changed"));
+    LetterEditor& e = l.open();
+    e.letterBox->setCurrentIndex(kP2_5);
+    e.onLetterChosen();
+    Retype(e.headerEdit, QStringLiteral("changed"));
+    Retype(e.nameEdit, QStringLiteral("Changed"));
 
     // Another slot and back.
-    e.ComboBox1->setCurrentIndex(kP1_1);
-    e.ComboBox1Change();
-    e.ComboBox1->setCurrentIndex(kP2_5);
-    e.ComboBox1Change();
-    QCOMPARE(e.Memo2->text(), QStringLiteral("Yo"));
-    QCOMPARE(e.Edit1->text(), QStringLiteral("Cy"));
-    QCOMPARE(e.Memo4->toPlainText(), QStringLiteral("YoCy"));
+    e.letterBox->setCurrentIndex(kP1_1);
+    e.onLetterChosen();
+    e.letterBox->setCurrentIndex(kP2_5);
+    e.onLetterChosen();
+    QCOMPARE(e.headerEdit->text(), QStringLiteral("Yo"));
+    QCOMPARE(e.nameEdit->text(), QStringLiteral("Cy"));
+    QCOMPARE(e.headerEstimate->toPlainText(), QStringLiteral("YoCy"));
 
     // Closing and opening again: the same slot, as stored.
-    Retype(e.Memo2, QStringLiteral("changed"));
+    Retype(e.headerEdit, QStringLiteral("changed"));
     e.hide();
     e.show();
-    QCOMPARE(e.CurrentLetter(), kP2_5);
-    QCOMPARE(e.ComboBox1->currentText(), QStringLiteral("P2-5"));
-    QCOMPARE(e.Memo2->text(), QStringLiteral("Yo"));
+    QCOMPARE(e.currentLetter(), kP2_5);
+    QCOMPARE(e.letterBox->currentText(), QStringLiteral("P2-5"));
+    QCOMPARE(e.headerEdit->text(), QStringLiteral("Yo"));
     QVERIFY(l.workingCopy() == l.f.original);
 }
 
 void TestLetterEdit::applyThenSaveReachesFile() {
     LetterFixture l(LetterFixture::SaveWith({{kP1_1, kGreeting}}));
-    TForm9& e = l.open();
-    e.ComboBox1->setCurrentIndex(kP2_5);
-    e.ComboBox1Change();
-    Retype(e.Memo2, QStringLiteral("Dear ,"));
-    Retype(e.Memo1, QStringLiteral("First line"));
-    QTest::keyClick(e.Memo1, Qt::Key_Return);
-    QTest::keyClicks(e.Memo1, QStringLiteral("second line"));
-    Retype(e.Memo3, QStringLiteral("From Tom"));
-    Retype(e.Edit1, QStringLiteral("Sue"));
-    Retype(e.Edit2, QStringLiteral("5"));
-    Retype(e.Edit4, QStringLiteral("fff1"));
-    e.Edit3->clear();
-    QTest::keyClicks(e.Edit3, QStringLiteral("09"));
-    QTest::mouseClick(e.Button1, Qt::LeftButton);
+    LetterEditor& e = l.open();
+    e.letterBox->setCurrentIndex(kP2_5);
+    e.onLetterChosen();
+    Retype(e.headerEdit, QStringLiteral("Dear ,"));
+    Retype(e.bodyEdit, QStringLiteral("First line"));
+    QTest::keyClick(e.bodyEdit, Qt::Key_Return);
+    QTest::keyClicks(e.bodyEdit, QStringLiteral("second line"));
+    Retype(e.footerEdit, QStringLiteral("From Tom"));
+    Retype(e.nameEdit, QStringLiteral("Sue"));
+    Retype(e.namePositionEdit, QStringLiteral("5"));
+    Retype(e.presentEdit, QStringLiteral("fff1"));
+    e.paperStyleEdit->clear();
+    QTest::keyClicks(e.paperStyleEdit, QStringLiteral("09"));
+    QTest::mouseClick(e.applyButton, Qt::LeftButton);
     QCOMPARE(l.f.prompts.shown.size(), 0);
 
     // Apply alone leaves the user's file as it was.
     QVERIFY(qmtest::ReadFile(l.f.savePath) == l.f.original);
     l.f.prompts.answers.append(true);
-    QTest::mouseClick(l.f.form->Image14, Qt::LeftButton);
+    QTest::mouseClick(l.f.form->saveButton, Qt::LeftButton);
     QCOMPARE(l.f.prompts.messages(), QStringList{QStringLiteral("Saved!")});
 
     const Bytes saved = qmtest::ReadFile(l.f.savePath);
@@ -477,38 +480,38 @@ void TestLetterEdit::invalidNumbersWriteNothing() {
     QFETCH(QString, present);
     QFETCH(QString, error);
     LetterFixture l(LetterFixture::SaveWith({{kP1_1, kGreeting}}));
-    TForm9& e = l.open();
-    Retype(e.Memo2, QStringLiteral("A new header"));
-    Retype(e.Edit1, QStringLiteral("Zed"));
+    LetterEditor& e = l.open();
+    Retype(e.headerEdit, QStringLiteral("A new header"));
+    Retype(e.nameEdit, QStringLiteral("Zed"));
     {
-        const QSignalBlocker quiet(e.Edit2);
-        e.Edit2->setText(position);
+        const QSignalBlocker quiet(e.namePositionEdit);
+        e.namePositionEdit->setText(position);
     }
-    Retype(e.Edit4, present);
+    Retype(e.presentEdit, present);
     const Bytes copyBefore = l.workingCopy();
     const Bytes windowBefore = l.window();
     l.f.prompts.clear();
 
-    QTest::mouseClick(e.Button1, Qt::LeftButton);
+    QTest::mouseClick(e.applyButton, Qt::LeftButton);
     QCOMPARE(l.f.prompts.errors(), QStringList{error});
     QVERIFY(l.workingCopy() == copyBefore);
     QVERIFY(l.window() == windowBefore);
     // The window stays as it was.
     QVERIFY(e.isVisible());
-    QCOMPARE(e.Memo2->text(), QStringLiteral("A new header"));
+    QCOMPARE(e.headerEdit->text(), QStringLiteral("A new header"));
 }
 
 void TestLetterEdit::lettersCommandOpensModalEditor() {
     LetterFixture l(LetterFixture::SaveWith({{kP1_1, kGreeting}}));
-    TForm1& form = *l.f.form;
+    MainWindow& form = *l.f.form;
     QWidget* modal = nullptr;
     QString header;
     QTimer::singleShot(0, [&] {
         modal = QApplication::activeModalWidget();
-        header = l.editor->Memo2->text();
+        header = l.editor->headerEdit->text();
         l.editor->close();
     });
-    QTest::mouseClick(form.Image7, Qt::LeftButton);
+    QTest::mouseClick(form.lettersButton, Qt::LeftButton);
     QCOMPARE(modal, l.editor.get());
     QCOMPARE(header, QStringLiteral("Dear ,"));
     QVERIFY(!l.editor->isVisible());
@@ -518,37 +521,37 @@ void TestLetterEdit::lettersCommandOpensModalEditor() {
 
 void TestLetterEdit::lettersCommandRefusedWithoutSave() {
     Fixture f;
-    f.beforeLoad = [](TForm1&) { return false; };
-    TForm1& form = f.start(std::nullopt);
+    f.beforeLoad = [](const StartupContext&) { return false; };
+    MainWindow& form = f.start(std::nullopt);
     f.prompts.openFiles.clear();
-    TForm9 editor(form, f.prompts, &form);
-    form.Form9 = &editor;
-    QVERIFY(!form.Image7->isEnabled());
+    LetterEditor editor(*f.document, f.prompts, &form);
+    form.letterEditor = &editor;
+    QVERIFY(!form.lettersButton->isEnabled());
     bool opened = false;
     QTimer::singleShot(0, [&] {
         opened = editor.isVisible();
         editor.close();
     });
-    form.Image7Click();
+    form.onLettersClicked();
     QVERIFY(!opened);
     QVERIFY(!editor.isVisible());
-    form.Form9 = nullptr;
+    form.letterEditor = nullptr;
 }
 
 void TestLetterEdit::previewFollowsEditor() {
     LetterFixture l(LetterFixture::SaveWith({{kP1_1, kGreeting}}));
-    TForm9& e = l.open();
+    LetterEditor& e = l.open();
     QCOMPARE(l.preview.calls, QStringList{"load 07"});
-    QTest::mouseClick(e.Button2, Qt::LeftButton);
+    QTest::mouseClick(e.previewButton, Qt::LeftButton);
     QCOMPARE(l.preview.calls.last(), QStringLiteral("show"));
     // Each valid change asks for its page, the same one too.
-    e.Edit3->clear();
-    QTest::keyClicks(e.Edit3, QStringLiteral("07"));
-    e.Edit3->clear();
-    QTest::keyClicks(e.Edit3, QStringLiteral("4"));
+    e.paperStyleEdit->clear();
+    QTest::keyClicks(e.paperStyleEdit, QStringLiteral("07"));
+    e.paperStyleEdit->clear();
+    QTest::keyClicks(e.paperStyleEdit, QStringLiteral("4"));
     QCOMPARE(l.preview.calls, (QStringList{"load 07", "show", "load 07"}));
     // ">" does nothing while the field is invalid.
-    e.Button2Click();
+    e.onPreviewClicked();
     QCOMPARE(l.preview.calls.size(), 3);
     e.hide();
     QCOMPARE(l.preview.calls.last(), QStringLiteral("hide"));
@@ -556,7 +559,7 @@ void TestLetterEdit::previewFollowsEditor() {
 
 void TestLetterEdit::labelsFit() {
     LetterFixture l(LetterFixture::SaveWith({{kP1_1, kGreeting}}));
-    TForm9& e = l.open();
+    LetterEditor& e = l.open();
     const QRect client = e.rect();
     const QList<QLabel*> labels = e.findChildren<QLabel*>();
     QCOMPARE(labels.size(), 16);

@@ -16,7 +16,7 @@ using namespace uitest;
 namespace {
 
 // What the window shows on its (offscreen) screen right now.
-QImage OnScreen(TForm1& form) {
+QImage OnScreen(MainWindow& form) {
     return form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -64,7 +64,7 @@ bool OnFrame(int x, int y) {
 
 // Checks the window's own background (where no control lies): white except the
 // four frames, drawn in the window's pen colour. Returns how many pixels differ.
-int BackgroundDifferences(TForm1& form, const QImage& shot) {
+int BackgroundDifferences(MainWindow& form, const QImage& shot) {
     const QRgb frame = form.penColour().rgb() | 0xFF000000u;
     int differences = 0;
     for (int y = 0; y < shot.height(); ++y)
@@ -106,55 +106,55 @@ class TestMainWindow : public QObject {
 
 void TestMainWindow::window() {
     Fixture f;
-    TForm1& form = f.start();
+    MainWindow& form = f.start();
     QCOMPARE(form.size(), QSize(322, 189));
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QVERIFY(!(form.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    QCOMPARE(form.ListBox1->count(), 316);
-    QCOMPARE(form.ListBox1->item(315)->text(), QStringLiteral("SP4-64"));
-    QCOMPARE(form.ComboBox1->count(), 17);
-    QCOMPARE(form.ComboBox1->itemText(16), QStringLiteral("16"));
-    QCOMPARE(form.ListBox1->visualItemRect(form.ListBox1->item(0)).height(), 13);
-    QCOMPARE(form.ListBox1->visualItemRect(form.ListBox1->item(1)).top(), 13);
+    QCOMPARE(form.slotList->count(), 316);
+    QCOMPARE(form.slotList->item(315)->text(), QStringLiteral("SP4-64"));
+    QCOMPARE(form.paletteBox->count(), 17);
+    QCOMPARE(form.paletteBox->itemText(16), QStringLiteral("16"));
+    QCOMPARE(form.slotList->visualItemRect(form.slotList->item(0)).height(), 13);
+    QCOMPARE(form.slotList->visualItemRect(form.slotList->item(1)).top(), 13);
 
     // Every label fits its control.
-    const QFontMetrics list(form.ListBox1->font());
-    QVERIFY(list.horizontalAdvance(QStringLiteral("SP4-64")) < form.ListBox1->viewport()->width());
-    const QFontMetrics combo(form.ComboBox1->font());
+    const QFontMetrics list(form.slotList->font());
+    QVERIFY(list.horizontalAdvance(QStringLiteral("SP4-64")) < form.slotList->viewport()->width());
+    const QFontMetrics combo(form.paletteBox->font());
     QVERIFY(combo.horizontalAdvance(QStringLiteral("Default")) <
-            form.ComboBox1->lineEdit()->width());
-    QVERIFY(combo.height() <= form.ComboBox1->lineEdit()->height());
-    QVERIFY(!form.Image5->pixmap().isNull());
-    QCOMPARE(form.Image14->pixmap().size(), QSize(40, 20));
+            form.paletteBox->lineEdit()->width());
+    QVERIFY(combo.height() <= form.paletteBox->lineEdit()->height());
+    QVERIFY(!form.convertButton->pixmap().isNull());
+    QCOMPARE(form.saveButton->pixmap().size(), QSize(40, 20));
 }
 
 void TestMainWindow::controlPlaces_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("place");  // client coordinates
-    QTest::newRow("Image1") << "Image1" << QRect(8, 8, 64, 64);
-    QTest::newRow("Image2") << "Image2" << QRect(88, 8, 64, 64);
-    QTest::newRow("Image3") << "Image3" << QRect(8, 88, 64, 64);
-    QTest::newRow("Image4") << "Image4" << QRect(88, 88, 64, 64);
-    QTest::newRow("Image5") << "Image5" << QRect(196, 162, 25, 20);
-    QTest::newRow("Image6") << "Image6" << QRect(227, 162, 25, 20);
-    QTest::newRow("Image7") << "Image7" << QRect(258, 162, 25, 20);
-    QTest::newRow("Image8") << "Image8" << QRect(289, 162, 25, 20);
-    QTest::newRow("Image9") << "Image9" << QRect(158, 52, 30, 30);
-    QTest::newRow("Image10") << "Image10" << QRect(158, 99, 30, 30);
-    QTest::newRow("Image11") << "Image11" << QRect(158, 8, 30, 30);
-    QTest::newRow("Image12") << "Image12" << QRect(8, 162, 20, 20);
-    QTest::newRow("Image13") << "Image13" << QRect(132, 161, 20, 20);
-    QTest::newRow("Image14") << "Image14" << QRect(34, 162, 40, 20);
-    QTest::newRow("Image15") << "Image15" << QRect(86, 162, 40, 20);
-    QTest::newRow("ListBox1") << "ListBox1" << QRect(193, 8, 121, 121);
-    QTest::newRow("ComboBox1") << "ComboBox1" << QRect(193, 135, 121, 21);
+    QTest::newRow("sectionPicture1") << "sectionPicture1" << QRect(8, 8, 64, 64);
+    QTest::newRow("sectionPicture2") << "sectionPicture2" << QRect(88, 8, 64, 64);
+    QTest::newRow("sectionPicture3") << "sectionPicture3" << QRect(8, 88, 64, 64);
+    QTest::newRow("sectionPicture4") << "sectionPicture4" << QRect(88, 88, 64, 64);
+    QTest::newRow("convertButton") << "convertButton" << QRect(196, 162, 25, 20);
+    QTest::newRow("editButton") << "editButton" << QRect(227, 162, 25, 20);
+    QTest::newRow("lettersButton") << "lettersButton" << QRect(258, 162, 25, 20);
+    QTest::newRow("patternInfoButton") << "patternInfoButton" << QRect(289, 162, 25, 20);
+    QTest::newRow("importButton") << "importButton" << QRect(158, 52, 30, 30);
+    QTest::newRow("exportButton") << "exportButton" << QRect(158, 99, 30, 30);
+    QTest::newRow("screenshotButton") << "screenshotButton" << QRect(158, 8, 30, 30);
+    QTest::newRow("previousSlotButton") << "previousSlotButton" << QRect(8, 162, 20, 20);
+    QTest::newRow("nextSlotButton") << "nextSlotButton" << QRect(132, 161, 20, 20);
+    QTest::newRow("saveButton") << "saveButton" << QRect(34, 162, 40, 20);
+    QTest::newRow("openButton") << "openButton" << QRect(86, 162, 40, 20);
+    QTest::newRow("slotList") << "slotList" << QRect(193, 8, 121, 121);
+    QTest::newRow("paletteBox") << "paletteBox" << QRect(193, 135, 121, 21);
 }
 
 void TestMainWindow::controlPlaces() {
     QFETCH(QString, control);
     QFETCH(QRect, place);
     Fixture f;
-    TForm1& form = f.start();
+    MainWindow& form = f.start();
     const QWidget* widget = form.findChild<QWidget*>(control, Qt::FindDirectChildrenOnly);
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), place);
@@ -165,21 +165,21 @@ void TestMainWindow::controlPlaces() {
 
 void TestMainWindow::emptySlotDisablesCommands() {
     Fixture f;
-    TForm1& form = f.start();
+    MainWindow& form = f.start();
     f.prompts.clear();
 
-    form.SelectSlot(qmtest::kEmptySlot);
-    form.ListBox1Click();
-    for (PictureButton* b : {form.Image6, form.Image9, form.Image10})
+    form.selectSlot(qmtest::kEmptySlot);
+    form.onSlotChosen();
+    for (PictureButton* b : {form.editButton, form.importButton, form.exportButton})
         QVERIFY(!b->isEnabled());
     // Save, Letters and Pattern Info do not depend on the slot.
-    for (PictureButton* b : {form.Image14, form.Image7, form.Image8})
+    for (PictureButton* b : {form.saveButton, form.lettersButton, form.patternInfoButton})
         QVERIFY(b->isEnabled());
 
     // Clicks on the disabled ones start nothing.
     f.prompts.saveFiles.append(Q(f.user / "out.pat"));
     f.prompts.openFiles.append(Q(f.savePath));
-    for (PictureButton* b : {form.Image6, form.Image9, form.Image10})
+    for (PictureButton* b : {form.editButton, form.importButton, form.exportButton})
         QTest::mouseClick(b, Qt::LeftButton);
     QVERIFY(f.prompts.shown.isEmpty());
     QVERIFY(!fs::exists(f.user / "out.pat"));
@@ -188,9 +188,10 @@ void TestMainWindow::emptySlotDisablesCommands() {
     // Back on a pattern (byte 0 set, PaletteIndex 0 is still a pattern) they return.
     Bytes record(qm::kPatternRecordSize, 0);
     record[0] = 0x11;
-    qm::WriteRecord(form.save().window(), qmtest::kEmptySlot, qm::PatternRecord::FromBytes(record));
-    form.ListBox1Click();
-    for (PictureButton* b : {form.Image6, form.Image9, form.Image10})
+    qm::WriteRecord(form.document().imageForTests().window(), qmtest::kEmptySlot,
+                    qm::PatternRecord::FromBytes(record));
+    form.onSlotChosen();
+    for (PictureButton* b : {form.editButton, form.importButton, form.exportButton})
         QVERIFY(b->isEnabled());
 }
 
@@ -211,32 +212,32 @@ void TestMainWindow::previousAndNextWrap() {
     QFETCH(bool, next);
     QFETCH(int, to);
     Fixture f;
-    TForm1& form = f.start();
-    form.SelectSlot(from);
+    MainWindow& form = f.start();
+    form.selectSlot(from);
     // Changed without a redraw: the pictures can only match it if the click redraws.
-    form.ComboBox1->setCurrentIndex(3);
+    form.paletteBox->setCurrentIndex(3);
 
-    QTest::mouseClick(next ? form.Image13 : form.Image12, Qt::LeftButton);
-    QCOMPARE(form.CurrentSlot(), to);
+    QTest::mouseClick(next ? form.nextSlotButton : form.previousSlotButton, Qt::LeftButton);
+    QCOMPARE(form.currentSlot(), to);
     QCOMPARE(f.picturesDiffer(f.record(to), 3), QString());
-    QCOMPARE(form.PaletteChoice(), 3);
+    QCOMPARE(form.paletteChoice(), 3);
 }
 
 void TestMainWindow::arrowKeysRedrawLikeClick() {
     Fixture f;
-    TForm1& form = f.start();
-    form.SelectSlot(58);
-    form.ListBox1Click();
+    MainWindow& form = f.start();
+    form.selectSlot(58);
+    form.onSlotChosen();
 
-    QTest::keyClick(form.ListBox1, Qt::Key_Down);
-    QCOMPARE(form.CurrentSlot(), 59);
+    QTest::keyClick(form.slotList, Qt::Key_Down);
+    QCOMPARE(form.currentSlot(), 59);
     QCOMPARE(f.picturesDiffer(f.record(59), OwnPalette(f.record(59))), QString());
-    QTest::keyClick(form.ListBox1, Qt::Key_Down);
-    QCOMPARE(form.CurrentSlot(), 60);
+    QTest::keyClick(form.slotList, Qt::Key_Down);
+    QCOMPARE(form.currentSlot(), 60);
     QCOMPARE(f.picturesDiffer(qmtest::KnownRecord(2), OwnPalette(qmtest::KnownRecord(2))),
              QString());
-    QTest::keyClick(form.ListBox1, Qt::Key_Up);
-    QCOMPARE(form.CurrentSlot(), 59);
+    QTest::keyClick(form.slotList, Qt::Key_Up);
+    QCOMPARE(form.currentSlot(), 59);
     QCOMPARE(f.picturesDiffer(f.record(59), OwnPalette(f.record(59))), QString());
 }
 
@@ -252,20 +253,20 @@ void TestMainWindow::currentRowStaysSelected() {
     QFETCH(bool, click);
     QFETCH(int, target);
     Fixture f;
-    TForm1& form = f.start();
+    MainWindow& form = f.start();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.SelectSlot(qmtest::kKnownSlot2);
-    form.ListBox1Click();
+    form.selectSlot(qmtest::kKnownSlot2);
+    form.onSlotChosen();
 
-    QListWidgetItem* item = form.ListBox1->item(target);
+    QListWidgetItem* item = form.slotList->item(target);
     if (click)
-        QTest::mouseClick(form.ListBox1->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                          form.ListBox1->visualItemRect(item).center());
+        QTest::mouseClick(form.slotList->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          form.slotList->visualItemRect(item).center());
     else
-        QTest::keyClick(form.ListBox1, Qt::Key_Space, Qt::ControlModifier);
-    QCOMPARE(form.CurrentSlot(), target);
-    QCOMPARE(form.ListBox1->selectedItems(), QList<QListWidgetItem*>{item});
+        QTest::keyClick(form.slotList, Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(form.currentSlot(), target);
+    QCOMPARE(form.slotList->selectedItems(), QList<QListWidgetItem*>{item});
     QCOMPARE(f.picturesDiffer(f.record(target), OwnPalette(f.record(target))), QString());
 }
 
@@ -288,34 +289,40 @@ void TestMainWindow::paletteChoiceRedraws() {
     QFETCH(int, choice);
     QFETCH(int, palette);
     Fixture f;
-    TForm1& form = f.start();
+    MainWindow& form = f.start();
     const Bytes record = qmtest::KnownRecord(2);
-    form.SelectSlot(qmtest::kKnownSlot2);
-    form.ListBox1Click();
+    form.selectSlot(qmtest::kKnownSlot2);
+    form.onSlotChosen();
 
     for (int i = 0; i < downKeys; ++i)
-        QTest::keyClick(form.ComboBox1, Qt::Key_Down);
+        QTest::keyClick(form.paletteBox, Qt::Key_Down);
     if (!typed.isEmpty()) {
-        form.ComboBox1->lineEdit()->selectAll();
-        QTest::keyClicks(form.ComboBox1->lineEdit(), typed);
+        form.paletteBox->lineEdit()->selectAll();
+        QTest::keyClicks(form.paletteBox->lineEdit(), typed);
     }
-    QCOMPARE(form.PaletteChoice(), choice);
-    QCOMPARE(form.CurrentSlot(), qmtest::kKnownSlot2);
+    QCOMPARE(form.paletteChoice(), choice);
+    QCOMPARE(form.currentSlot(), qmtest::kKnownSlot2);
     QCOMPARE(f.picturesDiffer(record, palette == -1 ? OwnPalette(record) : palette), QString());
 }
 
 void TestMainWindow::hintsShowAtOnce() {
     Fixture f;
-    TForm1& form = f.start();
+    MainWindow& form = f.start();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
     const struct {
         PictureButton* button;
         const char* hint;
-    } buttons[] = {{form.Image5, "Convert"},      {form.Image6, "Edit"},   {form.Image7, "Letters"},
-                   {form.Image8, "Pattern Info"}, {form.Image9, "Import"}, {form.Image10, "Export"},
-                   {form.Image11, "Screenshot"},  {form.Image14, "Save"},  {form.Image15, "Open"}};
+    } buttons[] = {{form.convertButton, "Convert"},
+                   {form.editButton, "Edit"},
+                   {form.lettersButton, "Letters"},
+                   {form.patternInfoButton, "Pattern Info"},
+                   {form.importButton, "Import"},
+                   {form.exportButton, "Export"},
+                   {form.screenshotButton, "Screenshot"},
+                   {form.saveButton, "Save"},
+                   {form.openButton, "Open"}};
     for (const auto& b : buttons) {
         QToolTip::hideText();
         const QPoint local(3, 3);
@@ -325,7 +332,7 @@ void TestMainWindow::hintsShowAtOnce() {
         QCOMPARE(QToolTip::text(), QString::fromLatin1(b.hint));
         QCOMPARE(b.button->toolTip(), QString::fromLatin1(b.hint));
     }
-    for (PictureButton* button : {form.Image12, form.Image13}) {
+    for (PictureButton* button : {form.previousSlotButton, form.nextSlotButton}) {
         QToolTip::hideText();
         QTRY_VERIFY(!QToolTip::isVisible());
         QEnterEvent enter(QPointF(3, 3), QPointF(3, 3), button->mapToGlobal(QPoint(3, 3)));
@@ -338,52 +345,52 @@ void TestMainWindow::hintsShowAtOnce() {
 
 void TestMainWindow::creditKeys() {
     Fixture f;
-    TForm1& form = f.start();
+    MainWindow& form = f.start();
     f.prompts.clear();
-    const KeyPresses list(form.ListBox1);
-    const KeyPresses edit(form.ComboBox1->lineEdit());
+    const KeyPresses list(form.slotList);
+    const KeyPresses edit(form.paletteBox->lineEdit());
 
     // Handled: the credit, and the focused control never sees the key.
-    QTest::keyClick(form.ListBox1, Qt::Key_C, kCtrlAlt);
+    QTest::keyClick(form.slotList, Qt::Key_C, kCtrlAlt);
     QCOMPARE(f.prompts.messages().size(), 1);
     QVERIFY(f.prompts.messages().first().contains(QStringLiteral("Quiltmark")));
     QCOMPARE(list.count, 0);
 
     // Ctrl+C or Alt+C alone, or Ctrl+Alt with another key, do nothing and go on.
-    QTest::keyClick(form.ListBox1, Qt::Key_C, Qt::ControlModifier);
-    QTest::keyClick(form.ListBox1, Qt::Key_C, Qt::AltModifier);
-    QTest::keyClick(form.ListBox1, Qt::Key_X, kCtrlAlt);
+    QTest::keyClick(form.slotList, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(form.slotList, Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(form.slotList, Qt::Key_X, kCtrlAlt);
     QCOMPARE(f.prompts.messages().size(), 1);
     QCOMPARE(list.count, 3);
 
     // From any control of the window.
-    QTest::keyClick(form.ComboBox1->lineEdit(), Qt::Key_C, kCtrlAlt);
+    QTest::keyClick(form.paletteBox->lineEdit(), Qt::Key_C, kCtrlAlt);
     QCOMPARE(f.prompts.messages().size(), 2);
     QCOMPARE(edit.count, 0);
-    QCOMPARE(form.ComboBox1->currentText(), QStringLiteral("Default"));
+    QCOMPARE(form.paletteBox->currentText(), QStringLiteral("Default"));
 }
 
 void TestMainWindow::missedReleaseIsNoModifier() {
     Fixture f;
-    TForm1& form = f.start();
+    MainWindow& form = f.start();
     f.prompts.clear();
 
     // Ctrl and Alt went down in the window; their releases were never seen.
-    SendKey(form.ListBox1, QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
-    SendKey(form.ListBox1, QEvent::KeyPress, Qt::Key_Alt, kCtrlAlt);
-    QTest::keyClick(form.ListBox1, Qt::Key_C, Qt::AltModifier);
-    QTest::keyClick(form.ListBox1, Qt::Key_C, Qt::ControlModifier);
-    QTest::keyClick(form.ListBox1, Qt::Key_C);
+    SendKey(form.slotList, QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    SendKey(form.slotList, QEvent::KeyPress, Qt::Key_Alt, kCtrlAlt);
+    QTest::keyClick(form.slotList, Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(form.slotList, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(form.slotList, Qt::Key_C);
     QVERIFY(f.prompts.messages().isEmpty());
 
     // The keys as the event reports them still count.
-    QTest::keyClick(form.ListBox1, Qt::Key_C, kCtrlAlt);
+    QTest::keyClick(form.slotList, Qt::Key_C, kCtrlAlt);
     QCOMPARE(f.prompts.messages().size(), 1);
 }
 
 void TestMainWindow::errorInHiddenKeysIsShown() {
     Fixture f;
-    TForm1& form = f.start();
+    MainWindow& form = f.start();
     f.prompts.clear();
     f.prompts.onShow = [](const ScriptedPrompts::Shown& shown) {
         if (shown.kind == ScriptedPrompts::Kind::Message)
@@ -391,24 +398,24 @@ void TestMainWindow::errorInHiddenKeysIsShown() {
     };
 
     // Raised inside the application's event filter, it ends in the error box.
-    QTest::keyClick(form.ListBox1, Qt::Key_C, kCtrlAlt);
+    QTest::keyClick(form.slotList, Qt::Key_C, kCtrlAlt);
     QCOMPARE(f.prompts.errors(), QStringList{"no room for the credit"});
     // And the window goes on as before.
     f.prompts.onShow = nullptr;
-    QTest::keyClick(form.ListBox1, Qt::Key_Down);
-    QCOMPARE(form.CurrentSlot(), 1);
+    QTest::keyClick(form.slotList, Qt::Key_Down);
+    QCOMPARE(form.currentSlot(), 1);
 }
 
 void TestMainWindow::scribbleGoesAtNextPaint() {
     Fixture f;
-    TForm1& form = f.start();
+    MainWindow& form = f.start();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.repaint();
     QCOMPARE(BackgroundDifferences(form, OnScreen(form)), 0);
     const QImage sectionBefore = OnScreen(form).copy(8, 8, 64, 64);
 
-    QTest::keyClick(form.ListBox1, Qt::Key_P, kCtrlAlt);
+    QTest::keyClick(form.slotList, Qt::Key_P, kCtrlAlt);
     QVERIFY(f.prompts.shown.size() == 1);  // the open dialog only
     const QImage drawn = OnScreen(form);
     // 81 lines and texts over the background and over the controls.
@@ -428,10 +435,10 @@ void TestMainWindow::scribbleGoesAtNextPaint() {
 
 void TestMainWindow::scribbleNotBeforeWindowShows() {
     Fixture f;
-    TForm1& form = f.start();
+    MainWindow& form = f.start();
     // Not shown yet, as while the start-up dialogs are open: the key goes on.
-    const KeyPresses list(form.ListBox1);
-    QTest::keyClick(form.ListBox1, Qt::Key_P, kCtrlAlt);
+    const KeyPresses list(form.slotList);
+    QTest::keyClick(form.slotList, Qt::Key_P, kCtrlAlt);
     QCOMPARE(list.count, 1);
     QCOMPARE(form.penColour(), QColor(Qt::black));
 
@@ -443,17 +450,17 @@ void TestMainWindow::scribbleNotBeforeWindowShows() {
 
 void TestMainWindow::bothCombinationsCreditFirst() {
     Fixture f;
-    TForm1& form = f.start();
+    MainWindow& form = f.start();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.repaint();
     f.prompts.clear();
 
     // Ctrl, Alt, C and P go down in turn, one event each.
-    SendKey(form.ListBox1, QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
-    SendKey(form.ListBox1, QEvent::KeyPress, Qt::Key_Alt, kCtrlAlt);
+    SendKey(form.slotList, QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    SendKey(form.slotList, QEvent::KeyPress, Qt::Key_Alt, kCtrlAlt);
     QVERIFY(f.prompts.messages().isEmpty());
-    SendKey(form.ListBox1, QEvent::KeyPress, Qt::Key_C, kCtrlAlt);
+    SendKey(form.slotList, QEvent::KeyPress, Qt::Key_C, kCtrlAlt);
     QCOMPARE(f.prompts.messages().size(), 1);
     QCOMPARE(BackgroundDifferences(form, OnScreen(form)), 0);
 
@@ -462,15 +469,15 @@ void TestMainWindow::bothCombinationsCreditFirst() {
     f.prompts.onShow = [&](const ScriptedPrompts::Shown&) {
         drawnAtCredit = BackgroundDifferences(form, OnScreen(form));
     };
-    SendKey(form.ListBox1, QEvent::KeyPress, Qt::Key_P, kCtrlAlt);
+    SendKey(form.slotList, QEvent::KeyPress, Qt::Key_P, kCtrlAlt);
     QCOMPARE(drawnAtCredit, 0);
     QCOMPARE(f.prompts.messages().size(), 2);
     QVERIFY(BackgroundDifferences(form, OnScreen(form)) > 100);
-    SendKey(form.ListBox1, QEvent::KeyRelease, Qt::Key_P, kCtrlAlt);
-    SendKey(form.ListBox1, QEvent::KeyRelease, Qt::Key_C, kCtrlAlt);
+    SendKey(form.slotList, QEvent::KeyRelease, Qt::Key_P, kCtrlAlt);
+    SendKey(form.slotList, QEvent::KeyRelease, Qt::Key_C, kCtrlAlt);
 
     // Released keys count no more.
-    QTest::keyClick(form.ListBox1, Qt::Key_X, kCtrlAlt);
+    QTest::keyClick(form.slotList, Qt::Key_X, kCtrlAlt);
     QCOMPARE(f.prompts.messages().size(), 2);
 }
 

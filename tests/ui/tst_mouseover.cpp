@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "formfixture.h"
-#include "mouseover.h"
+#include "windows/garmentpreview.h"
 
 using namespace uitest;
 
@@ -39,24 +39,25 @@ void SendLeave(QWidget* to) {
     QApplication::sendEvent(to, &leave);
 }
 
-void Enter(TForm1& form, int section) {
+void Enter(MainWindow& form, int section) {
     switch (section) {
         case 0:
-            form.Image1MouseEnter();
+            form.onSectionEntered(0);
             break;
         case 1:
-            form.Image2MouseEnter();
+            form.onSectionEntered(1);
             break;
         case 2:
-            form.Image3MouseEnter();
+            form.onSectionEntered(2);
             break;
         default:
-            form.Image4MouseEnter();
+            form.onSectionEntered(3);
     }
 }
 
-const SectionImage* Section(TForm1& form, int section) {
-    const SectionImage* images[] = {form.Image1, form.Image2, form.Image3, form.Image4};
+const SectionPicture* Section(MainWindow& form, int section) {
+    const SectionPicture* images[] = {form.sectionPictures[0], form.sectionPictures[1],
+                                      form.sectionPictures[2], form.sectionPictures[3]};
     return images[section];
 }
 
@@ -141,8 +142,8 @@ void TestMouseOver::cards() {
 
 void TestMouseOver::windowShape() {
     Fixture f;
-    TForm1& form = f.start();
-    auto* popup = new TForm2(form);
+    MainWindow& form = f.start();
+    auto* popup = new GarmentPreview(*f.document, *f.selection, form);
     QVERIFY(!popup->isVisible());
     QCOMPARE(popup->size(), QSize(115, 177));
     QVERIFY(popup->windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -156,19 +157,19 @@ void TestMouseOver::windowShape() {
 
 void TestMouseOver::placement() {
     Fixture f;
-    TForm1& form = f.start();
+    MainWindow& form = f.start();
     form.move(300, 200);
     form.show();
-    auto* popup = new TForm2(form);
-    form.Form2 = popup;
+    auto* popup = new GarmentPreview(*f.document, *f.selection, form);
+    form.garmentPreview = popup;
     QPoint at[4];
     for (int k = 0; k < 4; ++k) {
         Enter(form, k);
         QVERIFY(popup->isVisible());
         QCOMPARE(popup->section(), k);
         at[k] = popup->pos();
-        QCOMPARE(at[k], form.frameGeometry().topLeft() + TForm2::Offset(k));
-        popup->FormMouseLeave();
+        QCOMPARE(at[k], form.frameGeometry().topLeft() + GarmentPreview::placeFor(k));
+        popup->onMouseLeft();
     }
     QCOMPARE(at[0], form.frameGeometry().topLeft() + QPoint(-18, -60));
     QCOMPARE(at[1] - at[0], QPoint(88, 0));
@@ -183,9 +184,9 @@ void TestMouseOver::composition_data() {
 void TestMouseOver::composition() {
     QFETCH(int, piece);
     Fixture f;
-    TForm1& form = f.start();
-    auto* popup = new TForm2(form);
-    form.Form2 = popup;
+    MainWindow& form = f.start();
+    auto* popup = new GarmentPreview(*f.document, *f.selection, form);
+    form.garmentPreview = popup;
     Enter(form, piece);
 
     const QImage shown = popup->composition();
@@ -209,24 +210,24 @@ void TestMouseOver::composition() {
 // The pop-up for Image4 shows section 4 exactly as the main window does now.
 void TestMouseOver::followsPaletteChoice() {
     Fixture f;
-    TForm1& form = f.start();
-    auto* popup = new TForm2(form);
-    form.Form2 = popup;
-    form.ComboBox1->setCurrentIndex(9);
-    form.ComboBox1Change();
-    form.Image4MouseEnter();
+    MainWindow& form = f.start();
+    auto* popup = new GarmentPreview(*f.document, *f.selection, form);
+    form.garmentPreview = popup;
+    form.paletteBox->setCurrentIndex(9);
+    form.onPaletteChosen();
+    form.onSectionEntered(3);
     const QImage expected = ExpectedSection(f.record(0), 3, 9);
     QCOMPARE(Difference(popup->composition().copy(24, 90, 64, 64), expected), QString());
 }
 
 void TestMouseOver::neverDrawnSection() {
     Fixture f;
-    f.beforeLoad = [](TForm1&) { return false; };
-    f.form = std::make_unique<TForm1>(f.setup());
-    TForm1& form = *f.form;
-    auto* popup = new TForm2(form);
-    form.Form2 = popup;
-    form.Image1MouseEnter();
+    f.beforeLoad = [](const StartupContext&) { return false; };
+    f.form = f.makeWindow(f.setup());
+    MainWindow& form = *f.form;
+    auto* popup = new GarmentPreview(*f.document, *f.selection, form);
+    form.garmentPreview = popup;
+    form.onSectionEntered(0);
     const QImage shown = popup->composition();
     QCOMPARE(shown.pixel(24, 90), kCard | 0xFF000000u);
     QCOMPARE(shown.pixel(55, 40), kCyan | 0xFF000000u);
@@ -234,11 +235,11 @@ void TestMouseOver::neverDrawnSection() {
 
 void TestMouseOver::hiding() {
     Fixture f;
-    TForm1& form = f.start();
-    auto* popup = new TForm2(form);
-    form.Form2 = popup;
+    MainWindow& form = f.start();
+    auto* popup = new GarmentPreview(*f.document, *f.selection, form);
+    form.garmentPreview = popup;
 
-    form.Image2MouseEnter();
+    form.onSectionEntered(1);
     QVERIFY(popup->holdsModelView());
     // Over the section and below it the pop-up stays.
     for (const QPoint at : {QPoint(30, 90), QPoint(60, 153), QPoint(60, 170), QPoint(5, 176)}) {
@@ -253,7 +254,7 @@ void TestMouseOver::hiding() {
     QVERIFY(!popup->isVisible());
 
     // Leaving it hides it and lets its card go.
-    form.Image3MouseEnter();
+    form.onSectionEntered(2);
     QVERIFY(popup->isVisible());
     QVERIFY(popup->holdsModelView());
     SendLeave(popup);
@@ -263,9 +264,9 @@ void TestMouseOver::hiding() {
 
 void TestMouseOver::nothingAccumulates() {
     Fixture f;
-    TForm1& form = f.start();
-    auto* popup = new TForm2(form);
-    form.Form2 = popup;
+    MainWindow& form = f.start();
+    auto* popup = new GarmentPreview(*f.document, *f.selection, form);
+    form.garmentPreview = popup;
     const int before = LoadedModelView::live();
     for (int i = 0; i < 1000; ++i) {
         Enter(form, i % 4);
@@ -279,8 +280,8 @@ void TestMouseOver::nothingAccumulates() {
         QCOMPARE(LoadedModelView::live(), before);
     }
     // Entered twice without leaving, still one.
-    form.Image1MouseEnter();
-    form.Image2MouseEnter();
+    form.onSectionEntered(0);
+    form.onSectionEntered(1);
     QCOMPARE(LoadedModelView::live(), before + 1);
     SendLeave(popup);
     QCOMPARE(LoadedModelView::live(), before);
@@ -289,14 +290,14 @@ void TestMouseOver::nothingAccumulates() {
 // The pointer coming into a section picture of the shown window opens the pop-up.
 void TestMouseOver::enteringASectionPicture() {
     Fixture f;
-    TForm1& form = f.start();
+    MainWindow& form = f.start();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    auto* popup = new TForm2(form);
-    form.Form2 = popup;
-    QEnterEvent enter(QPointF(10, 10), form.Image3->mapTo(&form, QPointF(10, 10)),
-                      form.Image3->mapToGlobal(QPointF(10, 10)));
-    QApplication::sendEvent(form.Image3, &enter);
+    auto* popup = new GarmentPreview(*f.document, *f.selection, form);
+    form.garmentPreview = popup;
+    QEnterEvent enter(QPointF(10, 10), form.sectionPictures[2]->mapTo(&form, QPointF(10, 10)),
+                      form.sectionPictures[2]->mapToGlobal(QPointF(10, 10)));
+    QApplication::sendEvent(form.sectionPictures[2], &enter);
     QVERIFY(popup->isVisible());
     QCOMPARE(popup->section(), 2);
 }

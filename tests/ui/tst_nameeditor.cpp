@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include "formfixture.h"
-#include "namedit.h"
+#include "windows/patternnameeditor.h"
 
 using namespace uitest;
 
@@ -59,8 +59,8 @@ constexpr FieldInfo kName{0x84D, 32}, kCreator{0x839, 16}, kTown{0x823, 16};
 class Naming {
   public:
     explicit Naming(const Bytes& record = NamedRecord()) : f(Save(record)) {
-        TForm1& form = f.start();
-        form.Form5 = names = new TForm5(form, f.prompts);
+        MainWindow& form = f.start();
+        form.patternNameEditor = names = new PatternNameEditor(*f.document, f.prompts, &form);
         f.prompts.clear();
         open();
     }
@@ -77,14 +77,14 @@ class Naming {
     }
     // Picks a slot from the selector's list.
     void choose(const QString& label) {
-        const int item = names->ComboBox1->findText(label);
+        const int item = names->slotBox->findText(label);
         QVERIFY(item >= 0);
-        names->ComboBox1->setCurrentIndex(item);
-        emit names->ComboBox1->activated(item);
+        names->slotBox->setCurrentIndex(item);
+        emit names->slotBox->activated(item);
     }
     // Replaces what the selector's text reads by typing.
     void typeSlot(const QString& text) {
-        QLineEdit* line = names->ComboBox1->lineEdit();
+        QLineEdit* line = names->slotBox->lineEdit();
         line->selectAll();
         QTest::keyClick(line, Qt::Key_Backspace);
         TypeText(line, text);
@@ -98,16 +98,16 @@ class Naming {
         else
             TypeText(edit, text);
     }
-    void apply() { QTest::mouseClick(names->Button1, Qt::LeftButton); }
+    void apply() { QTest::mouseClick(names->applyButton, Qt::LeftButton); }
 
     Bytes record(int itemindex = kSlot) const { return f.record(itemindex); }
     Bytes window() const {
-        const auto all = f.form->save().window().all();
+        const auto all = f.form->document().imageForTests().window().all();
         return Bytes(all.begin(), all.end());
     }
 
     Fixture f;
-    TForm5* names = nullptr;  // owned by the main window
+    PatternNameEditor* names = nullptr;  // owned by the main window
 };
 
 }  // namespace
@@ -131,24 +131,25 @@ class TestNameEditor : public QObject {
 
 void TestNameEditor::layout() {
     Naming n;
-    TForm5& w = *n.names;
+    PatternNameEditor& w = *n.names;
     QCOMPARE(w.windowTitle(), QStringLiteral("Pattern Name Editor"));
     QCOMPARE(w.size(), QSize(225, 174));
-    QCOMPARE(w.ComboBox1->geometry(), QRect(8, 16, 145, 21));
-    QCOMPARE(w.ComboBox1->currentText(), QStringLiteral("Patterns"));
-    QCOMPARE(w.ComboBox1->count(), 316);
-    QCOMPARE(w.ComboBox1->itemText(0), QStringLiteral("P1-1"));
-    QCOMPARE(w.ComboBox1->itemText(kG3), QStringLiteral("G-3"));
-    QCOMPARE(w.ComboBox1->itemText(315), QStringLiteral("SP4-64"));
+    QCOMPARE(w.slotBox->geometry(), QRect(8, 16, 145, 21));
+    QCOMPARE(w.slotBox->currentText(), QStringLiteral("Patterns"));
+    QCOMPARE(w.slotBox->count(), 316);
+    QCOMPARE(w.slotBox->itemText(0), QStringLiteral("P1-1"));
+    QCOMPARE(w.slotBox->itemText(kG3), QStringLiteral("G-3"));
+    QCOMPARE(w.slotBox->itemText(315), QStringLiteral("SP4-64"));
     const struct {
         QLabel* label;
         QString text;
         QPoint at;
         QLineEdit* edit;
         int y;
-    } rows[] = {{w.Label1, QStringLiteral("Pattern Name:"), {8, 54}, w.Edit1, 51},
-                {w.Label2, QStringLiteral("Pattern Creator:"), {8, 81}, w.Edit2, 78},
-                {w.Label3, QStringLiteral("Creator's Town:"), {8, 109}, w.Edit3, 106}};
+    } rows[] = {
+        {w.patternNameLabel, QStringLiteral("Pattern Name:"), {8, 54}, w.patternNameEdit, 51},
+        {w.creatorNameLabel, QStringLiteral("Pattern Creator:"), {8, 81}, w.creatorNameEdit, 78},
+        {w.creatorTownLabel, QStringLiteral("Creator's Town:"), {8, 109}, w.creatorTownEdit, 106}};
     for (const auto& row : rows) {
         QCOMPARE(row.label->text(), row.text);
         QCOMPARE(row.label->pos(), row.at);
@@ -157,9 +158,9 @@ void TestNameEditor::layout() {
         QCOMPARE(row.edit->geometry(), QRect(94, row.y, 121, 21));
         QVERIFY(row.edit->text().isEmpty());
     }
-    QCOMPARE(w.Button1->geometry(), QRect(80, 143, 59, 24));
-    QCOMPARE(w.Button1->text(), QStringLiteral("Apply"));
-    QVERIFY(!w.BaseOffset());
+    QCOMPARE(w.applyButton->geometry(), QRect(80, 143, 59, 24));
+    QCOMPARE(w.applyButton->text(), QStringLiteral("Apply"));
+    QVERIFY(!w.baseOffset());
 }
 
 void TestNameEditor::applyWritesField_data() {
@@ -193,11 +194,12 @@ void TestNameEditor::applyWritesField() {
     Naming n;
     const Bytes original = n.record();
     n.choose(QStringLiteral("SP1-1"));
-    QCOMPARE(n.names->Edit1->text(), QStringLiteral("Name2"));
-    QCOMPARE(n.names->Edit2->text(), QStringLiteral("Maker"));
-    QCOMPARE(n.names->Edit3->text(), QStringLiteral("Town"));
+    QCOMPARE(n.names->patternNameEdit->text(), QStringLiteral("Name2"));
+    QCOMPARE(n.names->creatorNameEdit->text(), QStringLiteral("Maker"));
+    QCOMPARE(n.names->creatorTownEdit->text(), QStringLiteral("Town"));
 
-    QLineEdit* const edits[] = {n.names->Edit1, n.names->Edit2, n.names->Edit3};
+    QLineEdit* const edits[] = {n.names->patternNameEdit, n.names->creatorNameEdit,
+                                n.names->creatorTownEdit};
     const FieldInfo fields[] = {kName, kCreator, kTown};
     QLineEdit* target = edits[edit - 1];
     const FieldInfo field = fields[edit - 1];
@@ -218,9 +220,9 @@ void TestNameEditor::allFieldsLeaveTheBytesAround() {
     Naming n;
     const Bytes original = n.record();
     n.choose(QStringLiteral("SP1-1"));
-    Naming::type(n.names->Edit1, QStringLiteral("ABCDEFGHIJKLMNOP"));
-    Naming::type(n.names->Edit2, QStringLiteral("ABCDEFGH"));
-    Naming::type(n.names->Edit3, QStringLiteral("ABCDEFGH"));
+    Naming::type(n.names->patternNameEdit, QStringLiteral("ABCDEFGHIJKLMNOP"));
+    Naming::type(n.names->creatorNameEdit, QStringLiteral("ABCDEFGH"));
+    Naming::type(n.names->creatorTownEdit, QStringLiteral("ABCDEFGH"));
     n.apply();
     const Bytes after = n.record();
     QCOMPARE(after[0x822], original[0x822]);
@@ -257,7 +259,7 @@ void TestNameEditor::readsBothByteOrders() {
     PutBytes(record, kName.offset, kName.bytes, stored);
     Naming n(record);
     n.choose(QStringLiteral("SP1-1"));
-    QCOMPARE(n.names->Edit1->text(), shown);
+    QCOMPARE(n.names->patternNameEdit->text(), shown);
 }
 
 void TestNameEditor::untouchedFieldKeepsItsBytes() {
@@ -267,7 +269,7 @@ void TestNameEditor::untouchedFieldKeepsItsBytes() {
     PutBytes(record, kName.offset, kName.bytes, Hex("4230"));
     Naming n(record);
     n.choose(QStringLiteral("SP1-1"));
-    QCOMPARE(n.names->Edit1->text(), QStringLiteral("B0"));
+    QCOMPARE(n.names->patternNameEdit->text(), QStringLiteral("B0"));
 
     // Apply with nothing typed writes nothing.
     const Bytes before = n.window();
@@ -275,20 +277,20 @@ void TestNameEditor::untouchedFieldKeepsItsBytes() {
     QCOMPARE(n.window(), before);
 
     // Apply after changing the creator writes the creator only.
-    Naming::type(n.names->Edit2, QStringLiteral("Jo"));
+    Naming::type(n.names->creatorNameEdit, QStringLiteral("Jo"));
     n.apply();
     Bytes expected = record;
     PutBytes(expected, kCreator.offset, kCreator.bytes, Hex("4a006f00"));
     QCOMPARE(n.record(), expected);
 
     // Typing in the name, even the same text again, writes it as shown.
-    Naming::type(n.names->Edit1, QStringLiteral("B0"));
+    Naming::type(n.names->patternNameEdit, QStringLiteral("B0"));
     n.apply();
     PutBytes(expected, kName.offset, kName.bytes, Hex("42003000"));
     QCOMPARE(n.record(), expected);
 
     // A cleared field is a change: zeros.
-    Naming::type(n.names->Edit1, QString());
+    Naming::type(n.names->patternNameEdit, QString());
     n.apply();
     PutBytes(expected, kName.offset, kName.bytes, QByteArray());
     QCOMPARE(n.record(), expected);
@@ -296,14 +298,14 @@ void TestNameEditor::untouchedFieldKeepsItsBytes() {
 
 void TestNameEditor::chosenSlotNotTheMainList() {
     Naming n;
-    TForm1& form = *n.f.form;
-    QCOMPARE(form.CurrentSlot(), 0);
+    MainWindow& form = *n.f.form;
+    QCOMPARE(form.currentSlot(), 0);
     const Bytes p11 = n.record(0);
     const Bytes g3 = n.record(kG3);
 
     n.choose(QStringLiteral("G-3"));
-    QCOMPARE(*n.names->BaseOffset(), qm::SetOffset(kG3) + 0x823u);
-    Naming::type(n.names->Edit1, QStringLiteral("Zed"));
+    QCOMPARE(*n.names->baseOffset(), qm::PatternOffset(kG3) + 0x823u);
+    Naming::type(n.names->patternNameEdit, QStringLiteral("Zed"));
     n.apply();
     Bytes expected = g3;
     PutBytes(expected, kName.offset, kName.bytes, Hex("5a0065006400"));
@@ -312,27 +314,28 @@ void TestNameEditor::chosenSlotNotTheMainList() {
 
     // Typed in any case, a slot's label chooses that slot.
     n.typeSlot(QStringLiteral("sp1-1"));
-    QCOMPARE(n.names->Edit1->text(), QStringLiteral("Name2"));
+    QCOMPARE(n.names->patternNameEdit->text(), QStringLiteral("Name2"));
     n.typeSlot(QStringLiteral("g-3"));
-    QCOMPARE(n.names->Edit1->text(), QStringLiteral("Zed"));
+    QCOMPARE(n.names->patternNameEdit->text(), QStringLiteral("Zed"));
 }
 
 void TestNameEditor::noSlotWritesNothing() {
     Naming n;
     const Bytes before = n.window();
     // Before any choice.
-    Naming::type(n.names->Edit1, QStringLiteral("Lost"));
+    Naming::type(n.names->patternNameEdit, QStringLiteral("Lost"));
     n.apply();
     QCOMPARE(n.window(), before);
 
     // A typed text that names no slot empties the fields and unchooses the slot.
     n.choose(QStringLiteral("SP1-1"));
     n.typeSlot(QStringLiteral("SP1-"));
-    QVERIFY(!n.names->BaseOffset());
-    for (QLineEdit* edit : {n.names->Edit1, n.names->Edit2, n.names->Edit3})
+    QVERIFY(!n.names->baseOffset());
+    for (QLineEdit* edit :
+         {n.names->patternNameEdit, n.names->creatorNameEdit, n.names->creatorTownEdit})
         QVERIFY(edit->text().isEmpty());
-    Naming::type(n.names->Edit1, QStringLiteral("Lost"));
-    Naming::type(n.names->Edit2, QString());
+    Naming::type(n.names->patternNameEdit, QStringLiteral("Lost"));
+    Naming::type(n.names->creatorNameEdit, QString());
     n.apply();
     QCOMPARE(n.window(), before);
     QVERIFY(n.f.prompts.shown.isEmpty());
@@ -341,15 +344,15 @@ void TestNameEditor::noSlotWritesNothing() {
 void TestNameEditor::stateKeptAcrossOpenings() {
     Naming n;
     n.choose(QStringLiteral("SP1-1"));
-    Naming::type(n.names->Edit2, QStringLiteral("Kim"));
+    Naming::type(n.names->creatorNameEdit, QStringLiteral("Kim"));
     n.names->close();
 
     // Something else changes the creator in between; Apply writes the text again.
-    n.f.form->save().window().at(qm::SetOffset(kSlot) + 0x839) = 'X';
+    n.f.form->document().imageForTests().window().at(qm::PatternOffset(kSlot) + 0x839) = 'X';
     n.open();
-    QCOMPARE(n.names->ComboBox1->currentText(), QStringLiteral("SP1-1"));
-    QCOMPARE(n.names->Edit2->text(), QStringLiteral("Kim"));
-    QCOMPARE(n.names->Edit1->text(), QStringLiteral("Name2"));
+    QCOMPARE(n.names->slotBox->currentText(), QStringLiteral("SP1-1"));
+    QCOMPARE(n.names->creatorNameEdit->text(), QStringLiteral("Kim"));
+    QCOMPARE(n.names->patternNameEdit->text(), QStringLiteral("Name2"));
     n.apply();
     Bytes expected = NamedRecord();
     PutBytes(expected, kCreator.offset, kCreator.bytes, Hex("4b0069006d00"));
@@ -362,29 +365,29 @@ void TestNameEditor::typingLimits() {
     PutBytes(record, kCreator.offset, kCreator.bytes, QByteArray("ABCDEFGHIJKLMNOP"));
     Naming n(record);
     n.choose(QStringLiteral("SP1-1"));
-    QCOMPARE(n.names->Edit2->text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
+    QCOMPARE(n.names->creatorNameEdit->text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
 
     // It can be shortened by typing, not lengthened.
-    n.names->Edit2->setFocus();
-    n.names->Edit2->end(false);
-    QTest::keyClick(n.names->Edit2, Qt::Key_Z);
-    QCOMPARE(n.names->Edit2->text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
-    QTest::keyClick(n.names->Edit2, Qt::Key_Backspace);
-    QCOMPARE(n.names->Edit2->text(), QStringLiteral("ABCDEFGHIJKLMNO"));
+    n.names->creatorNameEdit->setFocus();
+    n.names->creatorNameEdit->end(false);
+    QTest::keyClick(n.names->creatorNameEdit, Qt::Key_Z);
+    QCOMPARE(n.names->creatorNameEdit->text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
+    QTest::keyClick(n.names->creatorNameEdit, Qt::Key_Backspace);
+    QCOMPARE(n.names->creatorNameEdit->text(), QStringLiteral("ABCDEFGHIJKLMNO"));
     n.apply();
     Bytes expected = record;
     PutBytes(expected, kCreator.offset, kCreator.bytes, Hex("41004200430044004500460047004800"));
     QCOMPARE(n.record(), expected);
 
     // Typed text stops at the field's length.
-    Naming::type(n.names->Edit1, QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
-    QCOMPARE(n.names->Edit1->text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
-    Naming::type(n.names->Edit3, QStringLiteral("ABCDEFGHIJ"));
-    QCOMPARE(n.names->Edit3->text(), QStringLiteral("ABCDEFGH"));
+    Naming::type(n.names->patternNameEdit, QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+    QCOMPARE(n.names->patternNameEdit->text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
+    Naming::type(n.names->creatorTownEdit, QStringLiteral("ABCDEFGHIJ"));
+    QCOMPARE(n.names->creatorTownEdit->text(), QStringLiteral("ABCDEFGH"));
     // Typing in the middle of a full field adds nothing.
-    n.names->Edit3->setCursorPosition(3);
-    QTest::keyClick(n.names->Edit3, Qt::Key_X);
-    QCOMPARE(n.names->Edit3->text(), QStringLiteral("ABCDEFGH"));
+    n.names->creatorTownEdit->setCursorPosition(3);
+    QTest::keyClick(n.names->creatorTownEdit, Qt::Key_X);
+    QCOMPARE(n.names->creatorTownEdit->text(), QStringLiteral("ABCDEFGH"));
 }
 
 QTEST_MAIN(TestNameEditor)

@@ -18,7 +18,7 @@
 #include <QtTest>
 
 #include "letterfixture.h"
-#include "paperstyle.h"
+#include "windows/paperstylepreview.h"
 
 using namespace uitest;
 
@@ -97,23 +97,24 @@ class PreviewFixture {
   public:
     explicit PreviewFixture(const QString& host, const char16_t* style = u"12")
         : l(LetterFixture::SaveWith({{0, Letter(u"Dear ,", u"Ann", u"5", style)}})) {
-        preview = new TForm11(*l.editor, host);
-        l.editor->Form11 = preview;
+        preview = new PaperStylePreview(
+            *l.editor, [e = l.editor.get()] { return e->paperStyle(); }, host);
+        l.editor->paperPreview = preview;
         l.editor->move(100, 100);
     }
-    TForm9& editor() { return *l.editor; }
+    LetterEditor& editor() { return *l.editor; }
 
     void type(const QString& digits) {
-        editor().Edit3->clear();
-        editor().Edit3->setCursorPosition(0);
-        QTest::keyClicks(editor().Edit3, digits);
+        editor().paperStyleEdit->clear();
+        editor().paperStyleEdit->setCursorPosition(0);
+        QTest::keyClicks(editor().paperStyleEdit, digits);
     }
 
     // The page's text, once the view has it.
     QString pageText() {
         QString text;
         bool done = false;
-        preview->WebBrowser1->page()->toPlainText([&](const QString& t) {
+        preview->webView->page()->toPlainText([&](const QString& t) {
             text = t;
             done = true;
         });
@@ -124,12 +125,12 @@ class PreviewFixture {
 
     // Colour in the middle of the view as it is painted.
     QColor middle() const {
-        const QImage image = preview->WebBrowser1->grab().toImage();
+        const QImage image = preview->webView->grab().toImage();
         return image.isNull() ? QColor() : image.pixelColor(image.rect().center());
     }
 
     LetterFixture l;
-    TForm11* preview;  // belongs to the editor
+    PaperStylePreview* preview;  // belongs to the editor
 };
 
 bool Near(const QColor& a, const QColor& b) {
@@ -153,16 +154,17 @@ class TestPaperStyle : public QObject {
 
 void TestPaperStyle::nothingBeforeFirstRequest() {
     LetterFixture l(LetterFixture::SaveWith({{0, Letter(u"", u"", u"0", u"99")}}));
-    auto* preview = new TForm11(*l.editor, QStringLiteral("127.0.0.1:9"));
-    l.editor->Form11 = preview;
+    auto* preview = new PaperStylePreview(
+        *l.editor, [e = l.editor.get()] { return e->paperStyle(); }, QStringLiteral("127.0.0.1:9"));
+    l.editor->paperPreview = preview;
     QCOMPARE(preview->windowTitle(), QStringLiteral("Paper Style"));
     QCOMPARE(preview->size(), QSize(268, 228));
-    QCOMPARE(preview->Timer1->interval(), 500);
-    QVERIFY(preview->Timer1->isActive());
+    QCOMPARE(preview->busyTimer->interval(), 500);
+    QVERIFY(preview->busyTimer->isActive());
     // No web view until a page is asked for: an invalid stored style asks none.
     l.open();
-    QVERIFY(!preview->WebBrowser1);
-    QCOMPARE(preview->PageAddress(QStringLiteral("07")),
+    QVERIFY(!preview->webView);
+    QCOMPARE(preview->pageAddress(QStringLiteral("07")),
              QUrl(QStringLiteral("http://127.0.0.1:9/db/papers/display.php?img=07")));
 }
 
@@ -170,12 +172,12 @@ void TestPaperStyle::loadingPictureThenPage() {
     PaperServer server;
     server.slow = QStringLiteral("07");
     PreviewFixture p(server.host());
-    TForm9& e = p.editor();
+    LetterEditor& e = p.editor();
     e.show();
     // The browser starts once the editor is up, not while it opens.
-    QVERIFY(!p.preview->WebBrowser1);
-    QTRY_VERIFY(p.preview->WebBrowser1);
-    QTest::mouseClick(e.Button2, Qt::LeftButton);
+    QVERIFY(!p.preview->webView);
+    QTRY_VERIFY(p.preview->webView);
+    QTest::mouseClick(e.previewButton, Qt::LeftButton);
     QVERIFY(p.preview->isVisible());
     // Chromium's first start can take a while.
     QTRY_COMPARE_WITH_TIMEOUT(p.preview->windowTitle(), QStringLiteral("Paper Style #12"), 20000);
@@ -186,13 +188,13 @@ void TestPaperStyle::loadingPictureThenPage() {
     QElapsedTimer clock;
     clock.start();
     QTRY_COMPARE_WITH_TIMEOUT(p.preview->windowTitle(), QStringLiteral("Loading..."), 1000);
-    QVERIFY(p.preview->Image1->isVisible());
-    QVERIFY(!p.preview->WebBrowser1->isVisible());
+    QVERIFY(p.preview->loadingPicture->isVisible());
+    QVERIFY(!p.preview->webView->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(p.preview->windowTitle(), QStringLiteral("Paper Style #07"), 10000);
     QVERIFY(clock.elapsed() >= server.delayMs);
-    QVERIFY(!p.preview->Image1->isVisible());
-    QVERIFY(p.preview->WebBrowser1->isVisible());
-    QCOMPARE(p.preview->WebBrowser1->geometry(), QRect(10, 8, 250, 210));
+    QVERIFY(!p.preview->loadingPicture->isVisible());
+    QVERIFY(p.preview->webView->isVisible());
+    QCOMPARE(p.preview->webView->geometry(), QRect(10, 8, 250, 210));
     QTRY_VERIFY_WITH_TIMEOUT(Near(p.middle(), PageColour(7)), 5000);
 
     // One digit asks for nothing; caption and page stay.
@@ -213,10 +215,10 @@ void TestPaperStyle::loadingPictureThenPage() {
 void TestPaperStyle::placementFollowsEditorAtEachShowing() {
     PaperServer server;
     PreviewFixture p(server.host());
-    TForm9& e = p.editor();
+    LetterEditor& e = p.editor();
     e.show();
     QVERIFY(QTest::qWaitForWindowExposed(&e));
-    e.Button2Click();
+    e.onPreviewClicked();
     QVERIFY(QTest::qWaitForWindowExposed(p.preview));
     auto beside = [&e] { return QPoint(e.x() + e.frameGeometry().width(), e.y()); };
     QTRY_COMPARE(p.preview->pos(), beside());
@@ -225,7 +227,7 @@ void TestPaperStyle::placementFollowsEditorAtEachShowing() {
     const QPoint was = p.preview->pos();
     e.move(e.pos() + QPoint(40, 30));
     QTest::qWait(100);
-    e.Button2Click();
+    e.onPreviewClicked();
     QCOMPARE(p.preview->pos(), was);
 
     // Hidden with the editor; shown again beside it, with the page it had.
@@ -233,7 +235,7 @@ void TestPaperStyle::placementFollowsEditorAtEachShowing() {
     QVERIFY(!p.preview->isVisible());
     e.show();
     QVERIFY(!p.preview->isVisible());
-    e.Button2Click();
+    e.onPreviewClicked();
     QVERIFY(p.preview->isVisible());
     QTRY_COMPARE(p.preview->pos(), beside());
     QTRY_COMPARE_WITH_TIMEOUT(p.preview->windowTitle(), QStringLiteral("Paper Style #12"), 20000);
@@ -248,9 +250,9 @@ void TestPaperStyle::refusedPortLeftToView() {
     }
     PreviewFixture p(QStringLiteral("127.0.0.1:%1").arg(port));
     p.editor().show();
-    p.editor().Button2Click();
+    p.editor().onPreviewClicked();
     QTRY_COMPARE_WITH_TIMEOUT(p.preview->windowTitle(), QStringLiteral("Paper Style #12"), 20000);
-    QVERIFY(p.preview->WebBrowser1->isVisible());
+    QVERIFY(p.preview->webView->isVisible());
     QVERIFY2(p.pageText().contains(QStringLiteral("ERR_CONNECTION_REFUSED")),
              qPrintable(p.pageText()));
     QCOMPARE(p.l.f.prompts.shown.size(), 0);
@@ -258,9 +260,9 @@ void TestPaperStyle::refusedPortLeftToView() {
 
 void TestPaperStyle::noHostShowsLocalPage() {
     PreviewFixture p(QString(), u"33");
-    QVERIFY(p.preview->PageAddress(QStringLiteral("33")).isEmpty());
+    QVERIFY(p.preview->pageAddress(QStringLiteral("33")).isEmpty());
     p.editor().show();
-    p.editor().Button2Click();
+    p.editor().onPreviewClicked();
     QTRY_COMPARE_WITH_TIMEOUT(p.preview->windowTitle(), QStringLiteral("Paper Style #33"), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(p.pageText().contains(QStringLiteral("not configured")), 5000);
     QVERIFY(p.pageText().contains(QStringLiteral("33")));
@@ -275,9 +277,9 @@ void TestPaperStyle::pageCannotGoElsewhere() {
                         "Content-Length: 4\r\nConnection: close\r\n\r\nabcd");
     PreviewFixture p(server.host());
     p.editor().show();
-    p.editor().Button2Click();
+    p.editor().onPreviewClicked();
     QTRY_COMPARE_WITH_TIMEOUT(p.preview->windowTitle(), QStringLiteral("Paper Style #12"), 20000);
-    QWebEngineView* view = p.preview->WebBrowser1;
+    QWebEngineView* view = p.preview->webView;
     const QUrl page = view->url();
 
     QList<QPointer<QWebEngineDownloadRequest>> downloads;

@@ -14,9 +14,10 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "edit.h"
 #include "formfixture.h"
-#include "namedit.h"
+#include "widgets/cellgrid.h"
+#include "windows/patterneditor.h"
+#include "windows/patternnameeditor.h"
 
 using namespace uitest;
 
@@ -67,11 +68,12 @@ void SendMouse(QWidget* to, QEvent::Type type, QPoint pos, Qt::MouseButton butto
 class Editing {
   public:
     explicit Editing(const Bytes& record, int palette = 0) : f(SaveWith(record)) {
-        TForm1& form = f.start();
-        form.SelectSlot(kSlot);
-        form.ComboBox1->setCurrentIndex(palette);
-        form.ListBox1Click();
-        form.Form3 = editor = new TForm3(form, f.prompts);
+        MainWindow& form = f.start();
+        form.selectSlot(kSlot);
+        form.paletteBox->setCurrentIndex(palette);
+        form.onSlotChosen();
+        form.patternEditor = editor =
+            new PatternEditor(*f.document, *f.selection, f.prompts, &form);
         f.prompts.clear();
         open();
     }
@@ -80,10 +82,10 @@ class Editing {
         editor->show();
         QVERIFY(QTest::qWaitForWindowExposed(editor));
     }
-    TForm1& form() { return *f.form; }
+    MainWindow& form() { return *f.form; }
 
     Bytes buffer() const {
-        return Bytes(editor->EditBuffer().bytes.begin(), editor->EditBuffer().bytes.end());
+        return Bytes(editor->editedRecord().bytes.begin(), editor->editedRecord().bytes.end());
     }
     Bytes stored() const { return f.record(kSlot); }
     Bytes workingCopyRecord() const {
@@ -92,16 +94,15 @@ class Editing {
 
     void click(int x, int y, Qt::MouseButton button = Qt::LeftButton,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::mouseClick(editor->StringGrid1, button, modifiers,
-                          Centre(editor->StringGrid1, x, y));
+        QTest::mouseClick(editor->pixelGrid, button, modifiers, Centre(editor->pixelGrid, x, y));
     }
     void pickRow(int row) {
-        QTest::mouseClick(editor->StringGrid2, Qt::LeftButton, Qt::NoModifier,
-                          Centre(editor->StringGrid2, 0, row));
+        QTest::mouseClick(editor->paletteColumn, Qt::LeftButton, Qt::NoModifier,
+                          Centre(editor->paletteColumn, 0, row));
     }
     // Press on one cell, one move to another point, release there.
     void drag(QPoint fromCell, QPoint to) {
-        CellGrid* grid = editor->StringGrid1;
+        CellGrid* grid = editor->pixelGrid;
         const QPoint from = Centre(grid, fromCell.x(), fromCell.y());
         SendMouse(grid, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
         SendMouse(grid, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
@@ -114,7 +115,7 @@ class Editing {
     }
 
     Fixture f;
-    TForm3* editor = nullptr;  // owned by the main window
+    PatternEditor* editor = nullptr;  // owned by the main window
 };
 
 }  // namespace
@@ -147,41 +148,42 @@ class TestPatternEditor : public QObject {
 
 void TestPatternEditor::layout() {
     Editing e(Flat(1));
-    TForm3& ed = *e.editor;
+    PatternEditor& ed = *e.editor;
     QCOMPARE(ed.windowTitle(), QStringLiteral("Pattern Editor"));
     QCOMPARE(ed.size(), QSize(494, 495));
-    QCOMPARE(ed.StringGrid1->geometry(), QRect(8, 8, 419, 419));
-    QCOMPARE(ed.StringGrid2->geometry(), QRect(453, 35, 24, 365));
-    QCOMPARE(ed.label1->pos(), QPoint(446, 16));
-    QCOMPARE(ed.label1->text(), QStringLiteral("Palette:"));
-    QCOMPARE(ed.Label2->pos(), QPoint(279, 446));
-    QCOMPARE(ed.RadioGroup1->geometry(), QRect(8, 442, 265, 46));
-    QCOMPARE(ed.RadioGroup1->title(), QStringLiteral("Pattern Section"));
-    QCOMPARE(ed.RadioGroup2->geometry(), QRect(441, 432, 45, 55));
-    QCOMPARE(ed.RadioGroup2->title(), QStringLiteral("Grid"));
-    QCOMPARE(ed.Button4->geometry(), QRect(279, 465, 75, 25));
-    QCOMPARE(ed.Button4->text(), QStringLiteral("Swap"));
-    QCOMPARE(ed.Button1->geometry(), QRect(360, 465, 75, 25));
-    QCOMPARE(ed.Button1->text(), QStringLiteral("Update"));
+    QCOMPARE(ed.pixelGrid->geometry(), QRect(8, 8, 419, 419));
+    QCOMPARE(ed.paletteColumn->geometry(), QRect(453, 35, 24, 365));
+    QCOMPARE(ed.paletteLabel->pos(), QPoint(446, 16));
+    QCOMPARE(ed.paletteLabel->text(), QStringLiteral("Palette:"));
+    QCOMPARE(ed.designKindLabel->pos(), QPoint(279, 446));
+    QCOMPARE(ed.sectionGroup->geometry(), QRect(8, 442, 265, 46));
+    QCOMPARE(ed.sectionGroup->title(), QStringLiteral("Pattern Section"));
+    QCOMPARE(ed.gridGroup->geometry(), QRect(441, 432, 45, 55));
+    QCOMPARE(ed.gridGroup->title(), QStringLiteral("Grid"));
+    QCOMPARE(ed.swapButton->geometry(), QRect(279, 465, 75, 25));
+    QCOMPARE(ed.swapButton->text(), QStringLiteral("Swap"));
+    QCOMPARE(ed.updateButton->geometry(), QRect(360, 465, 75, 25));
+    QCOMPARE(ed.updateButton->text(), QStringLiteral("Update"));
     // Every label and item shows its whole text.
-    for (QWidget* w : {static_cast<QWidget*>(ed.label1), static_cast<QWidget*>(ed.Label2)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(ed.paletteLabel), static_cast<QWidget*>(ed.designKindLabel)})
         QVERIFY(w->width() >= w->sizeHint().width());
-    for (QRadioButton* item : ed.RadioGroup1Items)
+    for (QRadioButton* item : ed.sectionButtons)
         QVERIFY2(item->width() >= item->sizeHint().width(), qPrintable(item->text()));
-    for (QRadioButton* item : ed.RadioGroup2Items) {
+    for (QRadioButton* item : ed.gridButtons) {
         QVERIFY2(item->width() >= item->sizeHint().width(), qPrintable(item->text()));
-        QVERIFY(ed.RadioGroup2->rect().contains(item->geometry()));
+        QVERIFY(ed.gridGroup->rect().contains(item->geometry()));
     }
 
     // Keyboard order: grid, palette column, section selector, Update, grid selector, Swap.
-    ed.StringGrid1->setFocus();
+    ed.pixelGrid->setFocus();
     QList<QWidget*> order{ed.focusWidget()};
     for (int i = 0; i < 5; ++i) {
         QTest::keyClick(ed.focusWidget(), Qt::Key_Tab);
         order.append(ed.focusWidget());
     }
-    const QList<QWidget*> expected{ed.StringGrid1, ed.StringGrid2,         ed.RadioGroup1Items[0],
-                                   ed.Button1,     ed.RadioGroup2Items[0], ed.Button4};
+    const QList<QWidget*> expected{ed.pixelGrid,    ed.paletteColumn,  ed.sectionButtons[0],
+                                   ed.updateButton, ed.gridButtons[0], ed.swapButton};
     QCOMPARE(order, expected);
 }
 
@@ -217,18 +219,18 @@ void TestPatternEditor::paintsOneNibble() {
 
     const Bytes original = Flat(1);
     Editing e(original);
-    e.editor->RadioGroup1Items[static_cast<std::size_t>(item)]->click();
-    e.editor->RadioGroup2Items[gridOn ? 0 : 1]->click();
-    QCOMPARE(e.editor->StringGrid1->width(), gridOn ? 419 : 420);
-    QCOMPARE(e.editor->StringGrid1->cellWidth(), gridOn ? 12 : 13);
+    e.editor->sectionButtons[static_cast<std::size_t>(item)]->click();
+    e.editor->gridButtons[gridOn ? 0 : 1]->click();
+    QCOMPARE(e.editor->pixelGrid->width(), gridOn ? 419 : 420);
+    QCOMPARE(e.editor->pixelGrid->cellWidth(), gridOn ? 12 : 13);
     e.pickRow(4);
-    QCOMPARE(e.editor->CurrentColour(), 5);
+    QCOMPARE(e.editor->currentColour(), 5);
 
     e.click(x, y);
     Bytes expected = original;
     expected[static_cast<std::size_t>(byte)] = high ? 0x51 : 0x15;
     QCOMPARE(e.buffer(), expected);
-    QCOMPARE(Editing::shown(e.editor->StringGrid1, x, y), qm::ColorFind(4, OwnPalette(original)));
+    QCOMPARE(Editing::shown(e.editor->pixelGrid, x, y), qm::PaletteColour(4, OwnPalette(original)));
     // Nothing is written before Update.
     QCOMPARE(e.stored(), original);
 }
@@ -250,17 +252,17 @@ void TestPatternEditor::displayPaletteAndUpdate() {
     QFETCH(int, stored);
 
     Editing e(Flat(1, 3));
-    TForm1& form = e.form();
-    form.ComboBox1->setEditText(choice);
-    e.editor->StringGrid1->update();
-    QCOMPARE(e.editor->DisplayPalette(), palette);
+    MainWindow& form = e.form();
+    form.paletteBox->setEditText(choice);
+    e.editor->pixelGrid->update();
+    QCOMPARE(e.editor->displayPalette(), palette);
     for (int row = 0; row < 15; ++row)
-        QCOMPARE(Editing::shown(e.editor->StringGrid2, 0, row), qm::ColorFind(row, palette));
-    QCOMPARE(Editing::shown(e.editor->StringGrid1, 7, 7), qm::ColorFind(0, palette));
+        QCOMPARE(Editing::shown(e.editor->paletteColumn, 0, row), qm::PaletteColour(row, palette));
+    QCOMPARE(Editing::shown(e.editor->pixelGrid, 7, 7), qm::PaletteColour(0, palette));
 
     e.pickRow(10);
     e.click(3, 4);
-    QTest::mouseClick(e.editor->Button1, Qt::LeftButton);
+    QTest::mouseClick(e.editor->updateButton, Qt::LeftButton);
     QVERIFY(!e.editor->isVisible());
     QCOMPARE(e.editor->result(), int(QDialog::Accepted));
     QVERIFY(e.f.prompts.errors().isEmpty());
@@ -281,17 +283,17 @@ void TestPatternEditor::displayPaletteAndUpdate() {
 void TestPatternEditor::swapTwice() {
     const Bytes original = Flat(1, 3, 2);
     Editing e(original);
-    QCOMPARE(e.editor->Label2->text(), QStringLiteral("Pro Design"));
-    e.editor->Button4->click();
-    QCOMPARE(e.editor->Label2->text(), QStringLiteral("Simple Design"));
+    QCOMPARE(e.editor->designKindLabel->text(), QStringLiteral("Pro Design"));
+    e.editor->swapButton->click();
+    QCOMPARE(e.editor->designKindLabel->text(), QStringLiteral("Simple Design"));
     Bytes expected = original;
     expected[0x870] = 0;
     QCOMPARE(e.buffer(), expected);
-    e.editor->Button4->click();
-    QCOMPARE(e.editor->Label2->text(), QStringLiteral("Pro Design"));
+    e.editor->swapButton->click();
+    QCOMPARE(e.editor->designKindLabel->text(), QStringLiteral("Pro Design"));
     expected[0x870] = 1;
     QCOMPARE(e.buffer(), expected);
-    QVERIFY(e.editor->Label2->width() >= e.editor->Label2->sizeHint().width());
+    QVERIFY(e.editor->designKindLabel->width() >= e.editor->designKindLabel->sizeHint().width());
 }
 
 void TestPatternEditor::closeDiscardsEdits() {
@@ -299,8 +301,8 @@ void TestPatternEditor::closeDiscardsEdits() {
     Editing e(original);
     e.pickRow(8);
     e.click(0, 0);
-    e.drag({1, 1}, Centre(e.editor->StringGrid1, 20, 1));
-    e.editor->Button4->click();
+    e.drag({1, 1}, Centre(e.editor->pixelGrid, 20, 1));
+    e.editor->swapButton->click();
     QVERIFY(e.buffer() != original);
 
     e.editor->close();  // the close box
@@ -312,35 +314,35 @@ void TestPatternEditor::closeDiscardsEdits() {
 
     e.open();
     QCOMPARE(e.buffer(), original);
-    QCOMPARE(e.editor->Label2->text(), QStringLiteral("Simple Design"));
-    QCOMPARE(Editing::shown(e.editor->StringGrid1, 0, 0), qm::ColorFind(1, 6));
+    QCOMPARE(e.editor->designKindLabel->text(), QStringLiteral("Simple Design"));
+    QCOMPARE(Editing::shown(e.editor->pixelGrid, 0, 0), qm::PaletteColour(1, 6));
     QVERIFY(!e.editor->canUndo());
 
     // Escape leaves the editor open with its edits.
     e.click(5, 5);
-    QTest::keyClick(e.editor->StringGrid1, Qt::Key_Escape);
+    QTest::keyClick(e.editor->pixelGrid, Qt::Key_Escape);
     QVERIFY(e.editor->isVisible());
     QVERIFY(e.buffer() != original);
 }
 
 void TestPatternEditor::reopenResetsColourKeepsSectionAndGrid() {
     Editing e(Flat(1));
-    QCOMPARE(e.editor->CurrentColour(), 1);
-    QCOMPARE(e.editor->ShownSection(), 0);
+    QCOMPARE(e.editor->currentColour(), 1);
+    QCOMPARE(e.editor->shownSection(), 0);
     e.pickRow(8);
-    e.editor->RadioGroup1Items[2]->click();
-    e.editor->RadioGroup2Items[1]->click();
-    QCOMPARE(e.editor->ShownSection(), 1536);
+    e.editor->sectionButtons[2]->click();
+    e.editor->gridButtons[1]->click();
+    QCOMPARE(e.editor->shownSection(), 1536);
     e.editor->close();
 
     e.open();
-    QCOMPARE(e.editor->CurrentColour(), 1);
-    QCOMPARE(e.editor->StringGrid2->currentCell(), QPoint(0, 0));
-    QVERIFY(e.editor->RadioGroup1Items[2]->isChecked());
-    QCOMPARE(e.editor->ShownSection(), 1536);
-    QVERIFY(e.editor->RadioGroup2Items[1]->isChecked());
-    QCOMPARE(e.editor->StringGrid1->size(), QSize(420, 420));
-    QCOMPARE(e.editor->StringGrid1->lineWidth(), 0);
+    QCOMPARE(e.editor->currentColour(), 1);
+    QCOMPARE(e.editor->paletteColumn->currentCell(), QPoint(0, 0));
+    QVERIFY(e.editor->sectionButtons[2]->isChecked());
+    QCOMPARE(e.editor->shownSection(), 1536);
+    QVERIFY(e.editor->gridButtons[1]->isChecked());
+    QCOMPARE(e.editor->pixelGrid->size(), QSize(420, 420));
+    QCOMPARE(e.editor->pixelGrid->lineWidth(), 0);
 
     // Painting now goes into section 3 (record order), the one shown.
     e.pickRow(6);
@@ -354,15 +356,15 @@ void TestPatternEditor::zeroPixelsStayZero() {
     Bytes original = Flat(0, 1);
     SetPixelIn(original, 0, 10, 10, 4);
     Editing e(original);
-    QCOMPARE(Editing::shown(e.editor->StringGrid1, 0, 0), qm::kNoColour);
-    QCOMPARE(Editing::shown(e.editor->StringGrid1, 10, 10), qm::ColorFind(3, 2));
+    QCOMPARE(Editing::shown(e.editor->pixelGrid, 0, 0), qm::kNoColour);
+    QCOMPARE(Editing::shown(e.editor->pixelGrid, 10, 10), qm::PaletteColour(3, 2));
     // A pick on a pixel of value 0 picks nothing.
     e.pickRow(2);
     e.click(0, 0, Qt::RightButton);
-    QCOMPARE(e.editor->CurrentColour(), 3);
+    QCOMPARE(e.editor->currentColour(), 3);
 
     e.click(31, 0);
-    e.editor->Button1->click();
+    e.editor->updateButton->click();
     Bytes expected = original;
     SetPixelIn(expected, 0, 31, 0, 3);
     QCOMPARE(e.stored(), expected);
@@ -374,7 +376,7 @@ void TestPatternEditor::dragPaintsEveryCellCrossed() {
     Editing e(original);
     e.pickRow(5);
     // One move event from cell (2, 5) to (29, 5).
-    e.drag({2, 5}, Centre(e.editor->StringGrid1, 29, 5));
+    e.drag({2, 5}, Centre(e.editor->pixelGrid, 29, 5));
     Bytes expected = original;
     for (int x = 2; x <= 29; ++x)
         SetPixelIn(expected, 0, x, 5, 6);
@@ -382,13 +384,13 @@ void TestPatternEditor::dragPaintsEveryCellCrossed() {
 
     // Leaving the grid paints up to its edge, the way the pointer went.
     e.drag({28, 9},
-           QPoint(e.editor->StringGrid1->width() + 40, Centre(e.editor->StringGrid1, 0, 12).y()));
+           QPoint(e.editor->pixelGrid->width() + 40, Centre(e.editor->pixelGrid, 0, 12).y()));
     for (const QPoint cell : {QPoint(28, 9), QPoint(29, 10), QPoint(30, 11), QPoint(31, 12)})
         SetPixelIn(expected, 0, cell.x(), cell.y(), 6);
     QCOMPARE(e.buffer(), expected);
 
     // A move with the button up paints nothing.
-    SendMouse(e.editor->StringGrid1, QEvent::MouseMove, Centre(e.editor->StringGrid1, 0, 20),
+    SendMouse(e.editor->pixelGrid, QEvent::MouseMove, Centre(e.editor->pixelGrid, 0, 20),
               Qt::NoButton, Qt::NoButton);
     QCOMPARE(e.buffer(), expected);
 }
@@ -398,7 +400,7 @@ void TestPatternEditor::dragPaintsEveryCellCrossed() {
 // lines on and off; a widget laid over the grid keeps its place on top.
 void TestPatternEditor::screenShowsWhatInputPainted() {
     Editing e(Flat(2));
-    CellGrid* grid = e.editor->StringGrid1;
+    CellGrid* grid = e.editor->pixelGrid;
     grid->setFocus();
     auto onScreen = [&] {
         const QRect at(grid->mapTo(e.editor, QPoint(0, 0)), grid->size());
@@ -409,7 +411,7 @@ void TestPatternEditor::screenShowsWhatInputPainted() {
     };
     auto afresh = [&] { return grid->grab().toImage().convertToFormat(QImage::Format_RGB32); };
     for (const int lines : {0, 1}) {
-        e.editor->RadioGroup2Items[lines ? 0 : 1]->click();  // On, Off
+        e.editor->gridButtons[lines ? 0 : 1]->click();  // On, Off
         QCoreApplication::processEvents();
         e.pickRow(6);
         e.click(3, 3);
@@ -442,21 +444,21 @@ void TestPatternEditor::arrowKeysPaint() {
     Editing e(original);
     e.pickRow(11);
     e.click(30, 0);  // paints (30, 0) and makes it the current cell
-    e.editor->StringGrid1->setFocus();
-    QTest::keyClick(e.editor->StringGrid1, Qt::Key_Right);
-    QTest::keyClick(e.editor->StringGrid1, Qt::Key_Right);  // at the edge: stays
-    QTest::keyClick(e.editor->StringGrid1, Qt::Key_Down);
+    e.editor->pixelGrid->setFocus();
+    QTest::keyClick(e.editor->pixelGrid, Qt::Key_Right);
+    QTest::keyClick(e.editor->pixelGrid, Qt::Key_Right);  // at the edge: stays
+    QTest::keyClick(e.editor->pixelGrid, Qt::Key_Down);
     Bytes expected = original;
     for (const QPoint cell : {QPoint(30, 0), QPoint(31, 0), QPoint(31, 1)})
         SetPixelIn(expected, 0, cell.x(), cell.y(), 12);
     QCOMPARE(e.buffer(), expected);
-    QCOMPARE(e.editor->StringGrid1->currentCell(), QPoint(31, 1));
+    QCOMPARE(e.editor->pixelGrid->currentCell(), QPoint(31, 1));
 }
 
 void TestPatternEditor::undoRedo() {
     const Bytes original = Flat(1);
     Editing e(original);
-    TForm3& ed = *e.editor;
+    PatternEditor& ed = *e.editor;
     ed.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&ed));
     auto keys = [&ed](Qt::KeyboardModifiers modifiers, Qt::Key key) {
@@ -465,12 +467,12 @@ void TestPatternEditor::undoRedo() {
 
     // One press-drag-release is one step.
     e.pickRow(2);
-    e.drag({0, 3}, Centre(ed.StringGrid1, 9, 3));
+    e.drag({0, 3}, Centre(ed.pixelGrid, 9, 3));
     const Bytes afterDrag = e.buffer();
     QVERIFY(afterDrag != original);
 
     // A fill in another section is one step; undoing it shows its section again.
-    ed.RadioGroup1Items[3]->click();  // "4": record section 1
+    ed.sectionButtons[3]->click();  // "4": record section 1
     e.pickRow(7);
     e.click(0, 0, Qt::LeftButton, Qt::ShiftModifier);
     Bytes afterFill = afterDrag;
@@ -480,23 +482,23 @@ void TestPatternEditor::undoRedo() {
     QCOMPARE(e.buffer(), afterFill);
 
     // Swap is a step as well.
-    ed.Button4->click();
+    ed.swapButton->click();
     Bytes afterSwap = afterFill;
     afterSwap[0x870] = 0;
     QCOMPARE(e.buffer(), afterSwap);
 
     keys(Qt::ControlModifier, Qt::Key_Z);
     QCOMPARE(e.buffer(), afterFill);
-    QCOMPARE(ed.Label2->text(), QStringLiteral("Pro Design"));
-    ed.RadioGroup1Items[0]->click();
+    QCOMPARE(ed.designKindLabel->text(), QStringLiteral("Pro Design"));
+    ed.sectionButtons[0]->click();
     keys(Qt::ControlModifier, Qt::Key_Z);
     QCOMPARE(e.buffer(), afterDrag);
-    QCOMPARE(ed.ShownSection(), 512);
-    QVERIFY(ed.RadioGroup1Items[3]->isChecked());
-    QCOMPARE(Editing::shown(ed.StringGrid1, 0, 0), qm::ColorFind(0, 4));
+    QCOMPARE(ed.shownSection(), 512);
+    QVERIFY(ed.sectionButtons[3]->isChecked());
+    QCOMPARE(Editing::shown(ed.pixelGrid, 0, 0), qm::PaletteColour(0, 4));
     keys(Qt::ControlModifier, Qt::Key_Z);
     QCOMPARE(e.buffer(), original);
-    QCOMPARE(ed.ShownSection(), 0);
+    QCOMPARE(ed.shownSection(), 0);
     keys(Qt::ControlModifier, Qt::Key_Z);  // nothing more to take back
     QCOMPARE(e.buffer(), original);
 
@@ -504,7 +506,7 @@ void TestPatternEditor::undoRedo() {
     QCOMPARE(e.buffer(), afterDrag);
     keys(Qt::ControlModifier, Qt::Key_Y);
     QCOMPARE(e.buffer(), afterFill);
-    QCOMPARE(ed.ShownSection(), 512);
+    QCOMPARE(ed.shownSection(), 512);
 
     // A new edit drops what could be redone.
     e.pickRow(0);
@@ -515,7 +517,7 @@ void TestPatternEditor::undoRedo() {
     QVERIFY(ed.canUndo());
 
     // A fill that changes nothing is no step; a new opening has no history.
-    ed.Undo();
+    ed.undo();
     const Bytes before = e.buffer();
     e.pickRow(7);
     const bool hadUndo = ed.canUndo();
@@ -545,8 +547,8 @@ void TestPatternEditor::fillFourConnectedInSection() {
     for (const QPoint p : {QPoint(0, 0), QPoint(1, 0), QPoint(1, 1), QPoint(1, 2)})
         SetPixelIn(expected, 0, p.x(), p.y(), 10);
     QCOMPARE(e.buffer(), expected);
-    QCOMPARE(Editing::shown(e.editor->StringGrid1, 1, 2), qm::ColorFind(9, 4));
-    e.editor->Undo();
+    QCOMPARE(Editing::shown(e.editor->pixelGrid, 1, 2), qm::PaletteColour(9, 4));
+    e.editor->undo();
     QCOMPARE(e.buffer(), original);
 }
 
@@ -554,10 +556,10 @@ void TestPatternEditor::rightClickPicksColour() {
     Bytes original = Flat(1);
     SetPixelIn(original, 2, 7, 8, 9);
     Editing e(original);
-    e.editor->RadioGroup1Items[1]->click();  // "2": record section 2
+    e.editor->sectionButtons[1]->click();  // "2": record section 2
     e.click(7, 8, Qt::RightButton);
-    QCOMPARE(e.editor->CurrentColour(), 9);
-    QCOMPARE(e.editor->StringGrid2->currentCell(), QPoint(0, 8));
+    QCOMPARE(e.editor->currentColour(), 9);
+    QCOMPARE(e.editor->paletteColumn->currentCell(), QPoint(0, 8));
     QCOMPARE(e.buffer(), original);  // picking paints nothing
     e.click(0, 0);
     QCOMPARE(PixelValueAt(e.buffer(), 2, 0, 0), 9);
@@ -565,7 +567,7 @@ void TestPatternEditor::rightClickPicksColour() {
 
 void TestPatternEditor::captionFollowsPointer() {
     Editing e(Flat(1));
-    CellGrid* grid = e.editor->StringGrid1;
+    CellGrid* grid = e.editor->pixelGrid;
     e.pickRow(4);
     SendMouse(grid, QEvent::MouseMove, Centre(grid, 12, 30), Qt::NoButton, Qt::NoButton);
     // The caption changes at most every 30 ms, then shows the latest.
@@ -583,14 +585,14 @@ void TestPatternEditor::updateThenSaveKeepsChecksumsValid() {
     const Bytes original = Flat(3, 0, 0);
     Editing e(original);
     e.pickRow(14);
-    e.drag({0, 0}, Centre(e.editor->StringGrid1, 31, 31));
-    e.editor->Button4->click();
-    e.editor->Button1->click();
+    e.drag({0, 0}, Centre(e.editor->pixelGrid, 31, 31));
+    e.editor->swapButton->click();
+    e.editor->updateButton->click();
     const Bytes edited = e.stored();
     QVERIFY(edited != original);
 
     e.f.prompts.answers.append(true);
-    e.form().Image14Click();
+    e.form().onSaveClicked();
     QCOMPARE(e.f.prompts.messages(), QStringList{QStringLiteral("Saved!")});
     const Bytes saved = qmtest::ReadFile(e.f.savePath);
     QVERIFY(qmtest::ChecksumsValid(saved));
@@ -606,12 +608,12 @@ void TestPatternEditor::failedWriteKeepsEditorOpen() {
     const Bytes edits = e.buffer();
 
     // The working copy's handle now refuses writes.
-    qm::WorkingCopy& copy = e.form().save().workingCopy();
+    qm::WorkingCopy& copy = e.form().document().imageForTests().workingCopy();
     const int readOnly = ::open(e.f.workingCopy().c_str(), O_RDONLY | O_CLOEXEC);
     QVERIFY(readOnly >= 0);
     QVERIFY(::dup2(readOnly, copy.fd()) >= 0);
     ::close(readOnly);
-    e.editor->Button1->click();
+    e.editor->updateButton->click();
     QCOMPARE(e.f.prompts.errors().size(), 1);
     QVERIFY2(e.f.prompts.errors().first().contains(QStringLiteral("save.tmp")),
              qPrintable(e.f.prompts.errors().first()));
@@ -626,7 +628,7 @@ void TestPatternEditor::failedWriteKeepsEditorOpen() {
     QVERIFY(readWrite >= 0);
     QVERIFY(::dup2(readWrite, copy.fd()) >= 0);
     ::close(readWrite);
-    e.editor->Button1->click();
+    e.editor->updateButton->click();
     QVERIFY(!e.editor->isVisible());
     QCOMPARE(e.stored(), edits);
     QCOMPARE(e.workingCopyRecord(), edits);
@@ -635,9 +637,9 @@ void TestPatternEditor::failedWriteKeepsEditorOpen() {
 
 void TestPatternEditor::commandsOpenModalWindows() {
     Fixture f;
-    TForm1& form = f.start();
-    form.Form3 = new TForm3(form, f.prompts);
-    form.Form5 = new TForm5(form, f.prompts);
+    MainWindow& form = f.start();
+    form.patternEditor = new PatternEditor(*f.document, *f.selection, f.prompts, &form);
+    form.patternNameEditor = new PatternNameEditor(*f.document, f.prompts, &form);
 
     // Seen from inside the modal loop of each window.
     QWidget* seen = nullptr;
@@ -647,38 +649,38 @@ void TestPatternEditor::commandsOpenModalWindows() {
             window->reject();
         });
     };
-    closeWhenShown(form.Form3);
-    QTest::mouseClick(form.Image6, Qt::LeftButton);
-    QCOMPARE(seen, static_cast<QWidget*>(form.Form3));
-    QVERIFY(!form.Form3->isVisible());
+    closeWhenShown(form.patternEditor);
+    QTest::mouseClick(form.editButton, Qt::LeftButton);
+    QCOMPARE(seen, static_cast<QWidget*>(form.patternEditor));
+    QVERIFY(!form.patternEditor->isVisible());
 
     seen = nullptr;
-    closeWhenShown(form.Form5);
-    QTest::mouseClick(form.Image8, Qt::LeftButton);
-    QCOMPARE(seen, static_cast<QWidget*>(form.Form5));
+    closeWhenShown(form.patternNameEditor);
+    QTest::mouseClick(form.patternInfoButton, Qt::LeftButton);
+    QCOMPARE(seen, static_cast<QWidget*>(form.patternNameEditor));
 
     // An empty slot has nothing to edit; its names can still be changed.
-    form.SelectSlot(qmtest::kEmptySlot);
-    form.ListBox1Click();
+    form.selectSlot(qmtest::kEmptySlot);
+    form.onSlotChosen();
     seen = nullptr;
-    closeWhenShown(form.Form3);  // in case it opens after all
-    form.Image6Click();
+    closeWhenShown(form.patternEditor);  // in case it opens after all
+    form.onEditClicked();
     QCOMPARE(seen, nullptr);
-    QVERIFY(!form.Form3->isVisible());
+    QVERIFY(!form.patternEditor->isVisible());
     QVERIFY(f.prompts.errors().isEmpty());
 }
 
 void TestPatternEditor::commandsRefuseWithoutSave() {
     Fixture f;
-    f.beforeLoad = [](TForm1&) { return false; };
-    TForm1& form = f.start();
+    f.beforeLoad = [](const StartupContext&) { return false; };
+    MainWindow& form = f.start();
     f.prompts.openFiles.clear();
-    form.Form3 = new TForm3(form, f.prompts);
-    form.Form5 = new TForm5(form, f.prompts);
-    form.Image6Click();
-    form.Image8Click();
-    QVERIFY(!form.Form3->isVisible());
-    QVERIFY(!form.Form5->isVisible());
+    form.patternEditor = new PatternEditor(*f.document, *f.selection, f.prompts, &form);
+    form.patternNameEditor = new PatternNameEditor(*f.document, f.prompts, &form);
+    form.onEditClicked();
+    form.onPatternInfoClicked();
+    QVERIFY(!form.patternEditor->isVisible());
+    QVERIFY(!form.patternNameEditor->isVisible());
     QVERIFY(f.prompts.shown.isEmpty());
 }
 

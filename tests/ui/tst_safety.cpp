@@ -25,11 +25,11 @@ void ImportKnown(Fixture& f, int seed) {
     const fs::path pat = f.user / ("known" + std::to_string(seed) + ".pat");
     qmtest::WriteFile(pat, qmtest::KnownRecord(seed));
     f.prompts.openFiles.append(Q(pat));
-    f.form->Image9Click();
+    f.form->onImportClicked();
 }
 
 // Sends a close request as the window manager does; true when the window took it.
-bool RequestClose(TForm1& form) {
+bool RequestClose(MainWindow& form) {
     QCloseEvent event;
     QApplication::sendEvent(&form, &event);
     return event.isAccepted();
@@ -59,15 +59,15 @@ class TestSafety : public QObject {
 
 void TestSafety::firstSaveOfRunBacksUp() {
     Fixture f;
-    TForm1& form = f.start();
+    MainWindow& form = f.start();
     QCOMPARE(FilesIn(f.backups), QStringList());  // loading backs nothing up
     ImportKnown(f, 7);
     f.prompts.answers.append(false);
-    form.Image14Click();  // No: nothing written, nothing backed up
+    form.onSaveClicked();  // No: nothing written, nothing backed up
     QCOMPARE(FilesIn(f.backups), QStringList());
 
     f.prompts.answers.append(true);
-    form.Image14Click();
+    form.onSaveClicked();
     const QStringList backups = FilesIn(f.backups);
     QCOMPARE(backups.size(), 1);
     QVERIFY2(backups.first().startsWith("save_") && backups.first().endsWith(".dat"),
@@ -79,7 +79,7 @@ void TestSafety::firstSaveOfRunBacksUp() {
     // The second Save of the run replaces the save without another backup.
     ImportKnown(f, 8);
     f.prompts.answers.append(true);
-    form.Image14Click();
+    form.onSaveClicked();
     QCOMPARE(f.prompts.messages(), (QStringList{"Saved!", "Saved!"}));
     QCOMPARE(FilesIn(f.backups), backups);
     QCOMPARE(qmtest::GetRecord(qmtest::ReadFile(f.savePath), 0), qmtest::KnownRecord(8));
@@ -94,7 +94,7 @@ void TestSafety::backupFailureStopsSave_data() {
 void TestSafety::backupFailureStopsSave() {
     QFETCH(bool, sizeLimit);
     Fixture f;
-    TForm1& form = f.start();
+    MainWindow& form = f.start();
     ImportKnown(f, 7);
     f.prompts.clear();
     if (!sizeLimit)
@@ -103,9 +103,9 @@ void TestSafety::backupFailureStopsSave() {
     f.prompts.answers.append(true);
     if (sizeLimit) {
         const FileSizeLimit limit(1 << 20);
-        form.Image14Click();
+        form.onSaveClicked();
     } else {
-        form.Image14Click();
+        form.onSaveClicked();
     }
     QCOMPARE(f.prompts.errors().size(), 1);
     const QString error = f.prompts.errors().first();
@@ -114,7 +114,7 @@ void TestSafety::backupFailureStopsSave() {
              qPrintable(error));
     QVERIFY2(error.endsWith(QStringLiteral(". Your save was not changed.")), qPrintable(error));
     QVERIFY(f.prompts.messages().isEmpty());
-    QCOMPARE(form.windowTitle(), QStringLiteral("Quiltmark"));
+    QCOMPARE(form.windowTitle(), kOpenSaveTitle);
     QCOMPARE(qmtest::ReadFile(f.savePath), f.original);
     QVERIFY(form.hasUnsavedChanges());
 
@@ -123,7 +123,7 @@ void TestSafety::backupFailureStopsSave() {
         fs::remove(f.backups);
     f.prompts.clear();
     f.prompts.answers.append(true);
-    form.Image14Click();
+    form.onSaveClicked();
     QCOMPARE(f.prompts.messages(), QStringList{"Saved!"});
     QCOMPARE(FilesIn(f.backups).size(), 1);
     QVERIFY(!form.hasUnsavedChanges());
@@ -143,34 +143,34 @@ void TestSafety::everyKindOfChangeCounts_data() {
 void TestSafety::everyKindOfChangeCounts() {
     QFETCH(QString, change);
     Fixture f;
-    TForm1& form = f.start();
+    MainWindow& form = f.start();
     QVERIFY(!form.hasUnsavedChanges());
     const std::uint32_t at = qm::PatternSlotTable[qmtest::kKnownSlot2].offset + 0x84D;
-    const std::uint8_t was = form.save().window().at(at);
+    const std::uint8_t was = form.document().imageForTests().window().at(at);
     const std::uint8_t now[1] = {static_cast<std::uint8_t>(was ^ 0x20)};
     if (change == "import") {
         ImportKnown(f, 9);
     } else if (change == "window") {
-        form.save().window().at(at) = now[0];
+        form.document().imageForTests().window().at(at) = now[0];
     } else if (change == "both") {
-        form.save().window().at(at) = now[0];
-        form.save().workingCopy().writeAt(at, now);
+        form.document().imageForTests().window().at(at) = now[0];
+        form.document().imageForTests().workingCopy().writeAt(at, now);
     } else {
         const std::uint8_t crc[4] = {1, 2, 3, 4};
-        form.save().workingCopy().writeAt(qm::kChecksumRegions[0].field, crc);
+        form.document().imageForTests().workingCopy().writeAt(qm::kChecksumRegions[0].field, crc);
     }
     QVERIFY(form.hasUnsavedChanges());
 
     // Saved, it counts as unchanged again.
     f.prompts.answers.append(true);
-    form.Image14Click();
+    form.onSaveClicked();
     QCOMPARE(f.prompts.messages(), QStringList{"Saved!"});
     QVERIFY(!form.hasUnsavedChanges());
 
     // A change made and undone is no change.
-    form.save().window().at(at) ^= 0x01;
+    form.document().imageForTests().window().at(at) ^= 0x01;
     QVERIFY(form.hasUnsavedChanges());
-    form.save().window().at(at) ^= 0x01;
+    form.document().imageForTests().window().at(at) ^= 0x01;
     QVERIFY(!form.hasUnsavedChanges());
 }
 
@@ -197,7 +197,7 @@ void TestSafety::questionBeforeClosingOrOpening() {
     QFETCH(bool, goesOn);
     QFETCH(bool, saved);
     Fixture f;
-    TForm1& form = f.start();
+    MainWindow& form = f.start();
     ImportKnown(f, 7);
     f.prompts.clear();
 
@@ -206,7 +206,7 @@ void TestSafety::questionBeforeClosingOrOpening() {
         f.prompts.answers.append(sure);
     bool wentOn = false;
     if (open) {
-        QTest::mouseClick(form.Image15, Qt::LeftButton);
+        QTest::mouseClick(form.openButton, Qt::LeftButton);
         wentOn = f.newInstances == 1;
         QCOMPARE(f.endRequests, goesOn ? 1 : 0);
     } else {
@@ -229,19 +229,19 @@ void TestSafety::questionBeforeClosingOrOpening() {
 
 void TestSafety::noQuestionWithoutChanges() {
     Fixture f;
-    TForm1& form = f.start();
+    MainWindow& form = f.start();
     f.prompts.clear();
     QVERIFY(RequestClose(form));
-    form.Image15Click();
+    form.onOpenClicked();
     QCOMPARE(f.newInstances, 1);
     QVERIFY(f.prompts.shown.isEmpty());
 
     // Nor after the changes were saved.
     Fixture g;
-    TForm1& second = g.start();
+    MainWindow& second = g.start();
     ImportKnown(g, 7);
     g.prompts.answers.append(true);
-    second.Image14Click();
+    second.onSaveClicked();
     g.prompts.clear();
     QVERIFY(RequestClose(second));
     QVERIFY(g.prompts.shown.isEmpty());
@@ -258,7 +258,7 @@ void TestSafety::saveItselfIsNoPattern_data() {
 void TestSafety::saveItselfIsNoPattern() {
     QFETCH(QString, name);
     Fixture f;
-    TForm1& form = f.start();
+    MainWindow& form = f.start();
     fs::path chosen = f.savePath;
     if (name == "hard")
         fs::create_hard_link(f.savePath, chosen = f.user / "hard.pat");
@@ -271,13 +271,13 @@ void TestSafety::saveItselfIsNoPattern() {
 
     // The dialog opens on the save: confirming it is the slip this catches.
     f.prompts.openFiles.append(Q(chosen));
-    form.Image9Click();
+    form.onImportClicked();
     QCOMPARE(f.prompts.messages(),
              QStringList{Q(chosen) + " is the save you are editing, not a pattern file."});
     QVERIFY(f.prompts.errors().isEmpty());
     QCOMPARE(f.record(0), before);
     QVERIFY(!form.hasUnsavedChanges());
-    QVERIFY(form.Image9->isEnabled());
+    QVERIFY(form.importButton->isEnabled());
 }
 
 void TestSafety::checksumWarningOnLoad_data() {
@@ -304,12 +304,12 @@ void TestSafety::checksumWarningOnLoad() {
     for (int r : broken)
         save[qm::kChecksumRegions[r].dataStart] ^= 0x01;
     Fixture f(save);
-    TForm1& form = f.start();
+    MainWindow& form = f.start();
     QCOMPARE(f.prompts.messages(), message.isEmpty() ? QStringList() : QStringList{message});
     // The load goes on as ever.
-    QVERIFY(form.save().loaded());
+    QVERIFY(form.document().loaded());
     QCOMPARE(f.endRequests, 0);
-    QCOMPARE(form.CurrentSlot(), 0);
+    QCOMPARE(form.currentSlot(), 0);
     QVERIFY(!form.hasUnsavedChanges());
 }
 

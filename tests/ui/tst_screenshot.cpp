@@ -6,8 +6,8 @@
 #include <QtTest>
 
 #include "formfixture.h"
-#include "mouseover.h"
-#include "screenshot.h"
+#include "windows/garmentpreview.h"
+#include "windows/screenshotcomposer.h"
 
 using namespace uitest;
 
@@ -30,9 +30,9 @@ int BitsPerPixel(const fs::path& path) {
     return bytes[28] | bytes[29] << 8;
 }
 
-void SetPalette(TForm1& form, int index) {
-    form.ComboBox1->setCurrentIndex(index);
-    form.ComboBox1Change();
+void SetPalette(MainWindow& form, int index) {
+    form.paletteBox->setCurrentIndex(index);
+    form.onPaletteChosen();
 }
 
 // A 64 x 64 picture inside `shot` at `at` equals `section`.
@@ -58,7 +58,7 @@ class TestScreenshot : public QObject {
 // without a question by the next one.
 void TestScreenshot::oldStyle() {
     Fixture f;
-    TForm1& form = f.start();
+    MainWindow& form = f.start();
     f.prompts.clear();
     const fs::path file = f.program / "screenshot.bmp";
     // The file goes to the program's folder, not the working folder.
@@ -67,7 +67,7 @@ void TestScreenshot::oldStyle() {
     for (const int palette : {0, 12}) {
         SetPalette(form, palette);
         f.prompts.answers.append(false);
-        form.Image11Click();
+        form.onScreenshotClicked();
         QCOMPARE(f.prompts.shown.size(), 2);
         QCOMPARE(f.prompts.shown[0].kind, ScriptedPrompts::Kind::Question);
         QCOMPARE(f.prompts.shown[0].text, kQuestion);
@@ -108,19 +108,20 @@ void TestScreenshot::oldStyle() {
 
 void TestScreenshot::composerLayout() {
     Fixture f;
-    TForm1& form = f.start();
-    auto* composer = new TForm4(form, f.prompts);
+    MainWindow& form = f.start();
+    auto* composer =
+        new ScreenshotComposer(*f.document, *f.selection, f.prompts, Q(f.program), form);
     QVERIFY(!composer->isVisible());
     QCOMPARE(composer->size(), QSize(495, 200));
     QVERIFY(composer->windowFlags().testFlag(Qt::FramelessWindowHint));
-    QCOMPARE(composer->Timer1->interval(), 1000);
-    QVERIFY(composer->Timer1->isSingleShot());
-    QVERIFY(!composer->Timer1->isActive());
+    QCOMPARE(composer->captureTimer->interval(), 1000);
+    QVERIFY(composer->captureTimer->isSingleShot());
+    QVERIFY(!composer->captureTimer->isActive());
     const std::pair<QLabel*, QRect> places[] = {
-        {composer->Image1, {8, 8, 115, 177}},   {composer->Image2, {129, 8, 115, 177}},
-        {composer->Image3, {250, 8, 115, 177}}, {composer->Image4, {371, 8, 115, 177}},
-        {composer->Image5, {34, 104, 64, 64}},  {composer->Image6, {155, 104, 64, 64}},
-        {composer->Image7, {275, 104, 64, 64}}, {composer->Image8, {396, 104, 64, 64}},
+        {composer->frontCard, {8, 8, 115, 177}},     {composer->backCard, {129, 8, 115, 177}},
+        {composer->leftCard, {250, 8, 115, 177}},    {composer->rightCard, {371, 8, 115, 177}},
+        {composer->frontSection, {34, 104, 64, 64}}, {composer->backSection, {155, 104, 64, 64}},
+        {composer->leftSection, {275, 104, 64, 64}}, {composer->rightSection, {396, 104, 64, 64}},
     };
     for (const auto& [label, place] : places)
         QCOMPARE(label->geometry(), place);
@@ -134,9 +135,10 @@ void TestScreenshot::composerLayout() {
 // when the composer came up; then the message, and the composer is gone.
 void TestScreenshot::newStyle() {
     Fixture f;
-    TForm1& form = f.start();
-    auto* composer = new TForm4(form, f.prompts);
-    form.Form4 = composer;
+    MainWindow& form = f.start();
+    auto* composer =
+        new ScreenshotComposer(*f.document, *f.selection, f.prompts, Q(f.program), form);
+    form.screenshotComposer = composer;
     SetPalette(form, 5);
     f.prompts.clear();
     const fs::path file = f.program / "screenshot.bmp";
@@ -150,16 +152,16 @@ void TestScreenshot::newStyle() {
     f.prompts.answers.append(true);
     QElapsedTimer clock;
     clock.start();
-    form.Image11Click();
+    form.onScreenshotClicked();
     QVERIFY(composer->isVisible());
-    QVERIFY(composer->Timer1->isActive());
+    QVERIFY(composer->captureTimer->isActive());
     // Later changes on the main window do not reach the picture.
     SetPalette(form, 14);
 
     QTRY_VERIFY_WITH_TIMEOUT(!composer->isVisible(), 5000);
     QVERIFY(clock.elapsed() >= 900);
     QVERIFY(visibleAtMessage);
-    QVERIFY(!composer->Timer1->isActive());
+    QVERIFY(!composer->captureTimer->isActive());
     QCOMPARE(f.prompts.messages(), QStringList{QStringLiteral("Extracted to ") + Q(file)});
     QVERIFY(f.prompts.errors().isEmpty());
 
@@ -184,14 +186,15 @@ void TestScreenshot::newStyle() {
 
 void TestScreenshot::noSecondPictureWhileShown() {
     Fixture f;
-    TForm1& form = f.start();
-    auto* composer = new TForm4(form, f.prompts);
-    form.Form4 = composer;
+    MainWindow& form = f.start();
+    auto* composer =
+        new ScreenshotComposer(*f.document, *f.selection, f.prompts, Q(f.program), form);
+    form.screenshotComposer = composer;
     f.prompts.clear();
     f.prompts.answers = {true, true};
-    form.Image11Click();
+    form.onScreenshotClicked();
     QTest::qWait(300);
-    form.Image11Click();
+    form.onScreenshotClicked();
     QTRY_VERIFY_WITH_TIMEOUT(!composer->isVisible(), 5000);
     QTest::qWait(1300);
     QCOMPARE(f.prompts.messages().size(), 1);
@@ -208,18 +211,19 @@ void TestScreenshot::unwritableTarget_data() {
 void TestScreenshot::unwritableTarget() {
     QFETCH(bool, newStyle);
     Fixture f;
-    TForm1& form = f.start();
-    auto* composer = new TForm4(form, f.prompts);
-    form.Form4 = composer;
+    MainWindow& form = f.start();
+    auto* composer =
+        new ScreenshotComposer(*f.document, *f.selection, f.prompts, Q(f.program), form);
+    form.screenshotComposer = composer;
     f.prompts.clear();
     fs::create_directory(f.program / "screenshot.bmp");
 
     f.prompts.answers.append(newStyle);
-    form.Image11Click();
+    form.onScreenshotClicked();
     if (newStyle)
         QTRY_VERIFY_WITH_TIMEOUT(!f.prompts.errors().isEmpty(), 5000);
     QVERIFY(!composer->isVisible());
-    QVERIFY(!composer->Timer1->isActive());
+    QVERIFY(!composer->captureTimer->isActive());
     QCOMPARE(f.prompts.errors().size(), 1);
     QVERIFY2(f.prompts.errors().first().contains(Q(f.program / "screenshot.bmp")),
              qPrintable(f.prompts.errors().first()));

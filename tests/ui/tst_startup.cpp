@@ -25,7 +25,7 @@ class TestStartup : public QObject {
 
 void TestStartup::startsOnFirstSlotInDefaultPalette() {
     Fixture f;
-    TForm1& form = f.start();
+    MainWindow& form = f.start();
 
     QCOMPARE(f.prompts.dialogs.size(), 1);
     const FileDialogSettings& dialog = f.prompts.dialogs.first();
@@ -36,28 +36,28 @@ void TestStartup::startsOnFirstSlotInDefaultPalette() {
     QCOMPARE(f.endRequests, 0);
     QVERIFY(!form.endRequested());
 
-    QCOMPARE(form.CurrentSlot(), 0);
-    QCOMPARE(form.ListBox1->currentItem()->text(), QStringLiteral("P1-1"));
-    QCOMPARE(form.PaletteChoice(), 0);
-    QCOMPARE(form.ComboBox1->currentText(), QStringLiteral("Default"));
-    QCOMPARE(form.windowTitle(), QStringLiteral("Quiltmark"));
+    QCOMPARE(form.currentSlot(), 0);
+    QCOMPARE(form.slotList->currentItem()->text(), QStringLiteral("P1-1"));
+    QCOMPARE(form.paletteChoice(), 0);
+    QCOMPARE(form.paletteBox->currentText(), QStringLiteral("Default"));
+    QCOMPARE(form.windowTitle(), kOpenSaveTitle);
 
     // Pixel (0,0) of section 0 is the 2x2 block at the top left, (31,31) the bottom right.
     const Bytes record = qmtest::KnownRecord(1);
     const int palette = OwnPalette(record);
-    const QImage& image1 = form.Image1->picture();
+    const QImage& image1 = form.sectionPictures[0]->picture();
     QCOMPARE(image1.size(), QSize(64, 64));
-    const QRgb first = 0xFF000000u | form.ColorFind((record[0] >> 4) - 1, palette);
+    const QRgb first = 0xFF000000u | qm::PaletteColour((record[0] >> 4) - 1, palette);
     for (const QPoint p : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
         QCOMPARE(image1.pixel(p), first);
-    const QRgb second = 0xFF000000u | form.ColorFind((record[0] & 0x0F) - 1, palette);
+    const QRgb second = 0xFF000000u | qm::PaletteColour((record[0] & 0x0F) - 1, palette);
     QCOMPARE(image1.pixel(2, 0), second);
     QCOMPARE(image1.pixel(3, 1), second);
     QCOMPARE(f.picturesDiffer(record, palette), QString());
 
     // A non-empty slot: all commands available.
-    for (PictureButton* b :
-         {form.Image6, form.Image9, form.Image10, form.Image14, form.Image7, form.Image8})
+    for (PictureButton* b : {form.editButton, form.importButton, form.exportButton, form.saveButton,
+                             form.lettersButton, form.patternInfoButton})
         QVERIFY(b->isEnabled());
 }
 
@@ -129,7 +129,7 @@ void TestStartup::failedStartEndsProgram() {
     if (answer == "<pipe>" || answer == "<device>" || answer == "<folder>")
         reply = Q(odd);
     const qmtest::FifoRescue rescue(odd, 5);
-    TForm1& form = f.start(reply);
+    MainWindow& form = f.start(reply);
     QVERIFY2(!rescue.rescued(), "start-up waited on the pipe");
 
     QCOMPARE(f.prompts.messages(), message.isEmpty() ? QStringList() : QStringList{message});
@@ -149,8 +149,8 @@ void TestStartup::failedStartEndsProgram() {
     QCOMPARE(f.shownAtEndRequest, 2);
     QCOMPARE(f.prompts.shown.size(), 2);
     // Nothing that could be saved back, and nothing left behind.
-    QVERIFY(!form.save().loaded());
-    QVERIFY(!form.Image14->isEnabled());
+    QVERIFY(!form.document().loaded());
+    QVERIFY(!form.saveButton->isEnabled());
     QVERIFY(!fs::exists(f.workingCopy()));
     QCOMPARE(qmtest::ReadFile(f.savePath), f.original);
 }
@@ -163,11 +163,12 @@ void TestStartup::secondInstanceInSameFolder() {
     ScriptedPrompts prompts;
     prompts.openFiles.append(Q(first.savePath));
     int ends = 0;
-    TForm1::Setup setup;
-    setup.workingFolder = Q(first.program);
+    MainWindow::Setup setup;
     setup.prompts = &prompts;
     setup.requestEnd = [&ends] { ++ends; };
-    auto second = std::make_unique<TForm1>(setup);
+    SaveDocument secondDocument(Q(first.program), {});
+    Selection secondSelection;
+    auto second = std::make_unique<MainWindow>(secondDocument, secondSelection, setup);
     QCOMPARE(prompts.messages(), QStringList{"Error 2: Error copying to temporary file"});
     QCOMPARE(ends, 1);
     second.reset();
@@ -203,10 +204,10 @@ void TestStartup::openStartsNewInstanceAndEnds() {
     QFETCH(bool, starts);
     Fixture f;
     f.newInstanceStarts = starts;
-    TForm1& form = f.start();
+    MainWindow& form = f.start();
     f.prompts.clear();
 
-    QTest::mouseClick(form.Image15, Qt::LeftButton);
+    QTest::mouseClick(form.openButton, Qt::LeftButton);
     QCOMPARE(f.newInstances, 1);
     // No question; unsaved changes are dropped. If nothing started, this one stays.
     QVERIFY(f.prompts.messages().isEmpty());
@@ -223,12 +224,12 @@ void TestStartup::withoutSaveCommandsRefuse_data() {
 void TestStartup::withoutSaveCommandsRefuse() {
     QFETCH(QString, thrown);
     Fixture f;
-    f.beforeLoad = [thrown](TForm1&) -> bool {
+    f.beforeLoad = [thrown](const StartupContext&) -> bool {
         if (!thrown.isEmpty())
             throw std::runtime_error(thrown.toStdString());
         return false;
     };
-    TForm1& form = f.start();
+    MainWindow& form = f.start();
     f.prompts.openFiles.clear();
 
     // The save was never asked for; a failure was shown in the error box.
@@ -236,31 +237,32 @@ void TestStartup::withoutSaveCommandsRefuse() {
     QCOMPARE(f.prompts.shown.size(), thrown.isEmpty() ? 0 : 1);
     QCOMPARE(f.endRequests, 0);
     QVERIFY(!form.endRequested());
-    QCOMPARE(form.CurrentSlot(), -1);
-    QVERIFY(form.Image1->picture().isNull());
-    for (PictureButton* off :
-         {form.Image14, form.Image6, form.Image7, form.Image8, form.Image9, form.Image10})
+    QCOMPARE(form.currentSlot(), -1);
+    QVERIFY(form.sectionPictures[0]->picture().isNull());
+    for (PictureButton* off : {form.saveButton, form.editButton, form.lettersButton,
+                               form.patternInfoButton, form.importButton, form.exportButton})
         QVERIFY(!off->isEnabled());
-    for (PictureButton* on : {form.Image5, form.Image11, form.Image12, form.Image13, form.Image15})
+    for (PictureButton* on : {form.convertButton, form.screenshotButton, form.previousSlotButton,
+                              form.nextSlotButton, form.openButton})
         QVERIFY(on->isEnabled());
     f.prompts.clear();
 
     // Clicked or called, the refused commands ask nothing and write nothing.
-    QTest::mouseClick(form.Image14, Qt::LeftButton);
-    QTest::mouseClick(form.Image9, Qt::LeftButton);
-    form.Image14Click();
-    form.Image9Click();
-    form.Image10Click();
+    QTest::mouseClick(form.saveButton, Qt::LeftButton);
+    QTest::mouseClick(form.importButton, Qt::LeftButton);
+    form.onSaveClicked();
+    form.onImportClicked();
+    form.onExportClicked();
     QVERIFY(f.prompts.shown.isEmpty());
     QVERIFY(!fs::exists(f.workingCopy()));
 
     // Browsing moves the selection but there is nothing to draw.
-    QTest::mouseClick(form.Image13, Qt::LeftButton);
-    QCOMPARE(form.CurrentSlot(), 0);
-    QVERIFY(form.Image1->picture().isNull());
-    QVERIFY(!form.Image9->isEnabled());
+    QTest::mouseClick(form.nextSlotButton, Qt::LeftButton);
+    QCOMPARE(form.currentSlot(), 0);
+    QVERIFY(form.sectionPictures[0]->picture().isNull());
+    QVERIFY(!form.importButton->isEnabled());
 
-    QTest::mouseClick(form.Image15, Qt::LeftButton);
+    QTest::mouseClick(form.openButton, Qt::LeftButton);
     QCOMPARE(f.newInstances, 1);
     QCOMPARE(f.endRequests, 1);
 }

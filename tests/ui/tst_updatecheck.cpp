@@ -5,8 +5,8 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include "app/updatecheck.h"
 #include "formfixture.h"
-#include "updatecheck.h"
 
 using namespace uitest;
 
@@ -115,15 +115,16 @@ void WriteAll(const fs::path& path, const QByteArray& bytes) {
 
 // The window opened without a save: nothing selected or drawn, nothing to save.
 void VerifyNoSave(Fixture& f) {
-    TForm1& form = *f.form;
+    MainWindow& form = *f.form;
     QVERIFY(!form.endRequested());
     QCOMPARE(f.endRequests, 0);
-    QVERIFY(!form.save().loaded());
-    QCOMPARE(form.CurrentSlot(), -1);
-    for (const SectionImage* image : {form.Image1, form.Image2, form.Image3, form.Image4})
+    QVERIFY(!form.document().loaded());
+    QCOMPARE(form.currentSlot(), -1);
+    for (const SectionPicture* image : {form.sectionPictures[0], form.sectionPictures[1],
+                                        form.sectionPictures[2], form.sectionPictures[3]})
         QVERIFY(image->picture().isNull());
-    for (const PictureButton* off :
-         {form.Image6, form.Image7, form.Image8, form.Image9, form.Image10, form.Image14})
+    for (const PictureButton* off : {form.editButton, form.lettersButton, form.patternInfoButton,
+                                     form.importButton, form.exportButton, form.saveButton})
         QVERIFY(!off->isEnabled());
     QVERIFY(!fs::exists(f.workingCopy()));
 }
@@ -168,7 +169,7 @@ void TestUpdateCheck::numberDecides() {
     Fixture f;
     f.beforeLoad = UpdateCheckStep(server.host());
     f.prompts.answers.append(false);  // No, when asked
-    TForm1& form = f.start();
+    MainWindow& form = f.start();
 
     // The request as the server saw it.
     QCOMPARE(server.requests.size(), 1);
@@ -187,8 +188,8 @@ void TestUpdateCheck::numberDecides() {
     }
     QCOMPARE(f.prompts.shown.last().kind, ScriptedPrompts::Kind::OpenDialog);
     QVERIFY(f.prompts.errors().isEmpty());
-    QVERIFY(form.save().loaded());
-    QCOMPARE(form.CurrentSlot(), 0);
+    QVERIFY(form.document().loaded());
+    QCOMPARE(form.currentSlot(), 0);
     QCOMPARE(f.endRequests, 0);
     QVERIFY(FilesIn(f.program) == QStringList{"save.tmp"});
 }
@@ -286,7 +287,7 @@ void TestUpdateCheck::downloadReplacesInstaller() {
     f.beforeLoad = UpdateCheckStep(server.host());
     f.prompts.answers.append(true);
     f.prompts.openFiles.append(Q(f.savePath));  // must stay unused
-    f.form = std::make_unique<TForm1>(f.setup());
+    f.form = f.makeWindow(f.setup());
 
     const QString target = Q(f.program / "installer.rar");
     QCOMPARE(f.prompts.shown.size(), 2);
@@ -301,7 +302,7 @@ void TestUpdateCheck::downloadReplacesInstaller() {
     QCOMPARE(f.endRequests, 1);
     QCOMPARE(f.shownAtEndRequest, 2);
     QVERIFY(f.form->endRequested());
-    QVERIFY(!f.form->save().loaded());
+    QVERIFY(!f.form->document().loaded());
     QCOMPARE(f.prompts.openFiles.size(), 1);
     f.prompts.openFiles.clear();
 }
@@ -343,14 +344,14 @@ void TestUpdateCheck::downloadFails() {
     }
     f.beforeLoad = UpdateCheckStep(server.host(), kQuick);
     f.prompts.answers.append(true);
-    TForm1::Setup settings = f.setup();
+    MainWindow::Setup settings = f.setup();
     settings.downloadFolder = Q(folder);
-    f.form = std::make_unique<TForm1>(settings);
+    f.form = f.makeWindow(settings);
 
     QCOMPARE(f.prompts.messages(), QStringList{"Couldn't Download File!"});
     QVERIFY(f.prompts.errors().isEmpty());
     QCOMPARE(f.endRequests, 1);
-    QVERIFY(!f.form->save().loaded());
+    QVERIFY(!f.form->document().loaded());
     // The older installer is untouched and nothing half-written is left beside it.
     QCOMPARE(ReadAll(f.program / "installer.rar"), older);
     QCOMPARE(FilesIn(f.program), QStringList{"installer.rar"});

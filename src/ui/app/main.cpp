@@ -1,0 +1,153 @@
+// Quiltmark: a pattern and letter editor for Animal Crossing: City Folk saves.
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QIcon>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <cstdio>
+#include <cstring>
+
+#include "app/folders.h"
+#include "app/prompts.h"
+#include "app/savedocument.h"
+#include "app/selection.h"
+#include "app/updatecheck.h"
+#include "windows/converterwindow.h"
+#include "windows/garmentpreview.h"
+#include "windows/lettereditor.h"
+#include "windows/mainwindow.h"
+#include "windows/paperstylepreview.h"
+#include "windows/patterneditor.h"
+#include "windows/patternnameeditor.h"
+#include "windows/screenshotcomposer.h"
+
+#ifndef QM_VERSION
+#define QM_VERSION "unknown"
+#endif
+
+namespace {
+
+void Describe(QCoreApplication& app) {
+    app.setApplicationName(QStringLiteral("Quiltmark"));
+    app.setApplicationVersion(QStringLiteral(QM_VERSION));
+}
+
+// The command line: an optional save, --help and --version. Returns false, after
+// saying why, when it is wrong.
+bool ParseCommandLine(const QCoreApplication& app, QString& save) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Views and edits the patterns and letters of an Animal Crossing: City Folk save."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(
+        QStringLiteral("SAVE"),
+        QStringLiteral("The save file (.dat) to open. Without it, Quiltmark asks for one."),
+        QStringLiteral("[SAVE]"));
+    parser.process(app);  // --help and --version end the program here
+    const QStringList args = parser.positionalArguments();
+    if (args.size() > 1) {
+        std::fprintf(stderr, "quiltmark: only one save can be opened at a time\n%s",
+                     qPrintable(parser.helpText()));
+        return false;
+    }
+    if (!args.isEmpty())
+        save = QDir::current().absoluteFilePath(args.first());
+    return true;
+}
+
+bool AsksForHelpOrVersion(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            return false;
+        for (const char* option : {"-h", "--help", "-?", "--help-all", "-v", "--version"})
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+    }
+    return false;
+}
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    // Help and version need no display.
+    if (AsksForHelpOrVersion(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        Describe(app);
+        QString save;
+        return ParseCommandLine(app, save) ? 0 : 2;
+    }
+
+    QApplication app(argc, argv);
+    Q_INIT_RESOURCE(quiltmark);
+    Describe(app);
+    QString save;
+    if (!ParseCommandLine(app, save))
+        return 2;
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quiltmark.Quiltmark"));
+    QApplication::setWindowIcon(ProgramIcon());
+
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const ProgramFolders folders =
+        ChooseFolders(programFolder, ExecutableFolderWritable(programFolder));
+
+    QtPrompts prompts;
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quiltmark"),
+                       QStringLiteral("Quiltmark"));
+    // The open save and what is selected in it, shared by every window.
+    SaveDocument document(folders.working,
+                          QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+                              QStringLiteral("/backups"));
+    Selection selection;
+
+    MainWindow::Setup setup;
+    setup.screenshotFolder = folders.screenshot;
+    setup.downloadFolder = folders.download;
+    setup.prompts = &prompts;
+    setup.settings = &settings;
+    setup.saveArgument = save;
+    setup.startNewInstance = [](const QStringList& arguments) {
+        return QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
+    };
+    // Empty in a build without an update host: no check then.
+    setup.beforeLoad = UpdateCheckStep(QStringLiteral(QUILTMARK_UPDATE_HOST));
+
+    // The main window runs the start-up (choosing and loading the save) as it is
+    // created. The windows of the other commands are created after it.
+    MainWindow form(document, selection, setup);
+    if (form.endRequested()) {
+        // Start-up already said why (no file, failed copy, not a save). It posts no
+        // quit of its own: the window is simply never shown.
+        return 1;
+    }
+
+    // The other windows, hidden until a command shows them, in this order:
+    // converter, pattern editor, letter editor, paper style preview, pattern name
+    // editor, preview pop-up, screenshot composer. The main window owns them; each
+    // is a view of the document.
+    form.converterWindow = new ConverterWindow(prompts, &form);
+    form.patternEditor = new PatternEditor(document, selection, prompts, &form);
+    LetterEditor* letters = new LetterEditor(document, prompts, &form);
+    form.letterEditor = letters;
+    // The paper style preview belongs to the letter editor.
+    letters->paperPreview = new PaperStylePreview(
+        *letters, [letters] { return letters->paperStyle(); },
+        QStringLiteral(QUILTMARK_PAPER_HOST));
+    form.patternNameEditor = new PatternNameEditor(document, prompts, &form);
+    form.garmentPreview = new GarmentPreview(document, selection, form);
+    form.screenshotComposer =
+        new ScreenshotComposer(document, selection, prompts, folders.screenshot, form);
+
+    form.show();
+    return app.exec();
+}

@@ -1,0 +1,213 @@
+#include "app/prompts.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QWidget>
+#include <exception>
+
+namespace {
+
+const QString kCaption = QStringLiteral("Quiltmark");
+
+std::optional<QString> RunFileDialog(QWidget* parent, FileDialogSettings& settings, bool save) {
+    QFileDialog dialog(parent, settings.title);
+    dialog.setNameFilter(settings.filter);
+    dialog.setDefaultSuffix(settings.defaultSuffix);
+    if (save) {
+        // Overwriting an existing file is confirmed by the dialog itself.
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    // With several filters, a name typed without extension takes the chosen filter's.
+    auto takeSuffix = [&dialog](const QString& filter) {
+        const qsizetype star = filter.indexOf(QLatin1String("(*."));
+        if (star >= 0)
+            dialog.setDefaultSuffix(
+                filter.mid(star + 3).section(QRegularExpression(QStringLiteral("[ )]")), 0, 0));
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, takeSuffix);
+    if (!settings.selectedFilter.isEmpty()) {
+        dialog.selectNameFilter(settings.selectedFilter);
+        takeSuffix(dialog.selectedNameFilter());
+    }
+    if (!settings.fileName.isEmpty())
+        dialog.selectFile(settings.fileName);
+    else if (!settings.directory.isEmpty())
+        dialog.setDirectory(settings.directory);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    const QString chosen = files.isEmpty() ? QString() : files.first();
+    settings.fileName = chosen;
+    settings.selectedFilter = dialog.selectedNameFilter();
+    return chosen;
+}
+
+QString CaptionOf(QWidget* parent) {
+    return parent ? parent->window()->windowTitle() : QString();
+}
+
+}  // namespace
+
+void ShowErrors(Prompts& prompts, QWidget* parent, const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const std::exception& e) {
+        prompts.error(parent, QString::fromUtf8(e.what()));
+    } catch (...) {
+        prompts.error(parent, QStringLiteral("Unknown error"));
+    }
+}
+
+void QtPrompts::message(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, kCaption, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void QtPrompts::error(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, kCaption, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool QtPrompts::ask(QWidget* parent, const QString& question) {
+    QMessageBox box(QMessageBox::Warning, kCaption, question, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+Prompts::Unsaved QtPrompts::askUnsaved(QWidget* parent, const QString& question) {
+    QMessageBox box(QMessageBox::Warning, kCaption, question,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Save:
+            return Unsaved::Save;
+        case QMessageBox::Discard:
+            return Unsaved::Discard;
+        default:
+            return Unsaved::Cancel;
+    }
+}
+
+void QtPrompts::messageWithDetail(QWidget* parent, const QString& text, const QString& detail) {
+    QMessageBox box(QMessageBox::NoIcon, kCaption, text, QMessageBox::Ok, parent);
+    box.setInformativeText(detail);
+    box.exec();
+}
+
+bool QtPrompts::askDefaultNo(QWidget* parent, const QString& question) {
+    QMessageBox box(QMessageBox::Warning, kCaption, question, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<QString> QtPrompts::openFile(QWidget* parent, FileDialogSettings& dialog) {
+    return RunFileDialog(parent, dialog, false);
+}
+
+std::optional<QString> QtPrompts::saveFile(QWidget* parent, FileDialogSettings& dialog) {
+    return RunFileDialog(parent, dialog, true);
+}
+
+void ScriptedPrompts::record(Kind kind, const QString& text, QWidget* parent, const QString& detail,
+                             bool defaultNo) {
+    shown.append({kind, text, CaptionOf(parent), detail, defaultNo});
+    if (onShow)
+        onShow(shown.last());
+}
+
+void ScriptedPrompts::message(QWidget* parent, const QString& text) {
+    record(Kind::Message, text, parent);
+}
+
+void ScriptedPrompts::error(QWidget* parent, const QString& text) {
+    record(Kind::Error, text, parent);
+}
+
+void ScriptedPrompts::messageWithDetail(QWidget* parent, const QString& text,
+                                        const QString& detail) {
+    record(Kind::Message, text, parent, detail);
+}
+
+bool ScriptedPrompts::ask(QWidget* parent, const QString& question) {
+    record(Kind::Question, question, parent);
+    return nextAnswer(question);
+}
+
+bool ScriptedPrompts::askDefaultNo(QWidget* parent, const QString& question) {
+    record(Kind::Question, question, parent, {}, true);
+    return nextAnswer(question);
+}
+
+bool ScriptedPrompts::nextAnswer(const QString& question) {
+    if (answers.isEmpty()) {
+        unexpected.append(question);
+        return false;
+    }
+    return answers.takeFirst();
+}
+
+Prompts::Unsaved ScriptedPrompts::askUnsaved(QWidget* parent, const QString& question) {
+    record(Kind::UnsavedQuestion, question, parent);
+    if (unsavedAnswers.isEmpty()) {
+        unexpected.append(question);
+        return Unsaved::Cancel;
+    }
+    return unsavedAnswers.takeFirst();
+}
+
+std::optional<QString> ScriptedPrompts::answerDialog(Kind kind,
+                                                     QList<std::optional<QString>>& queue,
+                                                     QWidget* parent, FileDialogSettings& dialog) {
+    record(kind, dialog.title, parent);
+    dialogs.append(dialog);
+    if (queue.isEmpty()) {
+        unexpected.append(dialog.title);
+        return std::nullopt;
+    }
+    const std::optional<QString> answer = queue.takeFirst();
+    if (answer) {
+        dialog.fileName = *answer;
+        dialog.selectedFilter = selectedFilters.isEmpty()
+                                    ? dialog.filter.section(QStringLiteral(";;"), 0, 0)
+                                    : selectedFilters.takeFirst();
+    }
+    return answer;
+}
+
+std::optional<QString> ScriptedPrompts::openFile(QWidget* parent, FileDialogSettings& dialog) {
+    return answerDialog(Kind::OpenDialog, openFiles, parent, dialog);
+}
+
+std::optional<QString> ScriptedPrompts::saveFile(QWidget* parent, FileDialogSettings& dialog) {
+    return answerDialog(Kind::SaveDialog, saveFiles, parent, dialog);
+}
+
+QStringList ScriptedPrompts::messages() const {
+    QStringList out;
+    for (const Shown& s : shown)
+        if (s.kind == Kind::Message)
+            out.append(s.text);
+    return out;
+}
+
+QStringList ScriptedPrompts::errors() const {
+    QStringList out;
+    for (const Shown& s : shown)
+        if (s.kind == Kind::Error)
+            out.append(s.text);
+    return out;
+}
+
+void ScriptedPrompts::clear() {
+    shown.clear();
+    dialogs.clear();
+}

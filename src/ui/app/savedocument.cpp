@@ -1,0 +1,205 @@
+#include "app/savedocument.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cstring>
+#include <exception>
+
+#include "patterns/patfile.h"
+#include "patterns/renderer.h"
+#include "save/accfcrc.h"
+#include "save/backup.h"
+#include "save/errors.h"
+#include "save/savelocation.h"
+#include "save/slots.h"
+
+namespace {
+
+std::filesystem::path ToPath(const QString& name) {
+    return std::filesystem::path(QFile::encodeName(name).toStdString());
+}
+
+QString FromPath(const std::filesystem::path& path) {
+    return QFile::decodeName(path.string().c_str());
+}
+
+// One row of a section: 32 colours, each written twice across and onto two lines.
+void ExpandRow(const qm::Rgb* src, quint32* top, quint32* bottom) {
+    for (int x = 0; x < 32; ++x)
+        top[2 * x] = top[2 * x + 1] = 0xFF000000u | src[x];
+    std::memcpy(bottom, top, 64 * sizeof(quint32));
+}
+
+}  // namespace
+
+SaveDocument::SaveDocument(const QString& workingFolder, const QString& backupFolder,
+                           QObject* parent)
+    : QObject(parent),
+      save_(ToPath(workingFolder)),
+      backupFolder_(backupFolder.isEmpty() ? std::filesystem::path() : ToPath(backupFolder)) {}
+
+SaveDocument::~SaveDocument() = default;
+
+QString SaveDocument::fileName() const {
+    return save_.loaded() ? FromPath(save_.SaveFilePath().filename()) : QString();
+}
+
+QString SaveDocument::filePath() const {
+    return save_.loaded() ? FromPath(save_.SaveFilePath()) : QString();
+}
+
+// ---------------------------------------------------------------- the file
+
+SaveDocument::OpenResult SaveDocument::open(const QString& path) {
+    const qm::SaveImage::LoadResult result = save_.load(ToPath(path));
+    backedUp_ = false;
+    if (result == qm::SaveImage::LoadResult::Loaded)
+        markSaved();
+    else
+        snapshot_.clear();
+    emit fileChanged();
+    refreshModified();
+    return result == qm::SaveImage::LoadResult::Loaded ? OpenResult::Opened
+                                                       : OpenResult::CopyFailed;
+}
+
+std::optional<qm::FileFingerprint> SaveDocument::changedOnDisk() const {
+    return save_.changedOnDisk();
+}
+
+qm::SaveImage::SaveResult SaveDocument::save(const std::optional<qm::FileFingerprint>& replacing) {
+    // The file as it is on disk now is what the replace would lose.
+    backUpBeforeFirstSave();
+    const qm::SaveImage::SaveResult result = replacing ? save_.save(*replacing) : save_.save();
+    if (result == qm::SaveImage::SaveResult::Saved) {
+        markSaved();
+        emit fileChanged();
+    }
+    refreshModified();
+    return result;
+}
+
+void SaveDocument::backUpBeforeFirstSave() {
+    if (backedUp_ || backupFolder_.empty())
+        return;
+    qm::BackUpFile(save_.SaveFilePath(), backupFolder_);
+    backedUp_ = true;
+}
+
+QString SaveDocument::failureReason() const {
+    return QString::fromStdString(save_.failureReason());
+}
+
+bool SaveDocument::close() {
+    const bool ended = save_.end();
+    snapshot_.clear();
+    emit fileChanged();
+    refreshModified();
+    return ended;
+}
+
+bool SaveDocument::isModified() const {
+    if (!save_.loaded() || !snapshot_.taken())
+        return false;
+    try {
+        return snapshot_.differs(save_);
+    } catch (const std::exception&) {
+        // What cannot be compared may have changed.
+        return true;
+    }
+}
+
+void SaveDocument::markSaved() {
+    snapshot_.take(save_);
+}
+
+void SaveDocument::refreshModified() {
+    const bool now = isModified();
+    if (now == modified_)
+        return;
+    modified_ = now;
+    emit modifiedChanged(now);
+}
+
+QStringList SaveDocument::mismatchedChecksums() const {
+    QStringList names;
+    for (const qm::ChecksumRegion* region : qm::MismatchedChecksums(save_.workingCopy()))
+        names.append(QString::fromLatin1(region->name));
+    return names;
+}
+
+bool SaveDocument::isSaveFile(const QString& path) const {
+    const std::filesystem::path file = ToPath(path);
+    return qm::SameFile(file, save_.SaveFilePath()) ||
+           qm::SameFile(file, save_.workingCopy().path());
+}
+
+// ---------------------------------------------------------------- patterns
+
+qm::PatternRecord SaveDocument::record(int slot) const {
+    return qm::ReadRecord(save_.window(), slot);
+}
+
+bool SaveDocument::isEmpty(int slot) const {
+    return qm::EmptySlot(save_.window(), slot);
+}
+
+void SaveDocument::drawSection(int slot, int section, int palette, QImage& picture) const {
+    const auto record = save_.window().bytes(qm::PatternOffset(slot), qm::kPatternRecordSize);
+    const qm::SectionColours colours = qm::RenderSection(record, section, palette);
+    if (picture.size() != QSize(64, 64) || picture.format() != QImage::Format_RGB32)
+        picture = QImage(64, 64, QImage::Format_RGB32);
+    // Each pattern pixel becomes a 2 x 2 block: build the even row, copy it below.
+    const qsizetype stride = picture.bytesPerLine();
+    uchar* row = picture.bits();
+    for (int y = 0; y < 32; ++y, row += 2 * stride)
+        ExpandRow(colours.data() + y * 32, reinterpret_cast<quint32*>(row),
+                  reinterpret_cast<quint32*>(row + stride));
+}
+
+void SaveDocument::importPatternFile(int slot, const QString& path) {
+    qm::ImportPattern(save_.window(), slot, ToPath(path));
+    emit recordChanged(slot);
+    refreshModified();
+}
+
+void SaveDocument::importRecord(int slot, const qm::PatternRecord& record) {
+    qm::WriteRecord(save_.window(), slot, record);
+    emit recordChanged(slot);
+    refreshModified();
+}
+
+void SaveDocument::storeRecord(int slot, const qm::PatternRecord& record) {
+    qm::StoreRecord(save_, slot, record);
+    emit recordChanged(slot);
+    refreshModified();
+}
+
+std::u16string SaveDocument::patternText(int slot, const qm::TextField& field) const {
+    return qm::DecodePatternText(
+        save_.window().bytes(qm::PatternOffset(slot) + field.offset, field.bytes));
+}
+
+void SaveDocument::storePatternTexts(int slot, const std::vector<PatternText>& texts) {
+    const std::uint32_t record = qm::PatternOffset(slot);
+    for (const PatternText& t : texts)
+        qm::EncodePatternText(t.text, save_.window().bytes(record + t.field.offset, t.field.bytes));
+    emit recordChanged(slot);
+    refreshModified();
+}
+
+void SaveDocument::exportPatternFile(int slot, const QString& path) const {
+    qm::ExportPattern(save_.window(), slot, ToPath(path));
+}
+
+// ----------------------------------------------------------------- letters
+
+qm::LetterTexts SaveDocument::letter(int index) const {
+    return qm::LoadLetter(save_.workingCopy(), index);
+}
+
+void SaveDocument::storeLetter(int index, const qm::LetterTexts& texts) {
+    qm::StoreLetter(save_.workingCopy(), save_.window(), index, texts);
+    emit letterChanged(index);
+    refreshModified();
+}

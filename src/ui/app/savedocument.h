@@ -1,0 +1,128 @@
+#pragma once
+
+// The open save, shared by every window. It owns the working copy and the
+// in-memory window over the save, knows whether there are unsaved changes, and
+// is the only way the windows change the save: each user-level operation is a
+// method here, and each change is announced, so that every view of the changed
+// slot or letter repaints itself.
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "letters/letters.h"
+#include "patterns/patternrecord.h"
+#include "save/fileio.h"
+#include "save/saveimage.h"
+#include "save/snapshot.h"
+
+class SaveDocument : public QObject {
+    Q_OBJECT
+  public:
+    // `workingFolder` holds the working copy "save.tmp"; `backupFolder` takes a
+    // copy of the save before Save replaces it (empty: no backups).
+    SaveDocument(const QString& workingFolder, const QString& backupFolder,
+                 QObject* parent = nullptr);
+    ~SaveDocument() override;
+
+    // The save as the core sees it, for reading.
+    const qm::SaveImage& image() const { return save_; }
+    // The same for writing behind the document's back, as another program would:
+    // for tests only; the windows change the save through the operations below.
+    qm::SaveImage& imageForTests() { return save_; }
+    bool loaded() const { return save_.loaded(); }
+    // The chosen save file's name without its folder ("rvforest.dat"); empty while
+    // none is open.
+    QString fileName() const;
+    // The chosen save file's full path; empty while none is open.
+    QString filePath() const;
+
+    // ------------------------------------------------------------ the file
+
+    enum class OpenResult { Opened, CopyFailed };
+    // Copies `path` to the working copy and loads it. CopyFailed: failureReason()
+    // says why. Throws qm::Error when the file cannot be a save.
+    OpenResult open(const QString& path);
+    // What the chosen save is now, when another program wrote it since it was
+    // opened or last saved (see qm::SaveImage::changedOnDisk).
+    std::optional<qm::FileFingerprint> changedOnDisk() const;
+    // Save: backs the file on disk up (the first time in a run), then writes the
+    // working copy over it; with `replacing`, only while the file still is that.
+    // Throws qm::Error when the backup cannot be made (nothing is replaced then).
+    qm::SaveImage::SaveResult save(const std::optional<qm::FileFingerprint>& replacing);
+    // Why the last open() or save() failed, in words for the user.
+    QString failureReason() const;
+    // End of the run: closes and deletes the working copy. False when it could
+    // not be deleted ("Error 3").
+    bool close();
+
+    // Whether the save differs from what was last opened or saved, whoever wrote
+    // it. A change undone counts as none; what cannot be compared counts as changed.
+    bool isModified() const;
+
+    // The checksum regions of the opened file that do not match their data.
+    QStringList mismatchedChecksums() const;
+
+    // Whether `path` names the open save or its working copy (through any link).
+    bool isSaveFile(const QString& path) const;
+
+    // ----------------------------------------------------------- patterns
+
+    qm::PatternRecord record(int slot) const;
+    bool isEmpty(int slot) const;
+    // One 32 x 32 section of a slot drawn 64 x 64 (every pixel 2 x 2) into
+    // `picture`, which is made 64 x 64 when it is not. `palette` is the palette
+    // selector's choice (0 "Default", 1..16, -1 typed text naming no palette).
+    void drawSection(int slot, int section, int palette, QImage& picture) const;
+
+    // A .pat file's record replaces the slot's record (the in-memory save only).
+    void importPatternFile(int slot, const QString& path);
+    // A record made elsewhere (a picture) replaces the slot's record (the
+    // in-memory save only).
+    void importRecord(int slot, const qm::PatternRecord& record);
+    // The pattern editor's Update: the record goes into the working copy and
+    // the in-memory save.
+    void storeRecord(int slot, const qm::PatternRecord& record);
+    // One of the slot's three texts, decoded; storing one encodes it into the
+    // in-memory save.
+    std::u16string patternText(int slot, const qm::TextField& field) const;
+    struct PatternText {
+        qm::TextField field;
+        std::u16string text;
+    };
+    void storePatternTexts(int slot, const std::vector<PatternText>& texts);
+    // Exports the slot as a .pat file.
+    void exportPatternFile(int slot, const QString& path) const;
+
+    // ------------------------------------------------------------ letters
+
+    qm::LetterTexts letter(int index) const;
+    // Writes the letter and recomputes the players' checksums.
+    void storeLetter(int index, const qm::LetterTexts& texts);
+
+  signals:
+    // A slot's pattern record changed (any of its bytes).
+    void recordChanged(int slot);
+    void letterChanged(int index);
+    void modifiedChanged(bool modified);
+    // A save was opened, saved or closed.
+    void fileChanged();
+
+  private:
+    // After every change: follows the unsaved-changes state and announces it.
+    void refreshModified();
+    // After an open or a successful Save: this is what "unchanged" means now.
+    void markSaved();
+    void backUpBeforeFirstSave();
+
+    qm::SaveImage save_;
+    qm::SaveSnapshot snapshot_;
+    std::filesystem::path backupFolder_;
+    bool backedUp_ = false;  // Save already made its backup in this run
+    bool modified_ = false;
+};

@@ -1,0 +1,138 @@
+#include "windows/converterwindow.h"
+
+#include "widgets/windowlook.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <exception>
+#include <filesystem>
+
+#include "conversion/acs.h"
+#include "patterns/palette.h"
+
+namespace {
+
+constexpr int kClientWidth = 164;
+constexpr int kClientHeight = 42;
+constexpr int kLabelLeft = 137;
+constexpr int kPreviewRight = 97 + 32;
+
+std::filesystem::path ToPath(const QString& name) {
+    return std::filesystem::path(QFile::encodeName(name).toStdString());
+}
+
+QString FromPath(const std::filesystem::path& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
+
+}  // namespace
+
+// ------------------------------------------------------------- ConvertPreview
+
+ConvertPreview::ConvertPreview(QWidget* parent)
+    : QWidget(parent), picture_(32, 32, QImage::Format_RGB32) {
+    picture_.fill(Qt::white);
+}
+
+void ConvertPreview::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, picture_);
+}
+
+// --------------------------------------------------------------------- ConverterWindow
+
+ConverterWindow::ConverterWindow(Prompts& prompts, QWidget* parent)
+    : QDialog(parent, kToolWindowFlags), prompts_(prompts) {
+    setWindowTitle(QStringLiteral("ACS to PAT Converter"));
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    setFont(font);
+    SetFixedWhiteFace(*this, kClientWidth, kClientHeight);
+
+    openButton = new QPushButton(QStringLiteral("Open"), this);
+    openButton->setObjectName(QStringLiteral("openButton"));
+    openButton->setGeometry(8, 8, 75, 25);
+    openButton->setAutoDefault(false);
+    designPreview = new ConvertPreview(this);
+    designPreview->setObjectName(QStringLiteral("designPreview"));
+    designPreview->setGeometry(97, 2, 32, 32);
+    progressLabel = new QLabel(QStringLiteral("--"), this);
+    progressLabel->setObjectName(QStringLiteral("progressLabel"));
+    progressLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    progressLabel->setGeometry(kLabelLeft, 8, kClientWidth - kLabelLeft, 16);
+
+    connect(openButton, &QPushButton::clicked, this, &ConverterWindow::onOpenClicked);
+    setUpDialog();
+}
+
+void ConverterWindow::setUpDialog() {
+    // The dialog keeps the platform's own title; it only offers existing files.
+    openDialog.filter = QStringLiteral("Anicro Desapro Save (*.acs)");
+    openDialog.defaultSuffix = QStringLiteral("acs");
+}
+
+void ConverterWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    showStartState();
+}
+
+void ConverterWindow::showStartState() {
+    CentreOnScreen(*this);
+    setProgress(QStringLiteral("--"));
+
+    QImage& picture = designPreview->canvas();
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);  // 8 points on a 96 dpi screen
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(13, 10, 32 - 13, 32 - 10), Qt::AlignLeft | Qt::AlignTop,
+                     QStringLiteral("?"));
+    painter.end();
+    designPreview->update();
+}
+
+void ConverterWindow::setProgress(const QString& text) {
+    progressLabel->setText(text);
+    // The label starts at x 137; a text too wide for the rest of the window moves
+    // left (never over the preview), so that it can be read whole.
+    const int width = progressLabel->fontMetrics().horizontalAdvance(text) + 1;
+    const int x = qMax(kPreviewRight + 2, qMin(kLabelLeft, kClientWidth - 1 - width));
+    progressLabel->setGeometry(x, progressLabel->y(), kClientWidth - x, progressLabel->height());
+    // The whole conversion runs inside this click; paint now so that it is seen.
+    progressLabel->repaint();
+}
+
+void ConverterWindow::onOpenClicked() {
+    // On a failure the label keeps the last step that really happened.
+    ShowErrors(prompts_, this, [&] {
+        const std::optional<QString> chosen = prompts_.openFile(this, openDialog);
+        if (chosen && !chosen->isEmpty()) {
+            const qm::AcsConversion done = qm::ConvertAcsFile(ToPath(*chosen), [this](int percent) {
+                setProgress(QString::number(percent) + QLatin1Char('%'));
+            });
+
+            // The file is complete on disk: show the design in its own palette.
+            QImage& picture = designPreview->canvas();
+            for (int y = 0; y < 32; ++y) {
+                auto* line = reinterpret_cast<quint32*>(picture.scanLine(y));
+                for (int x = 0; x < 32; ++x)
+                    line[x] = 0xFF000000u |
+                              qm::PaletteColour(done.record.Pixel(0, x, y) - 1, done.palette);
+            }
+            designPreview->repaint();
+
+            setProgress(QStringLiteral("Done!"));
+            prompts_.message(this, QStringLiteral(".PAT file exported to: ") +
+                                       QFileInfo(FromPath(done.output)).absoluteFilePath());
+        }
+    });
+    // Nothing carries over to the next conversion.
+    openDialog.fileName.clear();
+}

@@ -1,0 +1,990 @@
+#include "windows/mainwindow.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QEnterEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QSettings>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOption>
+#include <QStyledItemDelegate>
+#include <QToolTip>
+#include <cstring>
+#include <exception>
+
+#include "app/savedocument.h"
+#include "app/selection.h"
+#include "conversion/acs.h"
+#include "patterns/palette.h"
+#include "patterns/patternrecord.h"
+#include "pictureio/picturefile.h"
+#include "pictures/picture.h"
+#include "pictures/png.h"
+#include "save/errors.h"
+#include "save/fileio.h"
+#include "save/savelocation.h"
+#include "save/slots.h"
+#include "widgets/keyhook.h"
+#include "widgets/picturebutton.h"
+#include "widgets/sectionpicture.h"
+#include "widgets/windowlook.h"
+#include "windows/converterwindow.h"
+#include "windows/garmentpreview.h"
+#include "windows/importpicturedialog.h"
+#include "windows/lettereditor.h"
+#include "windows/patterneditor.h"
+#include "windows/patternnameeditor.h"
+#include "windows/screenshotcomposer.h"
+
+// Resources of a static library must be registered by name, outside any namespace.
+static void InitQuiltmarkResources() {
+    Q_INIT_RESOURCE(quiltmark);
+}
+
+namespace {
+
+const QString kTitle = QStringLiteral("Quiltmark");
+const QString kCredit = QStringLiteral(
+    "Quiltmark \u2014 a pattern and letter editor for Animal Crossing: City Folk saves.");
+const QString kScribbleText = QStringLiteral("Made with Quiltmark");
+const QString kPngFilter = QStringLiteral("PNG picture (*.png)");
+const QString kEnlargedPngFilter = QStringLiteral("PNG picture, enlarged (*.png)");
+
+constexpr int kClientWidth = 322;
+constexpr int kClientHeight = 189;
+constexpr int kListItemHeight = 13;
+
+std::filesystem::path ToPath(const QString& name) {
+    return std::filesystem::path(QFile::encodeName(name).toStdString());
+}
+
+// The list's rows are exactly 13 pixels high, whatever the font.
+class FixedRowDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(kListItemHeight);
+        return size;
+    }
+};
+
+// The slot list: its current row always stays selected. In single selection a
+// Ctrl+click or Ctrl+Space on the selected row would otherwise deselect it while
+// it stays current, and the pictures would belong to a slot that looks unselected.
+class SlotList : public QListWidget {
+  public:
+    using QListWidget::QListWidget;
+
+  protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override {
+        QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+        if (command.testFlag(QItemSelectionModel::Deselect))
+            command =
+                (command & ~QItemSelectionModel::Deselect) | QItemSelectionModel::ClearAndSelect;
+        return command;
+    }
+};
+
+// A row of the slot list. Its label never changes; its colour (grey for an
+// empty slot) and its tooltip (the pattern's name, creator and town) are read
+// from the save whenever the list asks, so they follow every change at once.
+class SlotItem : public QListWidgetItem {
+  public:
+    SlotItem(const QString& label, int itemindex, const SaveDocument& document)
+        : QListWidgetItem(label), itemindex_(itemindex), document_(document) {}
+
+    QVariant data(int role) const override {
+        if ((role != Qt::ForegroundRole && role != Qt::ToolTipRole) || !document_.loaded())
+            return QListWidgetItem::data(role);
+        const qm::PatternRecord pattern = document_.record(itemindex_);
+        const bool empty = pattern.Empty();
+        if (role == Qt::ForegroundRole)
+            return empty ? QVariant(QColor(0x80, 0x80, 0x80)) : QListWidgetItem::data(role);
+        if (empty)
+            return QStringLiteral("empty");
+        // As rich text, so that names holding "<" or "&" show as they are.
+        auto line = [](const QString& caption, const std::u16string& text) {
+            return caption + QString::fromStdU16String(text).toHtmlEscaped();
+        };
+        return QStringLiteral("<p style='white-space:pre'>") +
+               line(QStringLiteral("Name: "), pattern.PatternName()) + QStringLiteral("<br>") +
+               line(QStringLiteral("Creator: "), pattern.CreatorName()) + QStringLiteral("<br>") +
+               line(QStringLiteral("Town: "), pattern.CreatorTown()) + QStringLiteral("</p>");
+    }
+
+  private:
+    int itemindex_;
+    const SaveDocument& document_;
+};
+
+// Shows a caption of its own while the Save command runs, and the window's usual
+// one when it ends, however it ends.
+class CaptionScope {
+  public:
+    CaptionScope(QWidget* window, const QString& during, std::function<void()> restore)
+        : window_(window), restore_(std::move(restore)) {
+        window_->setWindowTitle(during);
+    }
+    ~CaptionScope() { restore_(); }
+    CaptionScope(const CaptionScope&) = delete;
+    CaptionScope& operator=(const CaptionScope&) = delete;
+
+  private:
+    QWidget* window_;
+    std::function<void()> restore_;
+};
+
+}  // namespace
+
+// Drawing that goes over all of the window's controls until they are painted again.
+class Scribble : public QWidget {
+  public:
+    explicit Scribble(QWidget* parent);
+
+    // Shows `picture` (transparent where nothing was drawn) over the window now.
+    void showOnce(const QImage& picture);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    enum class State { None, Waiting, Shown };
+    QImage picture_;
+    State state_ = State::None;
+};
+
+Scribble::Scribble(QWidget* parent) : QWidget(parent) {
+    // Lies over the whole window, invisible to the pointer and the keyboard, and
+    // paints nothing until there is something to show.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(parent->rect());
+}
+
+void Scribble::showOnce(const QImage& picture) {
+    picture_ = picture;
+    state_ = State::Waiting;
+    raise();
+    repaint();
+}
+
+void Scribble::paintEvent(QPaintEvent*) {
+    // Drawn by the first paint after showOnce(); any later paint leaves the
+    // controls below as they paint themselves, which wipes it.
+    switch (state_) {
+        case State::Waiting: {
+            QPainter painter(this);
+            painter.drawImage(0, 0, picture_);
+            state_ = State::Shown;
+            break;
+        }
+        case State::Shown:
+            picture_ = QImage();
+            state_ = State::None;
+            break;
+        case State::None:
+            break;
+    }
+}
+
+// ------------------------------------------------------------------ MainWindow
+
+MainWindow::MainWindow(SaveDocument& document, Selection& selection, Setup setup, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      document_(document),
+      selection_(selection),
+      setup_(std::move(setup)),
+      prompts_(*setup_.prompts) {
+    InitQuiltmarkResources();
+    createControls();
+    connectDocument();
+    keyHook = new KeyHook(this);
+    keyHook->setHandler([this](QKeyEvent* event, bool& handled) { onHiddenKeys(event, handled); });
+    runStartup();
+}
+
+MainWindow::~MainWindow() {
+    endRun();
+}
+
+void MainWindow::createControls() {
+    updateTitle();
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    SetFixedWhiteFace(*this, kClientWidth, kClientHeight);
+    CentreOnScreen(*this);
+
+    // Creation order as the window was laid out.
+    auto section = [this](const char* name, int x, int y) {
+        auto* image = new SectionPicture(this);
+        image->setObjectName(QLatin1String(name));
+        image->setGeometry(x, y, 64, 64);
+        return image;
+    };
+    sectionPictures[0] = section("sectionPicture1", 8, 8);
+    sectionPictures[1] = section("sectionPicture2", 88, 8);
+    sectionPictures[2] = section("sectionPicture3", 8, 88);
+    sectionPictures[3] = section("sectionPicture4", 88, 88);
+
+    auto button = [this](const char* name, const char* picture, int x, int y, int w, int h) {
+        auto* b = new PictureButton(this, QStringLiteral(":/buttons/") + QLatin1String(picture));
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(x, y, w, h);
+        return b;
+    };
+    convertButton = button("convertButton", "convert.png", 196, 162, 25, 20);
+    editButton = button("editButton", "edit.png", 227, 162, 25, 20);
+    lettersButton = button("lettersButton", "letters.png", 258, 162, 25, 20);
+    patternInfoButton = button("patternInfoButton", "info.png", 289, 162, 25, 20);
+    importButton = button("importButton", "import.png", 158, 52, 30, 30);
+    exportButton = button("exportButton", "export.png", 158, 99, 30, 30);
+    screenshotButton = button("screenshotButton", "screenshot.png", 158, 8, 30, 30);
+    previousSlotButton = button("previousSlotButton", "previous.png", 8, 162, 20, 20);
+    nextSlotButton = button("nextSlotButton", "next.png", 132, 161, 20, 20);
+    saveButton = button("saveButton", "save.png", 34, 162, 40, 20);
+    openButton = button("openButton", "open.png", 86, 162, 40, 20);
+
+    slotList = new SlotList(this);
+    slotList->setObjectName(QStringLiteral("slotList"));
+    slotList->setGeometry(193, 8, 121, 121);
+    slotList->setItemDelegate(new FixedRowDelegate(slotList));
+    slotList->setUniformItemSizes(true);
+    slotList->setSelectionMode(QAbstractItemView::SingleSelection);
+    slotList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (const qm::PatternSlot& slot : qm::PatternSlotTable)
+        slotList->addItem(new SlotItem(
+            QString::fromLatin1(slot.label().data(), static_cast<qsizetype>(slot.label().size())),
+            slot.itemindex, document_));
+
+    paletteBox = new QComboBox(this);
+    paletteBox->setObjectName(QStringLiteral("paletteBox"));
+    paletteBox->setGeometry(193, 135, 121, 21);
+    paletteBox->setEditable(true);
+    paletteBox->setInsertPolicy(QComboBox::NoInsert);
+    // What the user types is taken as typed; no completion into an item.
+    paletteBox->setCompleter(nullptr);
+    paletteBox->addItem(QStringLiteral("Default"));
+    for (int p = 1; p <= 16; ++p)
+        paletteBox->addItem(QString::number(p));
+    paletteBox->setCurrentIndex(0);
+
+    setTabOrder(slotList, paletteBox);
+
+    scribble_ = new Scribble(this);
+
+    // Events to handlers.
+    // The list and the palette box set the shared selection; the window follows it.
+    connect(slotList, &QListWidget::currentRowChanged, this, &MainWindow::onSlotChosen);
+    // Whatever changes the box's text, typing, a choice from the list or code,
+    // changes the selection's palette.
+    connect(paletteBox, &QComboBox::currentTextChanged, this, &MainWindow::onPaletteChosen);
+    connect(&selection_, &Selection::slotChanged, this, &MainWindow::onSelectedSlotChanged);
+    connect(&selection_, &Selection::paletteChanged, this, &MainWindow::onSelectedPaletteChanged);
+
+    for (int s = 0; s < 4; ++s)
+        connect(sectionPictures[static_cast<std::size_t>(s)], &SectionPicture::mouseEntered, this,
+                [this, s] { onSectionEntered(s); });
+
+    connect(convertButton, &PictureButton::clicked, this, &MainWindow::onConvertClicked);
+    connect(editButton, &PictureButton::clicked, this, &MainWindow::onEditClicked);
+    connect(lettersButton, &PictureButton::clicked, this, &MainWindow::onLettersClicked);
+    connect(patternInfoButton, &PictureButton::clicked, this, &MainWindow::onPatternInfoClicked);
+    connect(importButton, &PictureButton::clicked, this, &MainWindow::onImportClicked);
+    connect(exportButton, &PictureButton::clicked, this, &MainWindow::onExportClicked);
+    connect(screenshotButton, &PictureButton::clicked, this, &MainWindow::onScreenshotClicked);
+    connect(previousSlotButton, &PictureButton::clicked, this, &MainWindow::onPreviousSlotClicked);
+    connect(nextSlotButton, &PictureButton::clicked, this, &MainWindow::onNextSlotClicked);
+    connect(saveButton, &PictureButton::clicked, this, &MainWindow::onSaveClicked);
+    connect(openButton, &PictureButton::clicked, this, &MainWindow::onOpenClicked);
+
+    // Resting the pointer on a button shows what it does at once.
+    const std::pair<PictureButton*, QString> hints[] = {
+        {convertButton, QStringLiteral("Convert")},
+        {editButton, QStringLiteral("Edit")},
+        {lettersButton, QStringLiteral("Letters")},
+        {patternInfoButton, QStringLiteral("Pattern Info")},
+        {importButton, QStringLiteral("Import")},
+        {exportButton, QStringLiteral("Export")},
+        {screenshotButton, QStringLiteral("Screenshot")},
+        {saveButton, QStringLiteral("Save")},
+        {openButton, QStringLiteral("Open")}};
+    for (const auto& [button, text] : hints)
+        connect(button, &PictureButton::mouseEntered, this,
+                [this, button = button, text = text] { showHint(button, text); });
+
+    slotList->setFocus();
+    // Until a save is loaded the commands that need one refuse to run.
+    updateCommands();
+    createShortcuts();
+    setAcceptDrops(true);
+}
+
+void MainWindow::connectDocument() {
+    // A slot changed by any window: its row's colour and hint, and the pictures
+    // when it is the one shown.
+    connect(&document_, &SaveDocument::recordChanged, this, [this](int slot) {
+        slotList->viewport()->update();
+        if (slot == currentSlot())
+            guarded([&] { redraw(); });
+    });
+    connect(&document_, &SaveDocument::modifiedChanged, this, &QWidget::setWindowModified);
+    connect(&document_, &SaveDocument::fileChanged, this, [this] {
+        updateTitle();
+        updateCommands();
+        slotList->viewport()->update();
+    });
+}
+
+void MainWindow::updateTitle() {
+    // The desktop's usual form for a document: "rvforest.dat* — Quiltmark" while
+    // it has unsaved changes.
+    setWindowModified(document_.isModified());
+    // The Save command shows its own caption until it ends.
+    if (savingCaption_)
+        return;
+    const QString file = document_.fileName();
+    setWindowTitle(file.isEmpty() ? kTitle : file + QStringLiteral("[*] \u2014 ") + kTitle);
+}
+
+void MainWindow::guarded(const std::function<void()>& body) {
+    ShowErrors(prompts_, this, body);
+}
+
+void MainWindow::requestEnd() {
+    endRequested_ = true;
+    if (setup_.requestEnd)
+        setup_.requestEnd();
+    else if (!starting_)
+        // During start-up no event loop runs yet, and the nested loop of a message
+        // box would swallow a quit; the program entry checks endRequested() instead.
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+// ------------------------------------------------------------ state and drawing
+
+int MainWindow::currentSlot() const {
+    return selection_.slot();
+}
+
+int MainWindow::paletteChoice() const {
+    // Typed text counts as the item it names, in any case; -1 if it names none.
+    return paletteBox->findText(paletteBox->currentText(), Qt::MatchFixedString);
+}
+
+void MainWindow::selectSlot(int itemindex) {
+    selection_.setSlot(itemindex);
+}
+
+void MainWindow::onSlotChosen() {
+    guarded([&] {
+        const int row = slotList->currentRow();
+        if (row != selection_.slot())
+            selection_.setSlot(row);  // the window follows, below
+        else
+            redraw();
+    });
+}
+
+void MainWindow::onPaletteChosen() {
+    guarded([&] {
+        const int choice = paletteChoice();
+        if (choice != selection_.palette())
+            selection_.setPalette(choice);  // the window follows, below
+        else
+            redraw();
+    });
+}
+
+void MainWindow::onSelectedPaletteChanged(int palette) {
+    guarded([&] {
+        // Typed text naming no palette stays as it was typed.
+        if (palette >= 0 && paletteChoice() != palette) {
+            const QSignalBlocker quiet(paletteBox);
+            paletteBox->setCurrentIndex(palette);
+        }
+        redraw();
+    });
+}
+
+void MainWindow::onSelectedSlotChanged(int slot) {
+    guarded([&] {
+        if (slotList->currentRow() != slot) {
+            const QSignalBlocker quiet(slotList);
+            slotList->setCurrentRow(slot);
+            // The blocked signal also kept the view from following the selection.
+            if (QListWidgetItem* item = slotList->currentItem())
+                slotList->scrollToItem(item);
+        }
+        redraw();
+    });
+}
+
+void MainWindow::updateCommands() {
+    // Without a save only Convert, Screenshot, Open and the slot browsing work.
+    const bool loaded = document_.loaded();
+    const bool record = loaded && !slotEmpty_;
+    editButton->setEnabled(record);
+    importButton->setEnabled(record);
+    exportButton->setEnabled(record);
+    lettersButton->setEnabled(loaded);
+    patternInfoButton->setEnabled(loaded);
+    saveButton->setEnabled(loaded);
+}
+
+void MainWindow::redraw() {
+    if (!document_.loaded() || currentSlot() < 0)
+        return;
+    drawSections(selection_.palette());
+}
+
+void MainWindow::drawSections(int palette) {
+    const int slot = currentSlot();
+    for (int s = 0; s < 4; ++s) {
+        SectionPicture* picture = sectionPictures[static_cast<std::size_t>(s)];
+        document_.drawSection(slot, s, palette, picture->canvas());
+        picture->update();
+    }
+    slotEmpty_ = document_.isEmpty(slot);
+    updateCommands();
+}
+
+void MainWindow::paintEvent(QPaintEvent*) {
+    paintFrames();
+}
+
+void MainWindow::paintFrames() {
+    QPainter painter(this);
+    painter.setPen(QPen(pen_, 1));
+    // One pixel outside each section picture.
+    auto frame = [&painter](int left, int top) {
+        const int right = left + 65, bottom = top + 65;
+        const QPoint corners[] = {
+            {left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}};
+        painter.drawPolyline(corners, 5);
+    };
+    frame(7, 7);
+    frame(87, 7);
+    frame(7, 87);
+    frame(87, 87);
+}
+
+// --------------------------------------------------------------------- start-up
+
+void MainWindow::runStartup() {
+    starting_ = true;
+    // The update check. Refusing or failing, it leaves the window without a save:
+    // no selection, empty pictures, the commands that need a save disabled.
+    bool loadSave = false;
+    guarded([&] {
+        loadSave = !setup_.beforeLoad ||
+                   setup_.beforeLoad(StartupContext{this, prompts_, setup_.downloadFolder,
+                                                    [this] { requestEnd(); }});
+    });
+    if (loadSave) {
+        bool loaded = false;
+        // A file too short to be a save is reported in the error box.
+        guarded([&] { loaded = openSave(); });
+        if (!loaded)
+            requestEnd();
+
+        // The first selection and drawing come in every case, on an empty window
+        // if the save did not load; such a window is never shown.
+        guarded([&] {
+            {
+                const QSignalBlocker quiet(paletteBox);
+                paletteBox->setCurrentIndex(0);
+            }
+            {
+                // One drawing, below, whatever the selection was.
+                const QSignalBlocker quiet(&selection_);
+                selection_.setPalette(0);
+                selection_.setSlot(0);
+            }
+            onSelectedSlotChanged(0);
+            drawSections(0);
+        });
+    }
+    starting_ = false;
+}
+
+bool MainWindow::openSave() {
+    openDialog.title = QStringLiteral("Open Animal Crossing: City Folk Save");
+    openDialog.filter = QStringLiteral("Animal Crossing Save (*.dat)");
+    openDialog.defaultSuffix = QStringLiteral("dat");
+    const bool fromArgument = !setup_.saveArgument.isEmpty();
+    if (fromArgument)
+        openDialog.fileName = setup_.saveArgument;
+    else if (openDialog.fileName.isEmpty()) {
+        openDialog.directory = saveStartFolder();
+        // The game's own save there is the likely choice: offer it.
+        const QString game =
+            openDialog.directory + QLatin1Char('/') + QLatin1String(qm::kGameSaveFileName);
+        if (QFileInfo(game).isFile())
+            openDialog.fileName = game;
+    }
+    const std::optional<QString> chosen =
+        fromArgument ? std::optional(setup_.saveArgument) : prompts_.openFile(this, openDialog);
+    if (!chosen || chosen->isEmpty()) {
+        prompts_.message(this, QStringLiteral("Error 1: No file chosen"));
+        return false;
+    }
+    if (document_.open(*chosen) == SaveDocument::OpenResult::CopyFailed) {
+        prompts_.messageWithDetail(this, QStringLiteral("Error 2: Error copying to temporary file"),
+                                   document_.failureReason());
+        return false;
+    }
+    if (!fromArgument && setup_.settings)
+        setup_.settings->setValue(QStringLiteral("saveFolder"), QFileInfo(*chosen).absolutePath());
+    warnOfBadChecksums();
+    return true;
+}
+
+void MainWindow::endRun() {
+    try {
+        if (!document_.close())
+            prompts_.message(nullptr, QStringLiteral("Error 3: Couldn't delete temporary file"));
+    } catch (const std::exception& e) {
+        prompts_.error(nullptr, QString::fromUtf8(e.what()));
+    }
+}
+
+// -------------------------------------------------------------- list and palette
+
+void MainWindow::onPreviousSlotClicked() {
+    guarded([&] {
+        const int index = currentSlot();
+        selectSlot(index > 0 ? index - 1 : slotList->count() - 1);
+    });
+}
+
+void MainWindow::onNextSlotClicked() {
+    guarded([&] {
+        const int index = currentSlot();
+        selectSlot(index < slotList->count() - 1 ? index + 1 : 0);
+    });
+}
+
+// ------------------------------------------------------- windows of other units
+// Convert, Edit, Letters and Pattern Info open their modal windows; Screenshot and
+// the section pictures the composer and the garment preview.
+
+void MainWindow::onConvertClicked() {
+    guarded([&] {
+        if (converterWindow)
+            converterWindow->exec();
+    });
+}
+
+void MainWindow::onEditClicked() {
+    guarded([&] {
+        // Only a record that is there can be edited.
+        if (!editButton->isEnabled() || !document_.loaded() || currentSlot() < 0 || !patternEditor)
+            return;
+        patternEditor->openOnCurrentSlot();
+    });
+}
+
+void MainWindow::onLettersClicked() {
+    guarded([&] {
+        if (!lettersButton->isEnabled() || !document_.loaded() || !letterEditor)
+            return;
+        letterEditor->exec();
+    });
+}
+
+void MainWindow::onPatternInfoClicked() {
+    guarded([&] {
+        if (!patternInfoButton->isEnabled() || !document_.loaded() || !patternNameEditor)
+            return;
+        patternNameEditor->exec();
+    });
+}
+
+void MainWindow::onScreenshotClicked() {
+    guarded([&] {
+        if (!prompts_.ask(this,
+                          QStringLiteral("Would you like to use the new screenshot style?"))) {
+            const QString path = SaveScreenshot(OldStyleScreenshot(*this), setup_.screenshotFolder);
+            prompts_.message(this, QStringLiteral("Extracted to ") + path);
+            return;
+        }
+        // Already shown, the composer is taking its picture: no second one.
+        if (screenshotComposer)
+            screenshotComposer->show();
+    });
+}
+
+void MainWindow::onSectionEntered(int section) {
+    if (garmentPreview)
+        guarded([&] { garmentPreview->showSection(section); });
+}
+
+// ---------------------------------------------------------- import and export
+
+void MainWindow::onImportClicked() {
+    guarded([&] {
+        if (!importButton->isEnabled())
+            return;
+        openDialog.title = QStringLiteral("Open Pattern File");
+        openDialog.filter =
+            QStringLiteral("Quiltmark Pattern File (*.pat);;") + qmpic::PictureFilter();
+        openDialog.defaultSuffix = QStringLiteral("pat");
+        const std::optional<QString> chosen = prompts_.openFile(this, openDialog);
+        if (!chosen)
+            return;
+        if (chosen->isEmpty()) {
+            prompts_.message(this, QStringLiteral("Error 4: No pattern file chosen"));
+            return;
+        }
+        if (qmpic::IsPictureFileName(*chosen)) {
+            importPictureFile(*chosen);
+            return;
+        }
+        importPatternFile(*chosen);
+    });
+}
+
+void MainWindow::onExportClicked() {
+    guarded([&] {
+        if (!exportButton->isEnabled())
+            return;
+        exportDialog.title = QStringLiteral("Save Pattern File");
+        exportDialog.filter =
+            QStringLiteral("Pattern File (*.pat);;") + kPngFilter + ";;" + kEnlargedPngFilter;
+        exportDialog.defaultSuffix = QStringLiteral("pat");
+        const std::optional<QString> chosen = prompts_.saveFile(this, exportDialog);
+        if (!chosen)
+            return;
+        if (chosen->isEmpty()) {
+            prompts_.message(this, QStringLiteral("Error 5: No save file chosen"));
+            return;
+        }
+        if (exportDialog.selectedFilter == kPngFilter ||
+            exportDialog.selectedFilter == kEnlargedPngFilter) {
+            // The four sections in the slot's own palette, pixel value 0 transparent.
+            const qm::PatternRecord record = document_.record(currentSlot());
+            const int scale = exportDialog.selectedFilter == kEnlargedPngFilter ? 8 : 1;
+            const qm::RgbaPicture picture = qm::RenderPatternPicture(
+                record.bytes, qm::EffectivePalette(0, record.PaletteIndex()), scale, true);
+            qm::ReplaceFileAtomically(ToPath(*chosen), qm::EncodePng(picture));
+            return;
+        }
+        document_.exportPatternFile(currentSlot(), *chosen);
+    });
+}
+
+void MainWindow::importPictureFile(const QString& path) {
+    guarded([&] {
+        if (!document_.loaded() || currentSlot() < 0 || !importButton->isEnabled())
+            return;
+        const int slot = currentSlot();
+        const qmpic::LoadedPicture picture = qmpic::LoadPicture(path);
+        ImportPictureDialog dialog(picture, document_.record(slot), path, this);
+        const int answer = setup_.runDialog ? setup_.runDialog(dialog) : dialog.exec();
+        if (answer != QDialog::Accepted)
+            return;
+        document_.importRecord(slot, dialog.result());
+    });
+}
+
+// --------------------------------------------------------------- save and open
+
+void MainWindow::onSaveClicked() {
+    guarded([&] {
+        if (!saveButton->isEnabled() || !document_.loaded())
+            return;
+        savingCaption_ = true;
+        const CaptionScope caption(this, QStringLiteral("Quiltmark - Saving..."), [this] {
+            savingCaption_ = false;
+            updateTitle();
+        });
+        if (!prompts_.ask(this, QStringLiteral("Are you sure you want to save?")))
+            return;
+        // The game may have written the save while it was open here: replacing its
+        // progress takes the user's say-so, asked again if it changes once more.
+        qm::SaveImage::SaveResult result = qm::SaveImage::SaveResult::ChangedOnDisk;
+        std::optional<qm::FileFingerprint> changed = document_.changedOnDisk();
+        for (;;) {
+            if (changed && !prompts_.askDefaultNo(this, changedOnDiskQuestion()))
+                return;
+            // A backup that cannot be made stops here, in the error box.
+            result = document_.save(changed);
+            if (result != qm::SaveImage::SaveResult::ChangedOnDisk)
+                break;
+            changed = document_.changedOnDisk();
+        }
+        if (result == qm::SaveImage::SaveResult::Saved)
+            prompts_.message(this, QStringLiteral("Saved!"));
+        else
+            prompts_.messageWithDetail(this,
+                                       QStringLiteral("Error 2: Error copying to temporary file"),
+                                       document_.failureReason());
+    });
+}
+
+QString MainWindow::changedOnDiskQuestion() const {
+    const QString name = document_.fileName();
+    return QStringLiteral(
+               "%1 has changed since Quiltmark opened it (the game or another program "
+               "wrote it). Saving now replaces those changes with the copy you are "
+               "editing. Save anyway?")
+        .arg(name);
+}
+
+void MainWindow::onOpenClicked() {
+    guarded([&] {
+        if (!settleUnsavedChanges())
+            return;
+        startInstance({});
+    });
+}
+
+// ------------------------------------------------------------------------ hints
+
+void MainWindow::showHint(PictureButton* button, const QString& text) {
+    button->setToolTip(text);
+    button->showHintNow();
+}
+
+// ------------------------------------------------------------- hidden keys
+
+void MainWindow::onHiddenKeys(QKeyEvent* event, bool& handled) {
+    // Runs inside the application's event filter: nothing may escape from here.
+    guarded([&] {
+        // Ctrl and Alt as the event has them: a release the hook missed (the key let
+        // go over another program, say) must not leave them held. C and P are no
+        // modifiers; only the hook knows whether they are down.
+        const Qt::KeyboardModifiers mods = event->modifiers();
+        if (!mods.testFlag(Qt::ControlModifier) || !mods.testFlag(Qt::AltModifier))
+            return;
+        // A combination is handled once recognised, even if showing it fails: the
+        // key then goes no further than the error box.
+        if (keyHook->isDown(Qt::Key_C)) {
+            handled = true;
+            prompts_.message(this, kCredit);
+        }
+        // Before the window is shown (the start-up dialogs) the drawing would only
+        // appear at its first paint, long after the keys.
+        if (keyHook->isDown(Qt::Key_P) && isVisible()) {
+            handled = true;
+            scribble();
+        }
+    });
+}
+
+void MainWindow::scribble() {
+    QImage picture(size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(18);
+    QRandomGenerator* random = QRandomGenerator::global();
+    // Colours below 0xFFFFFF: never pure white. Points may fall outside the window.
+    auto colour = [random] { return QColor::fromRgb(random->bounded(0xFFFFFFu)); };
+    auto point = [random] { return QPoint(random->bounded(325), random->bounded(215)); };
+    for (int pass = 0; pass < 81; ++pass) {
+        pen_ = colour();
+        painter.setPen(QPen(pen_, 1));
+        const QPoint from = point();
+        painter.drawLine(from, point());
+        painter.setPen(colour());
+        painter.setFont(font);
+        painter.drawText(QRect(2, 50, picture.width(), picture.height()),
+                         Qt::AlignLeft | Qt::AlignTop, kScribbleText);
+    }
+    painter.end();
+    scribble_->showOnce(picture);
+}
+
+// ------------------------------------------------------- keeping the user's work
+
+bool MainWindow::hasUnsavedChanges() const {
+    return document_.isModified();
+}
+
+bool MainWindow::settleUnsavedChanges() {
+    if (!hasUnsavedChanges())
+        return true;
+    const QString name = document_.fileName();
+    switch (prompts_.askUnsaved(
+        this, QStringLiteral("Save changes to \"%1\" before closing?").arg(name))) {
+        case Prompts::Unsaved::Discard:
+            return true;
+        case Prompts::Unsaved::Cancel:
+            return false;
+        case Prompts::Unsaved::Save:
+            break;
+    }
+    // The Save command as the Save button runs it; only a Save that went
+    // through lets the caller go on.
+    onSaveClicked();
+    return !hasUnsavedChanges();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // An end already decided (Open asked its own question) closes without asking.
+    bool close = true;
+    if (!endRequested_)
+        guarded([&] { close = settleUnsavedChanges(); });
+    if (close)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::warnOfBadChecksums() {
+    const QStringList names = document_.mismatchedChecksums();
+    if (names.empty())
+        return;
+    const QString list = names.size() == 1
+                             ? names.first()
+                             : names.mid(0, names.size() - 1).join(QStringLiteral(", ")) +
+                                   QStringLiteral(" and ") + names.last();
+    const QString file = document_.fileName();
+    prompts_.message(
+        this,
+        QStringLiteral("The %1 of %2 in \"%3\" %4 not match the data %5 protect%6.\n\n"
+                       "The game may reject the file as it is, or the file may be damaged. "
+                       "Save writes correct checksums.")
+            .arg(names.size() == 1 ? QStringLiteral("checksum") : QStringLiteral("checksums"), list,
+                 file, names.size() == 1 ? QStringLiteral("does") : QStringLiteral("do"),
+                 names.size() == 1 ? QStringLiteral("it") : QStringLiteral("they"),
+                 names.size() == 1 ? QStringLiteral("s") : QString()));
+}
+
+QString MainWindow::saveStartFolder() const {
+    if (setup_.settings) {
+        const QString last = setup_.settings->value(QStringLiteral("saveFolder")).toString();
+        if (!last.isEmpty() && QFileInfo(last).isDir())
+            return last;
+    }
+    const QString home = QDir::homePath();
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (const auto emulator = qm::FindEmulatorSaveFolder(ToPath(dataHome), ToPath(home)))
+        return QFile::decodeName(emulator->string().c_str());
+    return home;
+}
+
+void MainWindow::importPatternFile(const QString& file) {
+    // The save itself is no pattern: its first bytes would wipe the slot.
+    if (document_.isSaveFile(file)) {
+        prompts_.message(this, file + QStringLiteral(" is the save you are editing, not a pattern "
+                                                     "file."));
+        return;
+    }
+    document_.importPatternFile(currentSlot(), file);
+}
+
+void MainWindow::startInstance(const QStringList& arguments) {
+    if (setup_.startNewInstance && !setup_.startNewInstance(arguments))
+        throw qm::Error("Cannot start a new instance of Quiltmark: the program \"" +
+                        QCoreApplication::applicationFilePath().toStdString() +
+                        "\" could not be started");
+    requestEnd();
+}
+
+// ------------------------------------------------------------------- keyboard
+
+void MainWindow::createShortcuts() {
+    // Each key runs its button's command, and only while that button is enabled.
+    auto bind = [this](const QKeySequence& keys, PictureButton* button,
+                       void (MainWindow::*handler)()) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, button, handler] {
+            if (button->isEnabled())
+                (this->*handler)();
+        });
+    };
+    bind(QKeySequence(Qt::CTRL | Qt::Key_S), saveButton, &MainWindow::onSaveClicked);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_O), openButton, &MainWindow::onOpenClicked);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_I), importButton, &MainWindow::onImportClicked);
+    bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), exportButton,
+         &MainWindow::onExportClicked);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_E), editButton, &MainWindow::onEditClicked);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_L), lettersButton, &MainWindow::onLettersClicked);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_N), patternInfoButton, &MainWindow::onPatternInfoClicked);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_K), convertButton, &MainWindow::onConvertClicked);
+}
+
+// ------------------------------------------------------------- drag and drop
+
+MainWindow::DropKind MainWindow::dropKindOf(const QMimeData* data, QString* file) const {
+    if (!data || !data->hasUrls() || data->urls().size() != 1 ||
+        !data->urls().first().isLocalFile())
+        return DropKind::None;
+    const QString path = data->urls().first().toLocalFile();
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (file)
+        *file = path;
+    if (suffix == QLatin1String("dat"))
+        return openButton->isEnabled() ? DropKind::Save : DropKind::None;
+    if (suffix == QLatin1String("pat"))
+        return importButton->isEnabled() ? DropKind::Pattern : DropKind::None;
+    if (suffix == QLatin1String("acs"))
+        return convertButton->isEnabled() ? DropKind::Design : DropKind::None;
+    // A picture goes into the current slot as Import would take it.
+    if (qmpic::IsPictureFileName(path))
+        return importButton->isEnabled() ? DropKind::Picture : DropKind::None;
+    // Any other kind of file is not taken.
+    return DropKind::None;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (dropKindOf(event->mimeData(), nullptr) != DropKind::None)
+        event->acceptProposedAction();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+    if (dropKindOf(event->mimeData(), nullptr) != DropKind::None)
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    QString file;
+    const DropKind kind = dropKindOf(event->mimeData(), &file);
+    if (kind == DropKind::None)
+        return;
+    event->acceptProposedAction();
+    guarded([&] {
+        switch (kind) {
+            case DropKind::Save:
+                // As Open does, with this file for the new instance.
+                if (settleUnsavedChanges())
+                    startInstance({QStringLiteral("--"), file});
+                break;
+            case DropKind::Pattern:
+                importPatternFile(file);
+                break;
+            case DropKind::Picture:
+                importPictureFile(file);
+                break;
+            case DropKind::Design: {
+                const qm::AcsConversion done = qm::ConvertAcsFile(ToPath(file));
+                prompts_.message(this, QStringLiteral(".PAT file exported to: ") +
+                                           QFile::decodeName(done.output.c_str()));
+                break;
+            }
+            case DropKind::None:
+                break;
+        }
+    });
+}

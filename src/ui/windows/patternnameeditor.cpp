@@ -1,0 +1,166 @@
+#include "windows/patternnameeditor.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QValidator>
+#include <algorithm>
+#include <string>
+
+#include "app/prompts.h"
+#include "app/savedocument.h"
+#include "save/slots.h"
+#include "widgets/windowlook.h"
+
+namespace {
+
+constexpr int kClientWidth = 225;
+constexpr int kClientHeight = 174;
+
+// A typing limit: the user cannot type a field's text longer than `limit`
+// characters (what does not fit of an insertion is cut off), while a longer text
+// put in by the program stays whole and can only be shortened by typing.
+class TypingLimit : public QValidator {
+  public:
+    TypingLimit(QLineEdit* edit, int limit) : QValidator(edit), limit_(limit) {
+        connect(edit, &QLineEdit::textChanged, this,
+                [this](const QString& text) { shown_ = text.size(); });
+    }
+
+    State validate(QString& input, int& pos) const override {
+        const qsizetype allowed = std::max<qsizetype>(limit_, shown_);
+        if (input.size() <= allowed)
+            return Acceptable;
+        // The insertion ends at the cursor: drop its end.
+        const qsizetype excess = input.size() - allowed;
+        if (excess > pos)
+            return Invalid;
+        input.remove(pos - excess, excess);
+        pos -= static_cast<int>(excess);
+        return Acceptable;
+    }
+
+  private:
+    int limit_;
+    qsizetype shown_ = 0;
+};
+
+}  // namespace
+
+PatternNameEditor::PatternNameEditor(SaveDocument& document, Prompts& prompts, QWidget* parent)
+    : QDialog(parent, kToolWindowFlags), document_(document), prompts_(prompts) {
+    createControls();
+}
+
+void PatternNameEditor::createControls() {
+    setWindowTitle(QStringLiteral("Pattern Name Editor"));
+    SetNarrowTahoma(*this);
+    SetFixedWhiteFace(*this, kClientWidth, kClientHeight);
+    CentreOnScreen(*this);
+
+    slotBox = new QComboBox(this);
+    slotBox->setObjectName(QStringLiteral("slotBox"));
+    slotBox->setGeometry(8, 16, 145, 21);
+    slotBox->setEditable(true);
+    slotBox->setInsertPolicy(QComboBox::NoInsert);
+    // What the user types is taken as typed; no completion into an item.
+    slotBox->setCompleter(nullptr);
+    for (const qm::PatternSlot& slot : qm::PatternSlotTable)
+        slotBox->addItem(
+            QString::fromLatin1(slot.label().data(), static_cast<qsizetype>(slot.label().size())));
+    slotBox->setCurrentIndex(-1);
+    slotBox->setEditText(QStringLiteral("Patterns"));
+
+    auto label = [this](const char* name, const QString& text, int x, int y) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(QLatin1String(name));
+        l->move(x, y);
+        l->adjustSize();
+        return l;
+    };
+    std::array<QValidator*, 3> limits{};
+    auto edit = [this, &limits](const char* name, int y, int limit, std::size_t index) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(name));
+        e->setGeometry(94, y, 121, 21);
+        limits[index] = new TypingLimit(e, limit);
+        e->setValidator(limits[index]);
+        return e;
+    };
+    patternNameLabel = label("patternNameLabel", QStringLiteral("Pattern Name:"), 8, 54);
+    patternNameEdit = edit("patternNameEdit", 51, 16, 0);
+    creatorNameLabel = label("creatorNameLabel", QStringLiteral("Pattern Creator:"), 8, 81);
+    creatorNameEdit = edit("creatorNameEdit", 78, 8, 1);
+    creatorTownLabel = label("creatorTownLabel", QStringLiteral("Creator's Town:"), 8, 109);
+    creatorTownEdit = edit("creatorTownEdit", 106, 8, 2);
+
+    applyButton = new QPushButton(QStringLiteral("Apply"), this);
+    applyButton->setObjectName(QStringLiteral("applyButton"));
+    applyButton->setGeometry(80, 143, 59, 24);
+    applyButton->setAutoDefault(false);
+
+    fields_ = {Field{patternNameEdit, limits[0], qm::kPatternNameField, QString(), false},
+               Field{creatorNameEdit, limits[1], qm::kCreatorNameField, QString(), false},
+               Field{creatorTownEdit, limits[2], qm::kCreatorTownField, QString(), false}};
+    for (Field& field : fields_)
+        connect(field.edit, &QLineEdit::textEdited, this, [&field] { field.typed = true; });
+
+    connect(slotBox, &QComboBox::activated, this, [this] { onSlotChosen(); });
+    connect(slotBox->lineEdit(), &QLineEdit::textEdited, this, [this] { onSlotChosen(); });
+    connect(applyButton, &QPushButton::clicked, this, &PatternNameEditor::onApplyClicked);
+}
+
+std::optional<std::uint32_t> PatternNameEditor::baseOffset() const {
+    if (!slot_)
+        return std::nullopt;
+    return qm::PatternOffset(*slot_) + static_cast<std::uint32_t>(qm::kCreatorTownField.offset);
+}
+
+void PatternNameEditor::onSlotChosen() {
+    ShowErrors(prompts_, this, [&] {
+        // Emptied in the order town, creator, name; from here on no slot is chosen
+        // until the selector names one.
+        for (auto field = fields_.rbegin(); field != fields_.rend(); ++field) {
+            field->edit->clear();
+            field->loaded.clear();
+            field->typed = false;
+        }
+        slot_.reset();
+        // Typed text counts as the item it names, in any case.
+        const int item = slotBox->findText(slotBox->currentText(), Qt::MatchFixedString);
+        if (item < 0)
+            return;
+        slot_ = item;
+        for (auto field = fields_.rbegin(); field != fields_.rend(); ++field)
+            load(*field);
+    });
+}
+
+void PatternNameEditor::onApplyClicked() {
+    ShowErrors(prompts_, this, [&] {
+        if (!slot_)
+            return;
+        // A field left alone keeps its bytes: a stored character of code 256 or more
+        // does not read back as itself, and rewriting it would change the name.
+        std::vector<SaveDocument::PatternText> changed;
+        for (const Field& field : fields_) {
+            const QString text = field.edit->text();
+            if (field.typed || text != field.loaded)
+                changed.push_back({field.field, text.toStdU16String()});
+        }
+        if (!changed.empty())
+            document_.storePatternTexts(*slot_, changed);
+    });
+}
+
+void PatternNameEditor::load(Field& field) {
+    field.loaded = QString::fromStdU16String(document_.patternText(*slot_, field.field));
+    // The limit is for typing only: a longer stored text is shown whole.
+    field.edit->setValidator(nullptr);
+    field.edit->setText(field.loaded);
+    field.edit->setValidator(field.limit);
+    field.typed = false;
+}

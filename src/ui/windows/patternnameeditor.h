@@ -1,0 +1,65 @@
+#pragma once
+
+// The pattern name editor: the pattern's name, its creator's name and the
+// creator's town of a slot chosen in the window's own selector.
+
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "patterns/patternrecord.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QValidator;
+class Prompts;
+class SaveDocument;
+
+class PatternNameEditor : public QDialog {
+    Q_OBJECT
+  public:
+    // A tool window of `parent` over the pattern names of `document`.
+    PatternNameEditor(SaveDocument& document, Prompts& prompts, QWidget* parent);
+
+    // The slot chosen in the window's own selector; none while no slot is chosen.
+    std::optional<int> chosenSlot() const { return slot_; }
+    // File offset of the chosen slot's CreatorTown field; none while no slot is chosen.
+    std::optional<std::uint32_t> baseOffset() const;
+
+    // Controls.
+    QComboBox* slotBox;
+    QLabel* patternNameLabel;
+    QLineEdit* patternNameEdit;  // PatternName
+    QLabel* creatorNameLabel;
+    QLineEdit* creatorNameEdit;  // CreatorName
+    QLabel* creatorTownLabel;
+    QLineEdit* creatorTownEdit;  // CreatorTown
+    QPushButton* applyButton;
+
+    // Handlers.
+    void onSlotChosen();
+    void onApplyClicked();
+
+  private:
+    // One of the three text fields and what it was loaded with.
+    struct Field {
+        QLineEdit* edit;
+        QValidator* limit;  // the typing limit
+        qm::TextField field;
+        QString loaded;      // the text decoded from the chosen slot
+        bool typed = false;  // the user has typed in it since
+    };
+
+    void createControls();
+    void load(Field& field);
+
+    SaveDocument& document_;
+    Prompts& prompts_;
+    std::optional<int> slot_;
+    std::array<Field, 3> fields_;  // in the order Apply writes them: patternNameEdit,
+                                   // creatorNameEdit, creatorTownEdit
+};

@@ -1,0 +1,126 @@
+#include "windows/screenshotcomposer.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+#include <exception>
+#include <filesystem>
+#include <span>
+
+#include "app/savedocument.h"
+#include "app/selection.h"
+#include "save/errors.h"
+#include "save/fileio.h"
+#include "widgets/modelcards.h"
+#include "widgets/windowlook.h"
+
+namespace {
+
+constexpr int kClientWidth = 495;
+constexpr int kClientHeight = 200;
+
+}  // namespace
+
+QString SaveScreenshot(const QImage& picture, const QString& folder) {
+    const QString path = QDir(folder).absoluteFilePath(kScreenshotName);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    // 24 bits per pixel: the pictures have no transparency to keep.
+    QImageWriter writer(&buffer, "BMP");
+    if (!writer.write(picture.convertToFormat(QImage::Format_RGB32)))
+        throw qm::Error("Cannot write \"" + path.toStdString() +
+                        "\": " + writer.errorString().toStdString());
+    qm::ReplaceFileAtomically(std::filesystem::path(QFile::encodeName(path).toStdString()),
+                              std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                        static_cast<std::size_t>(bytes.size())));
+    return path;
+}
+
+QImage OldStyleScreenshot(QWidget& main) {
+    // Rendered rather than read from the screen, so that nothing covering the
+    // window can get into the picture.
+    return main.grab(QRect(7, 7, 146, 146)).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// --------------------------------------------------------------------- ScreenshotComposer
+
+ScreenshotComposer::ScreenshotComposer(const SaveDocument& document, const Selection& selection,
+                                       Prompts& prompts, const QString& screenshotFolder,
+                                       QWidget& parent)
+    : QWidget(&parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+      document_(document),
+      selection_(selection),
+      prompts_(prompts),
+      screenshotFolder_(screenshotFolder) {
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    SetFixedWhiteFace(*this, kClientWidth, kClientHeight);
+
+    // The cards first: the sections lie over them.
+    auto picture = [this](const char* name, int x, int y, int w, int h) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QLatin1String(name));
+        label->setGeometry(x, y, w, h);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    };
+    frontCard = picture("frontCard", 8, 8, 115, 177);
+    backCard = picture("backCard", 129, 8, 115, 177);
+    leftCard = picture("leftCard", 250, 8, 115, 177);
+    rightCard = picture("rightCard", 371, 8, 115, 177);
+    frontSection = picture("frontSection", 34, 104, 64, 64);
+    backSection = picture("backSection", 155, 104, 64, 64);
+    leftSection = picture("leftSection", 275, 104, 64, 64);
+    rightSection = picture("rightSection", 396, 104, 64, 64);
+
+    captureTimer = new QTimer(this);
+    captureTimer->setObjectName(QStringLiteral("captureTimer"));
+    captureTimer->setSingleShot(true);
+    captureTimer->setInterval(1000);
+    connect(captureTimer, &QTimer::timeout, this, &ScreenshotComposer::onCaptureTimer);
+    loadCards();
+}
+
+void ScreenshotComposer::loadCards() {
+    frontCard->setPixmap(QPixmap::fromImage(LoadModelView(QStringLiteral("front"))));
+    backCard->setPixmap(QPixmap::fromImage(LoadModelView(QStringLiteral("back"))));
+    leftCard->setPixmap(QPixmap::fromImage(LoadModelView(QStringLiteral("left"))));
+    rightCard->setPixmap(QPixmap::fromImage(LoadModelView(QStringLiteral("right"))));
+}
+
+void ScreenshotComposer::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    prepareCapture();
+}
+
+void ScreenshotComposer::prepareCapture() {
+    CentreOnScreen(*this);
+    // Copies, taken now: the palette shown at this moment is the one in the picture.
+    QLabel* copies[] = {frontSection, backSection, leftSection, rightSection};
+    const bool shown = document_.loaded() && selection_.slot() >= 0;
+    for (int k = 0; k < 4; ++k) {
+        if (!shown) {
+            copies[k]->clear();
+            continue;
+        }
+        QImage section;
+        document_.drawSection(selection_.slot(), k, selection_.palette(), section);
+        copies[k]->setPixmap(QPixmap::fromImage(section));
+    }
+    captureTimer->start();
+}
+
+void ScreenshotComposer::onCaptureTimer() {
+    // Once per showing, whatever happens below.
+    captureTimer->stop();
+    ShowErrors(prompts_, this, [&] {
+        const QString path = SaveScreenshot(grab().toImage(), screenshotFolder_);
+        prompts_.message(this, QStringLiteral("Extracted to ") + path);
+    });
+    hide();
+}
