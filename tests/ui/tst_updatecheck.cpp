@@ -225,6 +225,13 @@ void TestUpdateCheck::pageFails_data() {
         << "answer" << QByteArray(8192, ' ') + "5"
         << "Could not check for updates: the answer from %1 is larger than 4096 bytes, too "
            "large for an update number";
+    // The same, with no length announced: the server just closes the connection.
+    QTest::newRow("oversized body, no length")
+        << "raw"
+        << "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n" +
+               QByteArray(8192, ' ') + "5"
+        << "Could not check for updates: the answer from %1 is larger than 4096 bytes, too "
+           "large for an update number";
     QTest::newRow("never answers") << "silent" << QByteArray()
                                    << "Could not check for updates: %1 did not answer within "
                                       "0.3 seconds";
@@ -262,9 +269,17 @@ void TestUpdateCheck::pageFails() {
     server.answer("/moved.html", "6");
 
     Fixture f;
-    f.beforeLoad = UpdateCheckStep(host, kQuick);
+    // The download's time-outs far longer than the page's, to tell which one ran out.
+    f.beforeLoad = UpdateCheckStep(host, WebTimeouts{300, 10'000, 10'000});
+    QElapsedTimer clock;
+    clock.start();
     f.start();
+    const qint64 elapsed = clock.elapsed();
     f.prompts.openFiles.clear();
+    if (setup == "silent") {
+        QVERIFY2(elapsed >= 250, qPrintable(QString::number(elapsed)));
+        QVERIFY2(elapsed < 5000, qPrintable(QString::number(elapsed)));
+    }
 
     // The error box with the reason, then the window without a save: the save is
     // never asked for.
