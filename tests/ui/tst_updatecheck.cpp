@@ -242,6 +242,14 @@ void TestUpdateCheck::pageFails_data() {
         << "raw" << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n1")
         << "Could not check for updates: %1 closed the connection before its answer was "
            "complete";
+    // Chunks that end before the announced length: no error from the toolkit.
+    QTest::newRow("chunks shorter than the length")
+        << "raw"
+        << QByteArray(
+               "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nTransfer-Encoding: chunked\r\n\r\n"
+               "1\r\n1\r\n0\r\n\r\n")
+        << "Could not check for updates: %1 closed the connection before its answer was "
+           "complete";
     QTest::newRow("nothing listening")
         << "closed port" << QByteArray() << "Could not check for updates: connection refused by %1";
 }
@@ -326,6 +334,9 @@ void TestUpdateCheck::downloadFails_data() {
     QTest::newRow("not found") << "404";
     QTest::newRow("never answers") << "silent";
     QTest::newRow("cut short") << "cut";
+    // Ends its chunks half-way through the length it announced: the toolkit sees a
+    // complete body and reports no error, so only the length check stops it.
+    QTest::newRow("chunks shorter than the length") << "short chunks";
     QTest::newRow("folder unusable") << "unusable folder";
     QTest::newRow("nothing listening") << "closed port";
 }
@@ -341,7 +352,13 @@ void TestUpdateCheck::downloadFails() {
         server.raw("/files/qmkinstaller.rar",
                    "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(archive.size()) +
                        "\r\nConnection: close\r\n\r\n" + archive.left(archive.size() / 2));
-    else if (setup != "silent")
+    else if (setup == "short chunks") {
+        const QByteArray half = archive.left(archive.size() / 2);
+        server.raw("/files/qmkinstaller.rar",
+                   "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(archive.size()) +
+                       "\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n" +
+                       QByteArray::number(half.size(), 16) + "\r\n" + half + "\r\n0\r\n\r\n");
+    } else if (setup != "silent")
         server.answer("/files/qmkinstaller.rar", archive);
 
     if (setup == "closed port")
