@@ -5,9 +5,15 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <filesystem>
 #include <thread>
@@ -51,6 +57,25 @@ int InChild(Body body) {
     return status;
 }
 
+// What the fsync below saw while armed: flushes of files and of folders, and what
+// the target held when its folder was flushed.
+struct FlushLog {
+    fs::path target;
+    bool failFolders = false;  // folder flushes fail with EIO
+    int files = 0;
+    int folders = 0;
+    std::vector<Bytes> targetAtFolderFlush;
+};
+FlushLog* g_flushLog = nullptr;
+
+// Arms the fsync below for the time it lives.
+struct FlushScope {
+    explicit FlushScope(FlushLog& log) { g_flushLog = &log; }
+    ~FlushScope() { g_flushLog = nullptr; }
+    FlushScope(const FlushScope&) = delete;
+    FlushScope& operator=(const FlushScope&) = delete;
+};
+
 std::string ErrorOf(const std::function<void()>& f) {
     try {
         f();
@@ -61,6 +86,25 @@ std::string ErrorOf(const std::function<void()>& f) {
 }
 
 }  // namespace
+
+// Stands in for the C library's fsync in this program, which links the file layer
+// in statically, so that a test can watch the flushes and fail some of them.
+extern "C" int fsync(int fd) {
+    if (FlushLog* log = g_flushLog) {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+            ++log->folders;
+            log->targetAtFolderFlush.push_back(qmtest::ReadFile(log->target));
+            if (log->failFolders) {
+                errno = EIO;
+                return -1;
+            }
+        } else {
+            ++log->files;
+        }
+    }
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
 
 class TestFileIo : public QObject {
     Q_OBJECT
@@ -104,6 +148,77 @@ class TestFileIo : public QObject {
                  error.c_str());
         QCOMPARE(qmtest::FolderEntries(dir.path()),
                  (std::set<std::string>{"app", input.filename().string()}));
+    }
+
+    // Something other than a file at the target name is refused, not replaced:
+    // a rename would put a file in place of a pipe or a socket without a word.
+    void replaceRefusesNonFiles_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("socket") << "socket";
+    }
+    void replaceRefusesNonFiles() {
+        QFETCH(QString, kind);
+        qmtest::TempDir dir;
+        const fs::path target = dir / "save.dat";
+        if (kind == "fifo") {
+            qmtest::MakeFifo(target);
+        } else {
+            const int sock = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            QVERIFY(sock >= 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            QVERIFY(target.string().size() < sizeof address.sun_path);
+            std::strcpy(address.sun_path, target.c_str());
+            const int bound =
+                ::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
+                    ? 0
+                    : errno;
+            ::close(sock);
+            QVERIFY2(bound == 0, std::strerror(bound));
+        }
+
+        const std::string error = ErrorOf([&] { ReplaceFileAtomically(target, Bytes(100, 1)); });
+        QVERIFY2(error == "Cannot replace \"" + target.string() + "\": it is not a file",
+                 error.c_str());
+        QVERIFY(kind == "fifo" ? fs::is_fifo(target) : fs::is_socket(target));
+        QCOMPARE(qmtest::FolderEntries(dir.path()), std::set<std::string>{"save.dat"});
+    }
+
+    // The folder is flushed once the new file has its name, and a failure to flush
+    // it is reported: until then a power cut can bring the old file back.
+    void replaceFlushesTheFolder() {
+        qmtest::TempDir dir;
+        const fs::path target = dir / "save.dat";
+        const Bytes before(1000, 0x11), first(1000, 0x22), second(1000, 0x33);
+        qmtest::WriteFile(target, before);
+
+        FlushLog log;
+        log.target = target;
+        {
+            const FlushScope armed(log);
+            ReplaceFileAtomically(target, first);
+        }
+        QVERIFY2(log.files > 0, "the fsync stand-in was not called at all");
+        QVERIFY2(log.folders > 0, "the folder was not flushed");
+        QVERIFY2(log.targetAtFolderFlush.back() == first,
+                 "the folder was flushed before the new file had its name");
+
+        FlushLog failing;
+        failing.target = target;
+        failing.failFolders = true;
+        std::string error;
+        {
+            const FlushScope armed(failing);
+            error = ErrorOf([&] { ReplaceFileAtomically(target, second); });
+        }
+        const std::string expected = "\"" + target.string() +
+                                     "\" was replaced, but the change to its folder could not "
+                                     "be written to disk: " +
+                                     std::strerror(EIO);
+        QVERIFY2(error == expected, error.c_str());
+        QCOMPARE(qmtest::ReadFile(target), second);
+        QCOMPARE(qmtest::FolderEntries(dir.path()), std::set<std::string>{"save.dat"});
     }
 
     // A replace killed at any step leaves the target as it was; what it may leave

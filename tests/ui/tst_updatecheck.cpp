@@ -226,6 +226,13 @@ void TestUpdateCheck::pageFails_data() {
         << "answer" << QByteArray(8192, ' ') + "5"
         << "Could not check for updates: the answer from %1 is larger than 4096 bytes, too "
            "large for an update number";
+    // The same, with no length announced: the server just closes the connection.
+    QTest::newRow("oversized body, no length")
+        << "raw"
+        << "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n" +
+               QByteArray(8192, ' ') + "5"
+        << "Could not check for updates: the answer from %1 is larger than 4096 bytes, too "
+           "large for an update number";
     QTest::newRow("never answers") << "silent" << QByteArray()
                                    << "Could not check for updates: %1 did not answer within "
                                       "0.3 seconds";
@@ -234,6 +241,14 @@ void TestUpdateCheck::pageFails_data() {
         << "Could not check for updates: %1 closed the connection without answering";
     QTest::newRow("cut short")
         << "raw" << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n1")
+        << "Could not check for updates: %1 closed the connection before its answer was "
+           "complete";
+    // Chunks that end before the announced length: no error from the toolkit.
+    QTest::newRow("chunks shorter than the length")
+        << "raw"
+        << QByteArray(
+               "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nTransfer-Encoding: chunked\r\n\r\n"
+               "1\r\n1\r\n0\r\n\r\n")
         << "Could not check for updates: %1 closed the connection before its answer was "
            "complete";
     QTest::newRow("nothing listening")
@@ -263,9 +278,17 @@ void TestUpdateCheck::pageFails() {
     server.answer("/moved.html", "6");
 
     Fixture f;
-    f.beforeLoad = UpdateCheckStep(host, kQuick);
+    // The download's time-outs far longer than the page's, to tell which one ran out.
+    f.beforeLoad = UpdateCheckStep(host, WebTimeouts{300, 10'000, 10'000});
+    QElapsedTimer clock;
+    clock.start();
     f.start();
+    const qint64 elapsed = clock.elapsed();
     f.prompts.openFiles.clear();
+    if (setup == "silent") {
+        QVERIFY2(elapsed >= 250, qPrintable(QString::number(elapsed)));
+        QVERIFY2(elapsed < 5000, qPrintable(QString::number(elapsed)));
+    }
 
     // The error box with the reason, then the window without a save: the save is
     // never asked for.
@@ -312,6 +335,9 @@ void TestUpdateCheck::downloadFails_data() {
     QTest::newRow("not found") << "404";
     QTest::newRow("never answers") << "silent";
     QTest::newRow("cut short") << "cut";
+    // Ends its chunks half-way through the length it announced: the toolkit sees a
+    // complete body and reports no error, so only the length check stops it.
+    QTest::newRow("chunks shorter than the length") << "short chunks";
     QTest::newRow("folder unusable") << "unusable folder";
     QTest::newRow("nothing listening") << "closed port";
 }
@@ -327,7 +353,13 @@ void TestUpdateCheck::downloadFails() {
         server.raw("/files/qmkinstaller.rar",
                    "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(archive.size()) +
                        "\r\nConnection: close\r\n\r\n" + archive.left(archive.size() / 2));
-    else if (setup != "silent")
+    else if (setup == "short chunks") {
+        const QByteArray half = archive.left(archive.size() / 2);
+        server.raw("/files/qmkinstaller.rar",
+                   "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(archive.size()) +
+                       "\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n" +
+                       QByteArray::number(half.size(), 16) + "\r\n" + half + "\r\n0\r\n\r\n");
+    } else if (setup != "silent")
         server.answer("/files/qmkinstaller.rar", archive);
 
     if (setup == "closed port")
