@@ -77,13 +77,13 @@ struct Change {
     std::size_t length;
 };
 
-// Copies `stretch` into `image` at file offset `at` and notes, page by page, the
-// parts where that changed something. Pages left as they were need no writing.
+// Copies `stretch` into `image` at file offset `at` and notes the parts where that
+// changed something, in 4 KiB pieces: pieces left as they were need no writing.
 void Patch(std::span<std::uint8_t> image, std::uint32_t at, std::span<const std::uint8_t> stretch,
            std::vector<Change>& changes) {
-    constexpr std::size_t kPage = 4096;
-    for (std::size_t from = 0; from < stretch.size(); from += kPage) {
-        const std::size_t n = std::min(kPage, stretch.size() - from);
+    constexpr std::size_t kPiece = 4096;
+    for (std::size_t from = 0; from < stretch.size(); from += kPiece) {
+        const std::size_t n = std::min(kPiece, stretch.size() - from);
         const auto part = stretch.subspan(from, n);
         const auto target = image.begin() + at + from;
         if (std::equal(part.begin(), part.end(), target))
