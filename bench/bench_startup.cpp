@@ -39,9 +39,11 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "prompts.h"
@@ -263,17 +265,21 @@ class XDisplay {
     ~XDisplay() { xcb_disconnect(c_); }
 
     // Waits up to `timeoutMs` for a top-level window of `pid` to be mapped whose
-    // title starts with `title`; 0 when none was.
-    xcb_window_t waitForWindow(pid_t pid, const std::string& title, int timeoutMs) {
+    // title starts with one of `titles`; 0 when none was.
+    xcb_window_t waitForWindow(pid_t pid, std::initializer_list<std::string_view> titles,
+                               int timeoutMs) {
         const long long deadline = MonotonicNs() + timeoutMs * 1'000'000LL;
         for (;;) {
             while (xcb_generic_event_t* event = xcb_poll_for_event(c_)) {
                 xcb_window_t found = 0;
                 if ((event->response_type & 0x7F) == XCB_MAP_NOTIFY) {
                     const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
-                    if (!map->override_redirect && pidOf(map->window) == pid &&
-                        titleOf(map->window).rfind(title, 0) == 0)
-                        found = map->window;
+                    if (!map->override_redirect && pidOf(map->window) == pid) {
+                        const std::string title = titleOf(map->window);
+                        for (const std::string_view prefix : titles)
+                            if (title.starts_with(prefix))
+                                found = map->window;
+                    }
                 }
                 std::free(event);
                 if (found)
@@ -451,11 +457,11 @@ struct Shown {
     long rssKb = 0;  // resident memory at that moment
 };
 
-Shown StartAndShow(const char* program, const std::string& title) {
+Shown StartAndShow(const char* program, std::string_view title) {
     const Started started = Spawn(program);
     if (started.pid < 0)
         return {};
-    const xcb_window_t window = display->waitForWindow(started.pid, title, 30'000);
+    const xcb_window_t window = display->waitForWindow(started.pid, {title}, 30'000);
     Shown shown;
     if (window) {
         shown.ms = (MonotonicNs() - started.startNs) / 1e6;
@@ -502,12 +508,12 @@ std::vector<PreviewMemory> previewMemory;
 void BM_LetterPreviewOpened(benchmark::State& state) {
     for (auto _ : state) {
         const Started started = Spawn(QM_PROGRAM);
-        const xcb_window_t main = display->waitForWindow(started.pid, "Quiltmark", 30'000);
+        const xcb_window_t main = display->waitForWindow(started.pid, {"Quiltmark"}, 30'000);
         xcb_window_t editor = 0, preview = 0;
         if (main) {
             ::usleep(300'000);
             display->click(main, 258 + 12, 162 + 10);  // Letters
-            editor = display->waitForWindow(started.pid, "Letter Editor", 10'000);
+            editor = display->waitForWindow(started.pid, {"Letter Editor"}, 10'000);
         }
         if (editor) {
             ::usleep(300'000);
@@ -519,7 +525,7 @@ void BM_LetterPreviewOpened(benchmark::State& state) {
             display->key('1');
             ::usleep(200'000);
             display->click(editor, 256 + 13, 113 + 8);  // ">": the preview
-            preview = display->waitForWindow(started.pid, "", 30'000);
+            preview = display->waitForWindow(started.pid, {"Paper Style", "Loading..."}, 30'000);
         }
         PreviewMemory memory;
         if (preview) {
