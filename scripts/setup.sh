@@ -7,11 +7,11 @@ set -euo pipefail
 
 QM_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  zlib1g-dev libbenchmark-dev liblcms2-dev libpng-dev
+  zlib1g-dev libxxhash-dev libbenchmark-dev liblcms2-dev libpng-dev
   qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins libgl-dev
   qt6-webengine-dev libqt6webenginecore6-bin libgl1-mesa-dri
   fonts-dejavu-core fonts-urw-base35
-  xvfb xauth
+  xvfb xauth libxcb1-dev libxcb-xtest0-dev  # bench_startup watches and drives windows
   lowdown gzip
   desktop-file-utils appstream dpkg-dev file
   util-linux  # setpriv: the tests run permission checks as "nobody" when run as root

@@ -5,11 +5,13 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zlib.h>
+#include <xxhash.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <random>
 #include <thread>
 
@@ -118,9 +120,26 @@ std::vector<std::uint8_t> ReadFilePrefix(const fs::path& path, std::size_t count
     return bytes;
 }
 
+ContentHash::ContentHash() : state_(XXH3_createState()) {
+    if (!state_)
+        throw std::bad_alloc();
+    XXH3_64bits_reset(state_);
+}
+
+ContentHash::~ContentHash() {
+    XXH3_freeState(state_);
+}
+
 void ContentHash::update(std::span<const std::uint8_t> bytes) {
-    crc_ = crc32_z(static_cast<uLong>(crc_), bytes.data(), bytes.size());
-    length_ += bytes.size();
+    XXH3_64bits_update(state_, bytes.data(), bytes.size());
+}
+
+std::uint64_t ContentHash::value() const {
+    return XXH3_64bits_digest(state_);
+}
+
+std::uint64_t ContentHash::Of(std::span<const std::uint8_t> bytes) {
+    return XXH3_64bits(bytes.data(), bytes.size());
 }
 
 namespace {
@@ -138,6 +157,9 @@ std::size_t ReadSomeAt(int fd, std::uint64_t offset, std::span<std::uint8_t> buf
 }
 
 constexpr std::size_t kCopyBlock = std::size_t{1} << 20;
+// Small enough to come from the heap again and again, never mapped and unmapped
+// (and zeroed) anew for each file read.
+constexpr std::size_t kHashBlock = std::size_t{64} << 10;
 
 }  // namespace
 
@@ -171,6 +193,11 @@ FileFingerprint IdentityOf(int fd, const fs::path& path, std::uint64_t hash) {
     return f;
 }
 
+bool FileFingerprint::sameIdentity(const FileFingerprint& other) const {
+    return device == other.device && inode == other.inode && size == other.size &&
+           mtimeSeconds == other.mtimeSeconds && mtimeNanoseconds == other.mtimeNanoseconds;
+}
+
 FileFingerprint FingerprintOf(int fd, const fs::path& path, std::vector<std::uint8_t>* bytes) {
     ContentHash hash;
     if (bytes) {
@@ -180,10 +207,11 @@ FileFingerprint FingerprintOf(int fd, const fs::path& path, std::vector<std::uin
             bytes->reserve(static_cast<std::size_t>(st.st_size));
     }
     // Read to the end, not to the size measured: the file may change meanwhile.
-    std::vector<std::uint8_t> block(kCopyBlock / 4);
+    const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(kHashBlock);
+    const std::span<std::uint8_t> block(buffer.get(), kHashBlock);
     std::uint64_t offset = 0;
     while (const std::size_t n = ReadSomeAt(fd, offset, block, path)) {
-        const auto got = std::span(block).first(n);
+        const auto got = block.first(n);
         hash.update(got);
         if (bytes)
             bytes->insert(bytes->end(), got.begin(), got.end());
@@ -458,6 +486,10 @@ std::uint64_t LockedFile::size() const {
 
 FileFingerprint LockedFile::fingerprint(std::vector<std::uint8_t>* bytes) const {
     return FingerprintOf(fd_.get(), path_, bytes);
+}
+
+FileFingerprint LockedFile::identity() const {
+    return IdentityOf(fd_.get(), path_, 0);
 }
 
 void LockedFile::replace(const std::function<void(int fd)>& fill, const FileFingerprint& expected) {

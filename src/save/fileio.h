@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+struct XXH3_state_s;
+
 namespace qm {
 
 // strerror(err) as a std::string.
@@ -65,16 +67,24 @@ void WriteExactAt(int fd, std::uint64_t offset, std::span<const std::uint8_t> bu
 std::vector<std::uint8_t> ReadFilePrefix(const std::filesystem::path& path, std::size_t count,
                                          std::string_view kind = "the file");
 
-// A digest of a file's bytes: zlib's CRC-32 and the length, to notice that a file
-// was rewritten. It guards against accidents, not against forgery.
+// A digest of a file's bytes (64-bit XXH3), to notice that a file was rewritten.
+// It guards against accidents, not against forgery. Fed in pieces, it gives the
+// same value as Of() over the bytes joined.
 class ContentHash {
   public:
+    ContentHash();
+    ~ContentHash();
+    ContentHash(const ContentHash&) = delete;
+    ContentHash& operator=(const ContentHash&) = delete;
+
     void update(std::span<const std::uint8_t> bytes);
-    std::uint64_t value() const { return (length_ << 32) ^ crc_; }
+    std::uint64_t value() const;
+
+    // The digest of bytes held in memory in one piece.
+    static std::uint64_t Of(std::span<const std::uint8_t> bytes);
 
   private:
-    std::uint64_t crc_ = 0;
-    std::uint64_t length_ = 0;
+    XXH3_state_s* state_;
 };
 
 // Copies everything from `src` (from offset 0 to its end) to `dst` at offset 0.
@@ -94,6 +104,11 @@ struct FileFingerprint {
     std::uint64_t hash = 0;  // ContentHash of all its bytes
 
     bool operator==(const FileFingerprint&) const = default;
+
+    // Whether `other` names the same file with the same size and modification
+    // time; the bytes are not compared. A file written again within the file
+    // system's clock tick can look the same here: only == tells for sure.
+    bool sameIdentity(const FileFingerprint& other) const;
 };
 
 // The identity fields of an open file, with `hash` as given.
@@ -155,6 +170,10 @@ class LockedFile {
 
     // Reads the whole file and returns what it is now; `bytes` receives its bytes.
     FileFingerprint fingerprint(std::vector<std::uint8_t>* bytes = nullptr) const;
+
+    // Which file it is, its size and modification time, without reading it
+    // (`hash` is 0).
+    FileFingerprint identity() const;
 
     // Replaces the file, still under the lock, once `fill` has written the new
     // content, checking just before the rename that the path still holds the

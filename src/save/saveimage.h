@@ -50,9 +50,10 @@ class SaveImage {
     // Saved: the new file is on disk. CopyFailed: the chosen save could not be
     // replaced and is untouched ("Error 2"); failureReason() says why; the program
     // stays usable. ChangedOnDisk: another program wrote the chosen save since it
-    // was loaded or last saved; nothing was replaced.
+    // was loaded or last saved; nothing was replaced, and the working copy and the
+    // window are as they were.
     // Throws qm::Error when a checksum region reaches past the end of the working
-    // copy; the chosen save is untouched then.
+    // copy, or the working copy cannot be read; the chosen save is untouched then.
     SaveResult save();
 
     // Save anyway: the same, replacing the chosen save only while it still is

@@ -1,9 +1,8 @@
 #include "save/snapshot.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 
+#include "save/fileio.h"
 #include "save/saveimage.h"
 
 namespace qm {
@@ -12,20 +11,17 @@ SaveSnapshot::Digest SaveSnapshot::digestOf(const SaveImage& save) {
     const WorkingCopy& copy = save.workingCopy();
     Digest digest;
     digest.size = copy.size();
-    uLong crc = crc32(0, Z_NULL, 0);
-    uLong adler = adler32(0, Z_NULL, 0);
-    std::vector<std::uint8_t> block(1 << 20);
+    ContentHash hash;
+    std::vector<std::uint8_t> block(1 << 18);
     for (std::uint64_t offset = 0; offset < digest.size;) {
         const auto n =
             static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), digest.size - offset));
         const std::span<std::uint8_t> part = std::span(block).first(n);
         copy.readAt(offset, part);
-        crc = crc32(crc, part.data(), static_cast<uInt>(n));
-        adler = adler32(adler, part.data(), static_cast<uInt>(n));
+        hash.update(part);
         offset += n;
     }
-    digest.crc = static_cast<std::uint32_t>(crc);
-    digest.adler = static_cast<std::uint32_t>(adler);
+    digest.hash = hash.value();
     return digest;
 }
 

@@ -28,8 +28,7 @@ class SaveSnapshot {
   private:
     struct Digest {
         std::uint64_t size = 0;
-        std::uint32_t crc = 0;
-        std::uint32_t adler = 0;
+        std::uint64_t hash = 0;  // ContentHash of the working copy
         bool operator==(const Digest&) const = default;
     };
     static Digest digestOf(const SaveImage& save);

@@ -192,12 +192,20 @@ class TestSaveImage : public QObject {
         // The window was reloaded from the file.
         QVERIFY(Equal(image.window().all(), Range(saved, kWindowStart, kWindowEnd)));
 
-        // A second Save in a row works on the same working copy.
-        image.window().at(PatternOffset(200)) = 0x42;
+        // A second Save in a row works on the same working copy; scattered edits,
+        // the first and the last byte of both ranges among them, all arrive.
+        const std::vector<std::uint32_t> edits{
+            PatternOffset(200),      SaveImage::kRangeAStart, SaveImage::kRangeAEnd - 1,
+            SaveImage::kRangeBStart, 0x9820 + 4096 * 7 + 5,   SaveImage::kRangeBEnd - 1};
+        for (const std::uint32_t at : edits)
+            image.window().at(at) = 0x42;
         QCOMPARE(image.save(), SaveImage::SaveResult::Saved);
         const Bytes second = qmtest::ReadFile(f.savePath);
-        QCOMPARE(second[PatternOffset(200)], std::uint8_t(0x42));
+        for (const std::uint32_t at : edits)
+            QCOMPARE(second[at], std::uint8_t(0x42));
+        QCOMPARE(second, qmtest::ReadFile(f.exeDir / "save.tmp"));
         QVERIFY(qmtest::ChecksumsValid(second));
+        QVERIFY(Equal(image.window().all(), Range(second, kWindowStart, kWindowEnd)));
         QVERIFY(image.end());
     }
 
@@ -355,8 +363,13 @@ class TestSaveImage : public QObject {
                 RewriteKeepingTime(f.savePath, theirs);
             }
         };
+        const Bytes copyBefore = qmtest::ReadFile(f.exeDir / "save.tmp");
+        const Bytes windowBefore(image.window().all().begin(), image.window().all().end());
         QCOMPARE(image.save(), SaveImage::SaveResult::ChangedOnDisk);
         QCOMPARE(qmtest::ReadFile(f.savePath), theirs);
+        // Nothing was saved, so nothing else changed either.
+        QCOMPARE(qmtest::ReadFile(f.exeDir / "save.tmp"), copyBefore);
+        QVERIFY(Equal(image.window().all(), windowBefore));
         QCOMPARE(qmtest::FolderEntries(f.dir.path()),
                  (std::set<std::string>{"RVFORESTDATA.dat", "app"}));
 
