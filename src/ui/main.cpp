@@ -12,6 +12,7 @@
 
 #include "convert.h"
 #include "edit.h"
+#include "endsignals.h"
 #include "folders.h"
 #include "letteredit.h"
 #include "mouseover.h"
@@ -138,6 +139,9 @@ int main(int argc, char* argv[]) {
     form.Form2 = new TForm2(form);
     form.Form4 = new TForm4(form, prompts);
 
+    // From here on, SIGTERM and its kin end the event loop; the windows and the
+    // working copy then go as after closing the window.
+    EndOnSignals endOnSignals;
     form.show();
     return app.exec();
 }
