@@ -51,8 +51,11 @@ LoadedModelView::~LoadedModelView() {
 
 // --------------------------------------------------------------------- TForm2
 
+// A tool tip's window type: a frameless window that takes no focus and stays
+// above its parent, which Wayland shows as a pop-up placed relative to the main
+// window; a top-level window could not be placed there at all.
 TForm2::TForm2(TForm1& main)
-    : QWidget(&main, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+    : QWidget(&main, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       main_(main) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(kCardWidth, kCardHeight);
@@ -84,7 +87,12 @@ QPoint TForm2::Offset(int section) {
 
 void TForm2::ShowSection(int section) {
     section_ = qBound(0, section, 3);
-    move(main_.frameGeometry().topLeft() + Offset(section_));
+    const QPoint at = main_.frameGeometry().topLeft() + Offset(section_);
+    // Wayland places a pop-up only as it is shown: one already shown for another
+    // section is shown anew.
+    if (isVisible() && pos() != at)
+        hide();
+    move(at);
     // Each showing decodes its card anew; the one of an earlier showing, if any,
     // goes now.
     view_.reset();
