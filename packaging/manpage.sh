@@ -23,4 +23,16 @@ awk -v section="$section" '
     exit 1
 }
 lowdown -s -Tman -M "title=$name" -M section=1 -M "source=$source" \
-    -M shiftheadinglevelby=-2 -o "$output" "$output.md"
+    -M shiftheadinglevelby=-2 -o "$output.lowdown" "$output.md"
+# whatis and apropos read the NAME line only as plain "name \- summary": no
+# fonts, and troff's minus rather than the README's dash.
+awk '
+    name && !/^\./ {
+        gsub(/\\f[BCIRP]/, "")
+        sub(/ — /, " \\- ")
+        name = 0
+    }
+    prev == ".SH" && $0 == "NAME" { name = 1 }
+    { prev = $0; print }
+' "$output.lowdown" >"$output"
+rm -f "$output.md" "$output.lowdown"

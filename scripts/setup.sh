@@ -12,8 +12,9 @@ QM_PACKAGES=(
   qt6-webengine-dev libqt6webenginecore6-bin libgl1-mesa-dri
   fonts-dejavu-core fonts-urw-base35
   xvfb xauth libxcb1-dev libxcb-xtest0-dev  # bench_startup watches and drives windows
+  qt6-wayland weston  # the program on Wayland, and a headless compositor to test it on
   lowdown gzip
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian
   util-linux  # setpriv: the tests run permission checks as "nobody" when run as root
 )
 

@@ -1,25 +1,19 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build tree with CPack and checks its
-# control fields and its contents.
-# Usage: check_deb.sh BUILD_DIR EXPECTED_FILES VERSION
+# Checks the control fields and the contents of the Debian package that
+# build_deb.sh made in DEB_DIR.
+# Usage: check_deb.sh DEB_DIR EXPECTED_FILES VERSION
 set -euo pipefail
-build=$1 expected=$2 version=$3
-for tool in dpkg-deb dpkg-shlibdeps file; do
+dir=$1 expected=$2 version=$3
+for tool in dpkg-deb file; do
     if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIPPED: $tool is missing, so no Debian package can be built here" \
-            "(Debian packages dpkg-dev and file)."
+        echo "SKIPPED: $tool is missing (Debian packages dpkg-dev and file)."
         exit 77
     fi
 done
+deb=$(ls "$dir"/*.deb 2>/dev/null || true)
+[ -n "$deb" ] || { echo "FAIL: no package in $dir (did debian_package_build run?)"; exit 1; }
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 || {
-    cat "$out/cpack.log"
-    exit 1
-}
-deb=$(ls "$out"/*.deb)
-echo "built $(basename "$deb"), $(du -k "$deb" | cut -f1) KiB"
 
 fail=0
 field() { dpkg-deb -f "$deb" "$1"; }
@@ -31,7 +25,8 @@ expect() { # expect FIELD EXPECTED ACTUAL
 }
 expect Package quiltmark "$(field Package)"
 expect Version "$version" "$(field Version)"
-expect Section games "$(field Section)"
+expect Section utils "$(field Section)"
+expect Recommends qt6-wayland "$(field Recommends)"
 expect "file name" "quiltmark_${version}_$(dpkg --print-architecture).deb" "$(basename "$deb")"
 for name in Maintainer Description; do
     [ -n "$(field "$name")" ] || { echo "FAIL: no $name"; fail=1; }

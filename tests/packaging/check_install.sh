@@ -44,4 +44,15 @@ for page in quiltmark quiltmark-cli; do
     th=$(gzip -dc "$stage/usr/share/man/man1/$page.1.gz" | grep -m1 '^\.TH' || true)
     expect "$page(1) title line" ".TH \"$page\" \"1\" \"\" \"Quiltmark $version\" \"\"" "$th"
 done
+
+# The software centre's newest release and the changelog's newest entry name
+# the same version, and the same day.
+release=$(grep -m1 -o '<release [^>]*>' "$stage/usr/share/metainfo/org.quiltmark.Quiltmark.metainfo.xml" || true)
+attribute() { sed -n "s/.* $1=\"\([^\"]*\)\".*/\1/p" <<<"$release"; }
+changelog=$(gzip -dc "$stage/usr/share/doc/quiltmark/changelog.gz")
+expect "changelog, newest entry" "quiltmark ($version) unstable; urgency=medium" "$(head -n1 <<<"$changelog")"
+expect "metainfo, newest release" "$version" "$(attribute version)"
+trailer=$(grep -m1 '^ -- ' <<<"$changelog" || true)
+expect "metainfo release date = changelog date" \
+    "$(date -u -d "${trailer#*>  }" +%F 2>/dev/null || echo "unreadable: $trailer")" "$(attribute date)"
 exit $fail

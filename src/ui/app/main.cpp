@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/endsignals.h"
 #include "app/folders.h"
 #include "app/prompts.h"
 #include "app/savedocument.h"
@@ -148,6 +149,9 @@ int main(int argc, char* argv[]) {
     form.screenshotComposer =
         new ScreenshotComposer(document, selection, prompts, folders.screenshot, form);
 
+    // From here on, SIGTERM and its kin end the event loop; the windows and the
+    // working copy then go as after closing the window.
+    EndOnSignals endOnSignals;
     form.show();
     return app.exec();
 }

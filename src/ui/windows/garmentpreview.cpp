@@ -19,9 +19,12 @@ const char* const kViews[] = {"front", "back", "left", "right"};
 
 // --------------------------------------------------------------------- GarmentPreview
 
+// A tool tip's window type: a frameless window that takes no focus and stays
+// above its parent, which Wayland shows as a pop-up placed relative to the main
+// window; a top-level window could not be placed there at all.
 GarmentPreview::GarmentPreview(const SaveDocument& document, const Selection& selection,
                                QWidget& parent)
-    : QWidget(&parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+    : QWidget(&parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       document_(document),
       selection_(selection),
       parent_(parent) {
@@ -62,7 +65,12 @@ QPoint GarmentPreview::placeFor(int section) {
 
 void GarmentPreview::showSection(int section) {
     section_ = qBound(0, section, 3);
-    move(parent_.frameGeometry().topLeft() + placeFor(section_));
+    const QPoint at = parent_.frameGeometry().topLeft() + placeFor(section_);
+    // Wayland places a pop-up only as it is shown: one already shown for another
+    // section is shown anew.
+    if (isVisible() && pos() != at)
+        hide();
+    move(at);
     // Each showing decodes its card anew; the one of an earlier showing, if any,
     // goes now.
     view_.reset();
