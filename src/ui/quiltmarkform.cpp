@@ -41,6 +41,7 @@
 #include "patterns/patfile.h"
 #include "patterns/patternrecord.h"
 #include "patterns/renderer.h"
+#include "pictureio/filenames.h"
 #include "pictureio/picturefile.h"
 #include "pictures/picture.h"
 #include "pictures/png.h"
@@ -71,7 +72,7 @@ constexpr int kClientHeight = 189;
 constexpr int kListItemHeight = 13;
 
 std::filesystem::path ToPath(const QString& name) {
-    return std::filesystem::path(QFile::encodeName(name).toStdString());
+    return qmpic::EncodeFileName(name);
 }
 
 // One row of a section: 32 colours, each written twice across and onto two lines.
@@ -975,15 +976,14 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 bool TForm1::backUpBeforeFirstSave() {
-    if (backedUp_ || setup_.backupFolder.isEmpty())
+    if (setup_.backupFolder.isEmpty())
         return true;
     try {
-        qm::BackUpFile(save_.SaveFilePath(), ToPath(setup_.backupFolder));
+        qm::BackUpIfChanged(save_.SaveFilePath(), ToPath(setup_.backupFolder));
     } catch (const qm::Error& e) {
         prompts_.error(this, QString::fromUtf8(e.what()));
         return false;
     }
-    backedUp_ = true;
     return true;
 }
 

@@ -291,8 +291,9 @@ class TForm1 : public QWidget {
     // Before unsaved changes would be lost: asks Save / Discard / Cancel. True
     // when the caller may go on (nothing changed, saved, or discarded).
     bool settleUnsavedChanges();
-    // Before Save first replaces the save in this run: copies it into the backup
-    // folder. False (and says why) when the copy could not be made.
+    // Before every Save: copies the save into the backup folder unless the newest
+    // backup of it holds the same bytes. False (and says why) when the copy could
+    // not be made.
     bool backUpBeforeFirstSave();
     // After a load or a successful Save: this is what "unchanged" means now.
     void markSaved();
@@ -310,7 +311,6 @@ class TForm1 : public QWidget {
     Prompts& prompts_;
     qm::SaveImage save_;
     bool endRequested_ = false;
-    bool backedUp_ = false;  // Save already made its backup in this run
     qm::SaveSnapshot snapshot_;
     bool starting_ = false;   // FormCreate is running
     bool slotEmpty_ = false;  // as the last DrawPatt found it
