@@ -906,6 +906,40 @@ class TestCli : public QObject {
             qPrintable(r.out));
     }
 
+    // Two saves of the same name in different folders, imported into at the same
+    // moment: each backup gets a name of its own, and none replaces another.
+    void concurrentImportsKeepEveryBackup() {
+        qmtest::TempDir dir;
+        fs::remove_all(backups_);
+        std::vector<fs::path> saves;
+        for (const char* folder : {"a", "b"}) {
+            fs::create_directory(dir / folder);
+            saves.push_back(CopyOfSave(dir, save_));
+            fs::rename(saves.back(), dir / folder / "rvforest.dat");
+            saves.back() = dir / folder / "rvforest.dat";
+        }
+        std::set<QString> printed;
+        constexpr int kRounds = 8;
+        for (int round = 0; round < kRounds; ++round) {
+            std::vector<std::unique_ptr<QProcess>> running;
+            for (const fs::path& save : saves) {
+                running.push_back(std::make_unique<QProcess>());
+                running.back()->start(QStringLiteral(QM_CLI_BINARY),
+                                      {"import", Q(save), QString::number(round), Q(pat_)});
+            }
+            for (auto& p : running) {
+                QVERIFY(p->waitForFinished(60000));
+                QCOMPARE(p->exitCode(), 0);
+                const QString out = QString::fromUtf8(p->readAllStandardOutput());
+                const qsizetype at = out.indexOf("backup of the file before: ");
+                QVERIFY2(at >= 0, qPrintable(out));
+                printed.insert(out.mid(at));
+            }
+        }
+        QCOMPARE(printed.size(), std::size_t(2 * kRounds));
+        QCOMPARE(FolderEntries(backups_).size(), std::size_t(2 * kRounds));
+    }
+
     void checksumsFindAndFixMismatches() {
         qmtest::TempDir dir;
         Bytes tampered = save_;
