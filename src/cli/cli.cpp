@@ -353,7 +353,7 @@ int RunCommand(const CommandInfo& c, const QStringList& rest, QTextStream& out, 
         return 2;
     }
     try {
-        c.run(Invocation{args, parser, out});
+        c.run(Invocation{args, parser, out, err});
         return 0;
     } catch (const UsageError& e) {
         out.flush();

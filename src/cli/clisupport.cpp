@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "pictureio/filenames.h"
 #include "save/errors.h"
 #include "save/fileio.h"
 #include "save/slots.h"
@@ -25,7 +26,7 @@ fs::path BackupFolder() {
 }
 
 fs::path ToPath(const QString& arg) {
-    return fs::path(QFile::encodeName(arg).toStdString());
+    return qmpic::EncodeFileName(arg);
 }
 
 namespace {

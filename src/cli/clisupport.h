@@ -27,7 +27,8 @@ class UsageError : public std::runtime_error {
 // data folder (the same one Quiltmark uses) + "/backups".
 std::filesystem::path BackupFolder();
 
-// A command-line argument as a file system path.
+// A command-line argument as a file system path: the bytes it was given as, also
+// when they are not UTF-8.
 std::filesystem::path ToPath(const QString& arg);
 
 // The largest save read whole (by import and checksums --fix, which write every

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <system_error>
@@ -45,12 +46,48 @@ void PrintJson(QTextStream& out, const QJsonArray& array) {
     out << QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
 }
 
-// Before a file is rewritten: a copy of it as it is now in the program's backup
-// folder, unless --no-backup. Returns the backup's path (empty when none was made).
-fs::path BackUpUnlessTold(const Invocation& in, const fs::path& target) {
-    if (in.options.isSet("no-backup"))
+// Runs `replace`, which passes the options it gets on to the replace of `target`,
+// with a copy of the file it replaces put into the program's backup folder just
+// before the rename, unless --no-backup. Returns the backup's path (empty when
+// none was made).
+fs::path ReplaceBackingUp(const Invocation& in, const fs::path& target,
+                          const std::function<void(const qm::ReplaceOptions&)>& replace) {
+    if (in.options.isSet("no-backup")) {
+        replace({});
         return {};
-    return qm::BackUpFile(target, BackupFolder());
+    }
+    return qm::ReplaceWithBackup(target, BackupFolder(), replace);
+}
+
+// "player 1", "player 1 and region 6", "player 1, player 2 and region 6"
+QString RegionList(const std::vector<const qm::ChecksumRegion*>& regions) {
+    QStringList names;
+    for (const qm::ChecksumRegion* region : regions)
+        names.append(QString::fromLatin1(region->name));
+    if (names.size() < 2)
+        return names.join(QString());
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+           names.last();
+}
+
+// A save whose checksums were already wrong before a rewrite that stores correct
+// ones: said first, so that the rewrite does not hide the damage.
+void WarnOfBadChecksums(const Invocation& in, std::span<const std::uint8_t> save,
+                        const fs::path& path) {
+    const std::vector<const qm::ChecksumRegion*> bad = qm::MismatchedChecksums(save);
+    if (bad.empty())
+        return;
+    const bool one = bad.size() == 1;
+    in.err << QStringLiteral(
+                  "quiltmark-cli: import: warning: the %1 of %2 in \"%3\" %4 not "
+                  "match the data %5 protect%6, so the file may be damaged; the import "
+                  "goes on and stores correct checksums\n")
+                  .arg(one ? QStringLiteral("checksum") : QStringLiteral("checksums"),
+                       RegionList(bad), PathText(path),
+                       one ? QStringLiteral("does") : QStringLiteral("do"),
+                       one ? QStringLiteral("it") : QStringLiteral("they"),
+                       one ? QStringLiteral("s") : QString());
+    in.err.flush();
 }
 
 }  // namespace
@@ -111,17 +148,23 @@ void Import(const Invocation& in) {
     if (!picture && PictureOptionsGiven(in))
         throw UsageError("--palette, --dither and --layout apply to pictures only");
     const PictureOptions options = picture ? ParsePictureOptions(in) : PictureOptions{};
+    // The file to import is read whole before the save is locked: one that cannot be
+    // read (a pipe, say) fails at once and never keeps the save locked.
     std::optional<qm::PatternRecord> patFile;
-    if (!picture)
+    std::optional<qmpic::LoadedPicture> loaded;
+    if (picture)
+        loaded = ReadPictureFile(in.args[2]);
+    else
         patFile = qm::ReadPatFile(ToPath(in.args[2]));
     std::optional<qm::Quantised> quantised;
     const auto change = [&](std::vector<std::uint8_t>& save) {
+        WarnOfBadChecksums(in, save, savePath);
         qm::PatternRecord record;
         if (picture) {
             record = qm::PatternRecord::FromBytes(
                 std::span(save).subspan(qm::PatternOffset(slot), qm::kPatternRecordSize));
             // Under automatic, a tie goes to the palette the slot has now.
-            quantised = QuantisePictureFile(in.args[2], options, record.PaletteIndex() + 1);
+            quantised = QuantisePictureFile(*loaded, options, record.PaletteIndex() + 1);
             qm::ApplyQuantised(record, *quantised);
         } else
             record = *patFile;
@@ -139,17 +182,20 @@ void Import(const Invocation& in) {
         qm::FileFingerprint read;
         auto save = ReadWholeSave(file, read);
         change(save);
-        backup = BackUpUnlessTold(in, savePath);
-        file.replace([&](int fd) { qm::WriteExactAt(fd, 0, save, savePath); }, read);
+        backup = ReplaceBackingUp(in, savePath, [&](const qm::ReplaceOptions& o) {
+            file.replace([&](int fd) { qm::WriteExactAt(fd, 0, save, savePath); }, read, o);
+        });
     } else {
         // The whole file, as everything after the checksummed part is written back too.
         auto save = ReadWholeSave(savePath);
         change(save);
-        backup = BackUpUnlessTold(in, target);
-        qm::ReplaceFileAtomically(target, save);
+        backup = ReplaceBackingUp(in, target, [&](const qm::ReplaceOptions& o) {
+            qm::ReplaceFileAtomically(
+                target, [&](int fd) { qm::WriteExactAt(fd, 0, save, target); }, o);
+        });
     }
     in.out << QStringLiteral("imported \"%1\" into %2 of \"%3\"%4; checksums updated\n")
-                  .arg(in.args[2], SlotLabel(slot), PathText(target),
+                  .arg(PathText(ToPath(in.args[2])), SlotLabel(slot), PathText(target),
                        quantised ? " (" + QualityText(*quantised) + ")" : QString());
     if (!backup.empty())
         in.out << QStringLiteral("backup of the file before: \"%1\"\n").arg(PathText(backup));
@@ -175,7 +221,7 @@ void Render(const Invocation& in) {
                              "OUT.png");
         }
         record = qm::ReadPatFile(source);
-        what = QStringLiteral("\"%1\"").arg(in.args[0]);
+        what = QStringLiteral("\"%1\"").arg(PathText(source));
     }
     const fs::path out = ToPath(in.args.back());
     const qm::RgbaPicture image =
@@ -193,7 +239,7 @@ namespace {
 // converted .acs design. Without OUT.pat the output lies beside the picture.
 void ConvertPicture(const Invocation& in) {
     const PictureOptions options = ParsePictureOptions(in);
-    const qm::Quantised result = QuantisePictureFile(in.args[0], options, 0);
+    const qm::Quantised result = QuantisePictureFile(ReadPictureFile(in.args[0]), options, 0);
     fs::path output;
     if (in.args.size() > 1) {
         output = ToPath(in.args[1]);
@@ -207,7 +253,8 @@ void ConvertPicture(const Invocation& in) {
     std::error_code ec;
     const fs::path shown = fs::absolute(output, ec);
     in.out << QStringLiteral("converted \"%1\" to \"%2\": %3\n")
-                  .arg(in.args[0], PathText(ec ? output : shown), QualityText(result));
+                  .arg(PathText(ToPath(in.args[0])), PathText(ec ? output : shown),
+                       QualityText(result));
 }
 
 }  // namespace
@@ -263,8 +310,9 @@ void Checksums(const Invocation& in) {
         auto whole = ReadWholeSave(*lock, read);
         for (const qm::ChecksumRegion& region : qm::kChecksumRegions)
             qm::StoreChecksum(whole, region, qm::RegionChecksum(whole, region));
-        backup = BackUpUnlessTold(in, path);
-        lock->replace([&](int fd) { qm::WriteExactAt(fd, 0, whole, path); }, read);
+        backup = ReplaceBackingUp(in, path, [&](const qm::ReplaceOptions& o) {
+            lock->replace([&](int fd) { qm::WriteExactAt(fd, 0, whole, path); }, read, o);
+        });
     }
 
     QJsonArray array;

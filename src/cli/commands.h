@@ -1,7 +1,8 @@
 #pragma once
 
 // The quiltmark-cli commands. Each takes its checked arguments and options,
-// writes its result to `out` and throws qm::Error (exit 1) or UsageError (exit 2).
+// writes its result to `out` (warnings to `err`) and throws qm::Error (exit 1) or UsageError (exit
+// 2).
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -13,6 +14,7 @@ struct Invocation {
     QStringList args;  // positional arguments, count already checked
     const QCommandLineParser& options;
     QTextStream& out;
+    QTextStream& err;  // warnings; the command goes on
 };
 
 void Slots(const Invocation& in);

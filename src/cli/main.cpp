@@ -6,12 +6,15 @@
 #include <cstring>
 
 #include "cli/cli.h"
+#include "pictureio/filenames.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    int code = qmcli::Run(QCoreApplication::arguments(), out, err);
+    // Not QCoreApplication::arguments(): it loses the bytes of file names that are
+    // not UTF-8.
+    int code = qmcli::Run(qmpic::DecodeArguments(argc, argv), out, err);
     out.flush();
     // Output that could not be written (a full disk, a closed pipe) is a failure too.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {

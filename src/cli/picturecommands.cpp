@@ -46,9 +46,12 @@ PictureOptions ParsePictureOptions(const Invocation& in) {
     return o;
 }
 
-qm::Quantised QuantisePictureFile(const QString& path, const PictureOptions& options,
+qmpic::LoadedPicture ReadPictureFile(const QString& path) {
+    return qmpic::LoadPicture(ToPath(path));
+}
+
+qm::Quantised QuantisePictureFile(const qmpic::LoadedPicture& loaded, const PictureOptions& options,
                                   int preferred) {
-    const qmpic::LoadedPicture loaded = qmpic::LoadPicture(path);
     const qm::RgbaPicture& picture =
         loaded.forLayout(options.layoutGiven ? options.layout : loaded.defaultLayout());
     if (options.palette == 0)

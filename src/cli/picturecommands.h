@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "cli/commands.h"
+#include "pictureio/picturefile.h"
 #include "pictures/quantise.h"
 
 namespace qmcli {
@@ -24,9 +25,12 @@ bool PictureOptionsGiven(const Invocation& in);
 // Reads and checks them; throws UsageError for a value out of range.
 PictureOptions ParsePictureOptions(const Invocation& in);
 
-// The picture file quantised as the options say; `preferred` is the palette
-// that wins a tie under automatic (0 for none). Throws qm::Error naming the file.
-qm::Quantised QuantisePictureFile(const QString& path, const PictureOptions& options,
+// A picture file read for quantising; throws qm::Error naming the file.
+qmpic::LoadedPicture ReadPictureFile(const QString& path);
+
+// The picture quantised as the options say; `preferred` is the palette that wins
+// a tie under automatic (0 for none).
+qm::Quantised QuantisePictureFile(const qmpic::LoadedPicture& loaded, const PictureOptions& options,
                                   int preferred);
 
 // "palette 7, mean CIEDE2000 3.42"

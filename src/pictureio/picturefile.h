@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QString>
 
+#include <filesystem>
+
 #include "pictures/picture.h"
 #include "pictures/quantise.h"
 
@@ -37,7 +39,12 @@ struct LoadedPicture {
 
 // Reads and reduces a picture file. A large JPEG is decoded at a reduced size by
 // the decoder itself. Throws qm::Error "\"<path>\" is not a picture Quiltmark can
-// read: <why>" when it cannot be decoded, is smaller than 32 x 32 or too large.
+// read: <why>" when it is no picture, is smaller than 32 x 32 or too large;
+// "\"<path>\" is damaged: <why>" when it is a picture cut short or broken (which a
+// decoder may otherwise fill in with grey); "Cannot read \"<path>\": it is not a
+// file" for a pipe, a device or a folder, at once.
+LoadedPicture LoadPicture(const std::filesystem::path& path);
+// The same for a file name given as text (see filenames.h).
 LoadedPicture LoadPicture(const QString& path);
 
 // The same for a picture already in memory (`name` is used in messages).

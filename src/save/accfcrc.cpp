@@ -87,4 +87,13 @@ std::vector<const ChecksumRegion*> MismatchedChecksums(const WorkingCopy& copy) 
     return mismatched;
 }
 
+std::vector<const ChecksumRegion*> MismatchedChecksums(std::span<const std::uint8_t> save) {
+    std::vector<const ChecksumRegion*> mismatched;
+    for (const ChecksumRegion& region : kChecksumRegions)
+        if (save.size() >= region.dataEnd() &&
+            RegionChecksum(save, region) != StoredChecksum(save, region))
+            mismatched.push_back(&region);
+    return mismatched;
+}
+
 }  // namespace qm

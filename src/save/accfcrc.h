@@ -57,5 +57,7 @@ void StoreChecksum(std::span<std::uint8_t> save, const ChecksumRegion& region, s
 // holds it, in table order. Regions that reach past its end are left out: they
 // cannot be checked. Throws qm::Error when the working copy cannot be read.
 std::vector<const ChecksumRegion*> MismatchedChecksums(const WorkingCopy& copy);
+// The same for a whole save held in memory.
+std::vector<const ChecksumRegion*> MismatchedChecksums(std::span<const std::uint8_t> save);
 
 }  // namespace qm

@@ -66,7 +66,8 @@ std::optional<std::pair<std::string, unsigned long>> BackupKey(const std::string
     const std::string_view rest = std::string_view(middle).substr(kStampLength);
     if (rest.empty())
         return std::pair(std::string(stamp), 1ul);
-    if (rest.size() > 10 || rest[0] != '_' || !AllDigits(rest.substr(1)))
+    // "-2", "-3", ...; older versions wrote "_2".
+    if (rest.size() > 10 || (rest[0] != '-' && rest[0] != '_') || !AllDigits(rest.substr(1)))
         return std::nullopt;
     return std::pair(std::string(stamp), std::stoul(std::string(rest.substr(1))));
 }
@@ -95,7 +96,42 @@ std::vector<fs::path> ListBackups(const fs::path& folder, const fs::path& saveNa
     return paths;
 }
 
-fs::path BackUpFile(const fs::path& save, const fs::path& folder, int keep, std::time_t now) {
+namespace {
+
+// The backup folder, created when missing, for its owner only.
+void PrepareFolder(const fs::path& save, const fs::path& folder) {
+    std::error_code ec;
+    if (folder.has_parent_path())
+        fs::create_directories(folder.parent_path(), ec);
+    if (ec)
+        Fail(save, "Cannot create the folder \"" + folder.string() + "\": " + ec.message());
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        Fail(save, FileErrorText("create the folder", folder, errno));
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        Fail(save, "\"" + folder.string() + "\" is not a folder");
+    // One made by an older version may be open to everyone; a folder we do not
+    // own is left as it is.
+    if ((st.st_mode & 077) != 0)
+        ::chmod(folder.c_str(), st.st_mode & 0700);
+}
+
+bool SameContent(const fs::path& a, const fs::path& b) {
+    try {
+        const FileHandle fa = OpenRegularFile(a, O_RDONLY);
+        const FileHandle fb = OpenRegularFile(b, O_RDONLY);
+        std::vector<std::uint8_t> bytesA, bytesB;
+        FingerprintOf(fa.get(), a, &bytesA);
+        FingerprintOf(fb.get(), b, &bytesB);
+        return bytesA == bytesB;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+fs::path BackUpFile(const fs::path& save, const fs::path& folder, std::time_t now) {
     FileHandle source(::open(save.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!source.valid()) {
         if (errno == ENOENT || errno == ENOTDIR)
@@ -107,35 +143,76 @@ fs::path BackUpFile(const fs::path& save, const fs::path& folder, int keep, std:
         Fail(save, FileErrorText("read", save, errno));
     if (!S_ISREG(st.st_mode))
         Fail(save, "it is not a file");
-
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec)
-        Fail(save, "Cannot create the folder \"" + folder.string() + "\": " + ec.message());
-    if (!fs::is_directory(folder, ec))
-        Fail(save, "\"" + folder.string() + "\" is not a folder");
+    PrepareFolder(save, folder);
 
     const fs::path name = save.filename();
-    const std::string base = name.stem().string() + "_" + Stamp(now);
+    const std::string stem = name.stem().string();
     const std::string extension = name.extension().string();
-    fs::path target = folder / (base + extension);
-    for (int n = 2; fs::exists(fs::symlink_status(target, ec)); ++n)
-        target = folder / (base + "_" + std::to_string(n) + extension);
+    // What a backup of this save name killed half-way left: hidden temporary files
+    // named after the save (or, from older versions, after the backup).
+    RemoveAbandonedTemporaries(folder, [&](const std::string& target) {
+        return target == name.string() || BackupKey(target, stem, extension);
+    });
 
+    const std::string base = stem + "_" + Stamp(now);
     try {
-        ReplaceFileAtomically(target,
-                              [&](int fd) { CopyFileContents(source.get(), save, fd, target); });
+        return CreateNewFile(
+            folder, name.string(),
+            [&](int n) { return base + (n == 1 ? "" : "-" + std::to_string(n)) + extension; },
+            [&](int fd) { CopyFileContents(source.get(), save, fd, folder / (base + extension)); },
+            0600);
     } catch (const Error& e) {
         Fail(save, e.what());
     }
+}
 
-    const std::vector<fs::path> backups = ListBackups(folder, name);
+void PruneBackups(const fs::path& folder, const fs::path& saveName, int keep,
+                  const fs::path& spared) {
+    const std::vector<fs::path> backups = ListBackups(folder, saveName);
     const std::size_t kept = static_cast<std::size_t>(std::max(keep, 1));
-    // The one just made stays even if the clock was set back since the others.
-    for (std::size_t i = 0; i + kept < backups.size(); ++i)
-        if (backups[i] != target)
+    // The one just made stays even if the clock was set back since the others:
+    // the oldest of the others go in its stead.
+    std::size_t left = backups.size();
+    std::error_code ec;
+    for (std::size_t i = 0; i < backups.size() && left > kept; ++i) {
+        if (backups[i] != spared) {
             fs::remove(backups[i], ec);
-    return target;
+            --left;
+        }
+    }
+}
+
+fs::path BackUpIfChanged(const fs::path& save, const fs::path& folder, int keep, std::time_t now) {
+    const std::vector<fs::path> backups = ListBackups(folder, save.filename());
+    if (!backups.empty() && SameContent(save, backups.back()))
+        return {};
+    const fs::path made = BackUpFile(save, folder, now);
+    if (!made.empty())
+        PruneBackups(folder, save.filename(), keep, made);
+    return made;
+}
+
+fs::path ReplaceWithBackup(const fs::path& target, const fs::path& folder,
+                           const std::function<void(const ReplaceOptions& options)>& replace,
+                           int keep, std::time_t now) {
+    fs::path backup;
+    bool replaced = false;
+    ReplaceOptions options;
+    options.beforeRename = [&] { backup = BackUpFile(target, folder, now); };
+    options.afterRename = [&] { replaced = true; };
+    try {
+        replace(options);
+    } catch (...) {
+        std::error_code ec;
+        if (!replaced && !backup.empty())
+            fs::remove(backup, ec);
+        else if (replaced && !backup.empty())
+            PruneBackups(folder, target.filename(), keep, backup);
+        throw;
+    }
+    if (!backup.empty())
+        PruneBackups(folder, target.filename(), keep, backup);
+    return backup;
 }
 
 }  // namespace qm

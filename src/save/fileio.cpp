@@ -263,22 +263,29 @@ std::string TemporaryName(const std::string& target, std::uint32_t random) {
     return "." + target + suffix;
 }
 
-bool IsTemporaryNameOf(std::string_view name, const std::string& target) {
-    const std::size_t prefix = 1 + target.size() + 1;
-    if (name.size() != prefix + 8 + 4 || name[0] != '.' ||
-        name.substr(1, target.size()) != target || name[prefix - 1] != '.' ||
-        name.substr(prefix + 8) != ".tmp")
-        return false;
-    for (const char c : name.substr(prefix, 8))
+}  // namespace
+
+std::string TemporaryTarget(std::string_view name) {
+    constexpr std::size_t kSuffix = 1 + 8 + 4;  // ".<8 hex digits>.tmp"
+    if (name.size() < 1 + 1 + kSuffix || name[0] != '.' || !name.ends_with(".tmp"))
+        return {};
+    const std::string_view suffix = name.substr(name.size() - kSuffix);
+    if (suffix[0] != '.')
+        return {};
+    for (const char c : suffix.substr(1, 8))
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
-            return false;
-    return true;
+            return {};
+    return std::string(name.substr(1, name.size() - 1 - kSuffix));
 }
 
-// Removes the temporary files of earlier replaces of `target` that were killed
-// before they finished. A replace holds a lock on its temporary file from its
-// creation to its rename, so a file that can be locked belongs to no one.
-void RemoveAbandonedTemporaries(int dir, const std::string& target) {
+namespace {
+
+// Removes the temporary files of earlier replaces (or new files) whose target
+// `isTarget` accepts and that were killed before they finished. Each holds a lock
+// on its temporary file from its creation to its rename, so a file that can be
+// locked belongs to no one.
+void RemoveAbandonedTemporaries(int dir,
+                                const std::function<bool(const std::string& target)>& isTarget) {
     const int listFd = ::dup(dir);
     if (listFd < 0)
         return;
@@ -289,9 +296,11 @@ void RemoveAbandonedTemporaries(int dir, const std::string& target) {
     }
     ::rewinddir(list);
     std::vector<std::string> candidates;
-    while (const dirent* entry = ::readdir(list))
-        if (IsTemporaryNameOf(entry->d_name, target))
+    while (const dirent* entry = ::readdir(list)) {
+        const std::string target = TemporaryTarget(entry->d_name);
+        if (!target.empty() && isTarget(target))
             candidates.emplace_back(entry->d_name);
+    }
     ::closedir(list);
     for (const std::string& name : candidates) {
         const FileHandle fd(
@@ -302,6 +311,15 @@ void RemoveAbandonedTemporaries(int dir, const std::string& target) {
             continue;
         ::unlinkat(dir, name.c_str(), 0);
     }
+}
+
+// Locks a new temporary file; false, with errno set, when that fails.
+bool LockTemporary(int fd) {
+    if (const int error = TestHooks().temporaryLockError) {
+        errno = error;
+        return false;
+    }
+    return LockNow(fd);
 }
 
 // The new content's file, locked from the start. `name` is empty while it has none.
@@ -325,10 +343,22 @@ Temporary CreateNamedTemporary(int dir, const std::string& target, const fs::pat
                 continue;
             throw Error(FileErrorText("write to", shown, errno));
         }
-        // Another replace's clean-up may have taken the new file for an abandoned
-        // one before it was locked; then it is gone, and a new name is tried.
-        if (LockNow(tmp.fd.get()) && StillNamedAt(dir, tmp.name.c_str(), tmp.fd.get()))
-            return tmp;
+        if (LockTemporary(tmp.fd.get())) {
+            // Another replace's clean-up may have taken the new file for an abandoned
+            // one before it was locked; then it is gone, and a new name is tried.
+            if (StillNamedAt(dir, tmp.name.c_str(), tmp.fd.get()))
+                return tmp;
+            continue;
+        }
+        // EWOULDBLOCK: another replace's clean-up holds it and removes it. Any
+        // other failure means no lock can be had here; no clean-up could ever take
+        // the file then, so it goes at once.
+        const int error = errno;
+        if (error == EWOULDBLOCK)
+            continue;
+        if (StillNamedAt(dir, tmp.name.c_str(), tmp.fd.get()))
+            ::unlinkat(dir, tmp.name.c_str(), 0);
+        throw Error(FileErrorText("lock a temporary file for", shown, error));
     }
     throw Error(FileErrorText("write to", shown, EEXIST));
 }
@@ -344,7 +374,7 @@ Temporary CreateTemporary(int dir, const fs::path& folder, const std::string& ta
         // Unnamed until it is complete: a replace killed before then leaves nothing.
         Temporary tmp;
         tmp.fd.reset(::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0644));
-        if (tmp.fd.valid() && LockNow(tmp.fd.get()))
+        if (tmp.fd.valid() && LockTemporary(tmp.fd.get()))
             return tmp;
         // Not every file system has unnamed files (FAT on memory cards has not).
     }
@@ -396,7 +426,7 @@ void ReplaceFileAtomically(const fs::path& requested, const std::function<void(i
     const FileHandle dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!dir.valid())
         throw Error(FileErrorText("write to", requested, errno));
-    RemoveAbandonedTemporaries(dir.get(), name);
+    RemoveAbandonedTemporaries(dir.get(), [&](const std::string& t) { return t == name; });
 
     Temporary tmp = CreateTemporary(dir.get(), folder, name, requested);
     // A second handle keeps the lock on the temporary file until the end, while
@@ -432,6 +462,8 @@ void ReplaceFileAtomically(const fs::path& requested, const std::function<void(i
             ::unlinkat(dir.get(), tmp.name.c_str(), 0);
         throw;
     }
+    if (options.afterRename)
+        options.afterRename();
     // Until the folder is on disk, a power cut can still bring the old file back.
     if (options.flush == Flush::Yes && ::fsync(dir.get()) != 0) {
         throw Error("\"" + requested.string() +
@@ -440,9 +472,68 @@ void ReplaceFileAtomically(const fs::path& requested, const std::function<void(i
     }
 }
 
+fs::path CreateNewFile(const fs::path& folder, const std::string& key,
+                       const std::function<std::string(int n)>& nameFor,
+                       const std::function<void(int fd)>& fill, unsigned mode) {
+    const fs::path shown = folder / nameFor(1);
+    const FileHandle dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dir.valid())
+        throw Error(FileErrorText("write to", shown, errno));
+    Temporary tmp = CreateTemporary(dir.get(), folder, key, shown);
+    fs::path created;
+    try {
+        if (::fchmod(tmp.fd.get(), static_cast<mode_t>(mode)) != 0)
+            throw Error(FileErrorText("write to", shown, errno));
+        fill(tmp.fd.get());
+        if (::fsync(tmp.fd.get()) != 0)
+            throw Error(FileErrorText("write to", shown, errno));
+        Step("new file: written", tmp.name.empty() ? shown : folder / tmp.name);
+        // A link, unlike a rename, never replaces what is there: a name another
+        // program took meanwhile is simply skipped.
+        const std::string self = "/proc/self/fd/" + std::to_string(tmp.fd.get());
+        for (int n = 1; created.empty(); ++n) {
+            if (n > 10000)
+                throw Error(FileErrorText("write to", shown, EEXIST));
+            const std::string name = nameFor(n);
+            const int linked =
+                tmp.name.empty()
+                    ? ::linkat(AT_FDCWD, self.c_str(), dir.get(), name.c_str(), AT_SYMLINK_FOLLOW)
+                    : ::linkat(dir.get(), tmp.name.c_str(), dir.get(), name.c_str(), 0);
+            if (linked == 0)
+                created = folder / name;
+            else if (errno != EEXIST)
+                throw Error(FileErrorText("write to", folder / name, errno));
+        }
+        if (::close(tmp.fd.release()) != 0)
+            throw Error(FileErrorText("write to", created, errno));
+    } catch (...) {
+        tmp.fd.reset();
+        if (!tmp.name.empty())
+            ::unlinkat(dir.get(), tmp.name.c_str(), 0);
+        if (!created.empty())
+            ::unlinkat(dir.get(), created.filename().c_str(), 0);
+        throw;
+    }
+    if (!tmp.name.empty())
+        ::unlinkat(dir.get(), tmp.name.c_str(), 0);
+    if (::fsync(dir.get()) != 0) {
+        const int error = errno;
+        ::unlinkat(dir.get(), created.filename().c_str(), 0);
+        throw Error(FileErrorText("write to", created, error));
+    }
+    return created;
+}
+
+void RemoveAbandonedTemporaries(const fs::path& folder,
+                                const std::function<bool(const std::string& target)>& isTarget) {
+    const FileHandle dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.valid())
+        RemoveAbandonedTemporaries(dir.get(), isTarget);
+}
+
 void ReplaceFileAtomically(const fs::path& target, const std::function<void(int fd)>& fill,
                            Flush flush) {
-    ReplaceFileAtomically(target, fill, ReplaceOptions{flush, {}});
+    ReplaceFileAtomically(target, fill, ReplaceOptions{flush, {}, {}});
 }
 
 void ReplaceFileAtomically(const fs::path& target, std::span<const std::uint8_t> bytes,
@@ -492,8 +583,9 @@ FileFingerprint LockedFile::identity() const {
     return IdentityOf(fd_.get(), path_, 0);
 }
 
-void LockedFile::replace(const std::function<void(int fd)>& fill, const FileFingerprint& expected) {
-    ReplaceOptions options;
+void LockedFile::replace(const std::function<void(int fd)>& fill, const FileFingerprint& expected,
+                         const ReplaceOptions& more) {
+    ReplaceOptions options = more;
     options.beforeRename = [&] {
         const std::optional<FileFingerprint> now = FingerprintOf(path_);
         if (!now || *now != expected) {
@@ -501,6 +593,8 @@ void LockedFile::replace(const std::function<void(int fd)>& fill, const FileFing
                               "\" was changed by another program meanwhile; it was left as that "
                               "program wrote it");
         }
+        if (more.beforeRename)
+            more.beforeRename();
     };
     ReplaceFileAtomically(path_, fill, options);
 }

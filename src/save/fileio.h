@@ -132,6 +132,9 @@ struct ReplaceOptions {
     // Runs just before the new file takes the target's place; what it throws stops
     // the replace and leaves the target as it is.
     std::function<void()> beforeRename;
+    // Runs as soon as the new file has taken the target's place (before the folder
+    // is flushed, which may still fail).
+    std::function<void()> afterRename;
 };
 
 // Replaces `target` without ever leaving it half-written: `fill` writes the new
@@ -148,6 +151,29 @@ void ReplaceFileAtomically(const std::filesystem::path& target,
                            const std::function<void(int fd)>& fill, const ReplaceOptions& options);
 void ReplaceFileAtomically(const std::filesystem::path& target,
                            const std::function<void(int fd)>& fill, Flush flush = Flush::Yes);
+
+// Writes a new file into `folder` under the first of the names nameFor(1),
+// nameFor(2), ... that no entry of the folder has, never replacing one, even when
+// other programs create files there at the same moment: `fill` writes the content
+// into a temporary file of the folder (unnamed where the file system allows it, a
+// hidden ".<key>.<8 hex digits>.tmp" otherwise), which gets the permission bits
+// `mode`, is flushed to disk and is then linked under the free name; the folder is
+// flushed after that. Returns the new file's path. On failure nothing is left
+// behind and qm::Error names the first name.
+std::filesystem::path CreateNewFile(const std::filesystem::path& folder, const std::string& key,
+                                    const std::function<std::string(int n)>& nameFor,
+                                    const std::function<void(int fd)>& fill, unsigned mode);
+
+// The name of the file a hidden temporary file named `name` was made for (by
+// ReplaceFileAtomically or CreateNewFile), or an empty string when `name` is no
+// such temporary name.
+std::string TemporaryTarget(std::string_view name);
+
+// Removes from `folder` the hidden temporary files for targets that `isTarget`
+// accepts which no one works on any more: those left by a replace or a
+// CreateNewFile that was killed. One still in use is locked and stays.
+void RemoveAbandonedTemporaries(const std::filesystem::path& folder,
+                                const std::function<bool(const std::string& target)>& isTarget);
 
 // Convenience form of the above for content held in memory.
 void ReplaceFileAtomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
@@ -179,7 +205,9 @@ class LockedFile {
     // content, checking just before the rename that the path still holds the
     // file `expected` describes. Throws qm::FileChanged, leaving the file as it
     // is, when another program wrote it meanwhile; qm::Error for other failures.
-    void replace(const std::function<void(int fd)>& fill, const FileFingerprint& expected);
+    // `more` adds hooks: its beforeRename runs after that check has passed.
+    void replace(const std::function<void(int fd)>& fill, const FileFingerprint& expected,
+                 const ReplaceOptions& more = {});
 
   private:
     std::filesystem::path path_;
@@ -193,10 +221,14 @@ struct FileTestHooks {
     //   "replace: written"    the new content is written (and flushed) but not named
     //   "replace: named"      it has its hidden temporary name beside the target
     //   "working copy: opened"  "save.tmp" is open but not yet locked
+    //   "new file: written"   CreateNewFile's content is flushed but not linked
     std::function<void(std::string_view step, const std::filesystem::path& file)> step;
     // Makes replaces use a named temporary file from the start, as on file systems
     // that have no unnamed files.
     bool namedTemporaryFiles = false;
+    // When not 0, locking a new temporary file fails with this errno, as on file
+    // systems that have no locks.
+    int temporaryLockError = 0;
 };
 FileTestHooks& TestHooks();
 

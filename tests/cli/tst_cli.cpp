@@ -1,11 +1,15 @@
 // Drives the built quiltmark-cli binary on synthetic saves and checks its exit
 // codes, its output and the files it leaves behind.
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,6 +28,7 @@
 #include "letters/letters.h"
 #include "patterns/palette.h"
 #include "save/accfcrc.h"
+#include "save/fileio.h"
 #include "save/savewindow.h"
 #include "save/slots.h"
 #include "synthsave.h"
@@ -83,6 +88,38 @@ QString Q(const fs::path& p) {
     return QString::fromStdString(p.string());
 }
 
+// Runs the binary in `folder` with arguments given as bytes, passed on as they
+// are: QProcess would pass each through UTF-8, which some file names are not.
+Result RunCliBytes(const std::vector<std::string>& args, const fs::path& folder) {
+    const fs::path out = folder / ".out", err = folder / ".err";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        std::vector<char*> argv{const_cast<char*>(QM_CLI_BINARY)};
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (::chdir(folder.c_str()) != 0 || o < 0 || e < 0 || ::dup2(o, 1) < 0 || ::dup2(e, 2) < 0)
+            ::_exit(127);
+        ::execv(QM_CLI_BINARY, argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    Result r;
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const auto text = [](const fs::path& p) {
+        const Bytes b = qmtest::ReadFile(p);
+        fs::remove(p);
+        return QString::fromUtf8(reinterpret_cast<const char*>(b.data()),
+                                 static_cast<qsizetype>(b.size()));
+    };
+    r.out = text(out);
+    r.err = text(err);
+    return r;
+}
+
 // Pixel value of (x, y) in a section, straight from the tiled layout.
 int PixelValue(const Bytes& record, int section, int x, int y) {
     const std::size_t byte =
@@ -113,7 +150,7 @@ class TestCli : public QObject {
     qmtest::TempDir tmp_;
     Bytes save_;
     fs::path savePath_, shortSave_, windowSave_, hugeSave_, pat_, shortPat_, shortAcs_, blocker_;
-    fs::path picture_, notPicture_, tinyPicture_;
+    fs::path picture_, notPicture_, tinyPicture_, cutJpeg_, cutPng_, badCrcPng_, cutBmp_;
     Bytes patRecord_;
     fs::path backups_;
     qmtest::TempDir bin_;
@@ -140,6 +177,11 @@ class TestCli : public QObject {
             a.replace("@picture", Q(picture_));
             a.replace("@not-picture", Q(notPicture_));
             a.replace("@tiny-picture", Q(tinyPicture_));
+            a.replace("@fifo-picture", Q(tmp_ / "fifo.png"));
+            a.replace("@cut-jpeg", Q(cutJpeg_));
+            a.replace("@cut-png", Q(cutPng_));
+            a.replace("@bad-crc-png", Q(badCrcPng_));
+            a.replace("@cut-bmp", Q(cutBmp_));
             a.replace("@dir", Q(tmp_.path()));
             out << a;
         }
@@ -185,7 +227,7 @@ class TestCli : public QObject {
         blocker_ = tmp_ / "blocker";
         qmtest::WriteFile(blocker_, Bytes{1});
         // Named pipes, which block a reader that opens them, and a device that never ends.
-        for (const char* name : {"fifo.dat", "fifo.pat", "fifodesign.acs"})
+        for (const char* name : {"fifo.dat", "fifo.pat", "fifodesign.acs", "fifo.png"})
             qmtest::MakeFifo(tmp_ / name);
         for (const char* name : {"zero.dat", "zero.pat", "zerodesign.acs"})
             fs::create_symlink("/dev/zero", tmp_ / name);
@@ -201,6 +243,22 @@ class TestCli : public QObject {
         qmtest::WriteFile(notPicture_, Bytes{'h', 'e', 'l', 'l', 'o', '\n'});
         tinyPicture_ = tmp_ / "tiny.bmp";
         QVERIFY(QImage(31, 40, QImage::Format_RGB32).save(Q(tinyPicture_), "BMP"));
+        // Pictures cut short half-way, and one with a byte of its pixel data changed.
+        for (const char* format : {"JPEG", "PNG", "BMP"}) {
+            const fs::path whole = tmp_ / ("whole." + QString(format).toLower().toStdString());
+            QVERIFY(photo.save(Q(whole), format));
+            Bytes bytes = qmtest::ReadFile(whole);
+            fs::path& cut = format == QLatin1String("JPEG")  ? cutJpeg_
+                            : format == QLatin1String("PNG") ? cutPng_
+                                                             : cutBmp_;
+            cut = tmp_ / ("cut-" + whole.filename().string());
+            qmtest::WriteFile(cut, std::span(bytes).first(bytes.size() / 2));
+            if (format == QLatin1String("PNG")) {
+                bytes[bytes.size() - 20] ^= 0x01;  // in the last IDAT chunk
+                badCrcPng_ = tmp_ / "bad-crc.png";
+                qmtest::WriteFile(badCrcPng_, bytes);
+            }
+        }
     }
 
     void commandLines_data() {
@@ -274,6 +332,26 @@ class TestCli : public QObject {
             << QStringList{"import", "@save", "P1-1", "@tiny-picture"} << 1 << "^$"
             << "^quiltmark-cli: import: \".*tiny.bmp\" is not a picture Quiltmark can read: it "
                "is 31 x 40 pixels; a pattern needs at least 32 x 32\n$";
+        // A damaged picture is refused, not filled in with grey.
+        QTest::newRow("cut-short JPEG: import")
+            << QStringList{"import", "@save", "P1-1", "@cut-jpeg", "-o", "@dir/x.dat"} << 1 << "^$"
+            << "^quiltmark-cli: import: \".*cut-whole.jpeg\" is damaged: .*premature end.*\n$";
+        QTest::newRow("cut-short JPEG: convert")
+            << QStringList{"convert", "@cut-jpeg", "@dir/x.pat"} << 1 << "^$"
+            << "^quiltmark-cli: convert: \".*cut-whole.jpeg\" is damaged: ";
+        QTest::newRow("cut-short PNG: convert")
+            << QStringList{"convert", "@cut-png", "@dir/x.pat"} << 1 << "^$"
+            << "^quiltmark-cli: convert: \".*cut-whole.png\" is damaged: it ends at byte \\d+, "
+               "inside its IDAT chunk\n$";
+        QTest::newRow("PNG with a changed byte: import")
+            << QStringList{"import", "@save", "P1-1", "@bad-crc-png", "-o", "@dir/x.dat"} << 1
+            << "^$"
+            << "^quiltmark-cli: import: \".*bad-crc.png\" is damaged: its IDAT chunk at byte "
+               "\\d+ fails its CRC check\n$";
+        QTest::newRow("cut-short BMP: convert")
+            << QStringList{"convert", "@cut-bmp", "@dir/x.pat"} << 1 << "^$"
+            << "^quiltmark-cli: convert: \".*cut-whole.bmp\" is damaged: it is \\d+ bytes long, "
+               "but its pixels reach to byte \\d+\n$";
         QTest::newRow("render a save without a slot")
             << QStringList{"render", "@save", "@dir/x.png"} << 2 << "^$"
             << "^quiltmark-cli: render: \".*save.dat\" is a save; name the SLOT";
@@ -392,6 +470,13 @@ class TestCli : public QObject {
         QTest::newRow("folder as pat: render")
             << QStringList{"render", "@dir", "@dir/x.png"} << 1 << "^$"
             << "^quiltmark-cli: render: .*not a file\n$";
+        QTest::newRow("pipe as picture: import")
+            << QStringList{"import", "@save", "P1-1", "@fifo-picture", "-o", "@dir/x.dat"} << 1
+            << "^$"
+            << "^quiltmark-cli: import" + notAFile.arg(".*fifo.png");
+        QTest::newRow("pipe as picture: convert")
+            << QStringList{"convert", "@fifo-picture"} << 1 << "^$"
+            << "^quiltmark-cli: convert" + notAFile.arg(".*fifo.png");
         QTest::newRow("pipe as acs")
             << QStringList{"convert", "@fifo-acs"} << 1 << "^$"
             << "^quiltmark-cli: convert" + notAFile.arg(".*fifodesign.acs");
@@ -650,17 +735,36 @@ class TestCli : public QObject {
 
     // A read-only save is not replaced, even though its folder would allow the
     // rename. Run as an unprivileged user: root may write anything.
+    // Refused, it makes no backup either, and prunes none: the backup folder keeps
+    // its history however often it is tried.
     void readOnlySaveIsLeftAlone_data() {
         QTest::addColumn<QStringList>("args");  // after the save
-        // The unprivileged user has no backup folder of its own here.
-        QTest::newRow("import") << QStringList{"import", "@copy", "P1-1", "@pat", "--no-backup"};
-        QTest::newRow("checksums --fix")
-            << QStringList{"checksums", "@copy", "--fix", "--no-backup"};
+        QTest::newRow("import") << QStringList{"import", "@copy", "P1-1", "@pat"};
+        QTest::newRow("import --no-backup")
+            << QStringList{"import", "@copy", "P1-1", "@pat", "--no-backup"};
+        QTest::newRow("checksums --fix") << QStringList{"checksums", "@copy", "--fix"};
     }
     void readOnlySaveIsLeftAlone() {
         QFETCH(QStringList, args);
         qmtest::TempDir dir;
         const auto [uid, gid] = qmtest::UnprivilegedIds();
+        // A backup folder of the unprivileged user's own, full: one more backup would
+        // prune the oldest.
+        const fs::path xdg = dir / "xdg";
+        const fs::path backups = xdg / "Quiltmark" / "backups";
+        fs::create_directories(backups);
+        for (int i = 0; i < 20; ++i)
+            qmtest::WriteFile(backups / QStringLiteral("copy_2026-01-01_10-00-%1.dat")
+                                            .arg(i, 2, 10, QChar(u'0'))
+                                            .toStdString(),
+                              Bytes(10, static_cast<std::uint8_t>(i)));
+        for (const fs::path& p : {xdg, xdg / "Quiltmark", backups})
+            QCOMPARE(::chown(p.c_str(), uid, gid), 0);
+        for (const std::string& name : FolderEntries(backups))
+            QCOMPARE(::chown((backups / name).c_str(), uid, gid), 0);
+        const std::set<std::string> history = FolderEntries(backups);
+        const QByteArray oldXdg = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(Q(xdg)));
         Bytes broken = save_;
         broken[0x1144] ^= 0xFF;  // something for --fix to fix
         const fs::path copy = CopyOfSave(dir, broken);
@@ -672,13 +776,18 @@ class TestCli : public QObject {
         for (QString& a : args)
             a.replace("@copy", Q(copy)).replace("@pat", Q(pat));
 
-        const Result r = RunCli(args, 0, cliCopy_);
-        QCOMPARE(r.code, 1);
-        QVERIFY2(r.err.endsWith(
-                     QStringLiteral("Cannot write to \"%1\": Permission denied\n").arg(Q(copy))),
-                 qPrintable(r.err));
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const Result r = RunCli(args, 0, cliCopy_);
+            QCOMPARE(r.code, 1);
+            QVERIFY2(
+                r.err.endsWith(
+                    QStringLiteral("Cannot write to \"%1\": Permission denied\n").arg(Q(copy))),
+                qPrintable(r.err));
+        }
+        qputenv("XDG_DATA_HOME", oldXdg);
         QVERIFY(qmtest::ReadFile(copy) == broken);
-        QCOMPARE(FolderEntries(dir.path()), (std::set<std::string>{"copy.dat", "in.pat"}));
+        QCOMPARE(FolderEntries(dir.path()), (std::set<std::string>{"copy.dat", "in.pat", "xdg"}));
+        QCOMPARE(FolderEntries(backups), history);
     }
 
     // Rewriting a save longer than the checksummed part keeps the bytes past it; a
@@ -766,7 +875,9 @@ class TestCli : public QObject {
         QCOMPARE(r.code, code);
         if (block) {
             fs::remove(backups_);
-            QVERIFY2(r.err.startsWith(
+            // After the warning of the broken checksum.
+            const QString error = r.err.section('\n', 1);
+            QVERIFY2(error.startsWith(
                          QStringLiteral(
                              "quiltmark-cli: import: Could not back up \"%1\" before saving: ")
                              .arg(Q(copy))),
@@ -775,7 +886,10 @@ class TestCli : public QObject {
             QVERIFY(qmtest::ReadFile(copy) == before);
             return;
         }
-        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+        // Only import warns of the checksum broken here (see importWarnsOfBadChecksums).
+        QVERIFY2(args[0] == "import" ? r.err.startsWith("quiltmark-cli: import: warning: ")
+                                     : r.err.isEmpty(),
+                 qPrintable(r.err));
         const std::set<std::string> made =
             fs::exists(backups_) ? FolderEntries(backups_) : std::set<std::string>{};
         if (backedUp.isEmpty()) {
@@ -790,6 +904,40 @@ class TestCli : public QObject {
         QVERIFY2(
             r.out.contains(QStringLiteral("backup of the file before: \"%1\"\n").arg(Q(backup))),
             qPrintable(r.out));
+    }
+
+    // Two saves of the same name in different folders, imported into at the same
+    // moment: each backup gets a name of its own, and none replaces another.
+    void concurrentImportsKeepEveryBackup() {
+        qmtest::TempDir dir;
+        fs::remove_all(backups_);
+        std::vector<fs::path> saves;
+        for (const char* folder : {"a", "b"}) {
+            fs::create_directory(dir / folder);
+            saves.push_back(CopyOfSave(dir, save_));
+            fs::rename(saves.back(), dir / folder / "rvforest.dat");
+            saves.back() = dir / folder / "rvforest.dat";
+        }
+        std::set<QString> printed;
+        constexpr int kRounds = 8;
+        for (int round = 0; round < kRounds; ++round) {
+            std::vector<std::unique_ptr<QProcess>> running;
+            for (const fs::path& save : saves) {
+                running.push_back(std::make_unique<QProcess>());
+                running.back()->start(QStringLiteral(QM_CLI_BINARY),
+                                      {"import", Q(save), QString::number(round), Q(pat_)});
+            }
+            for (auto& p : running) {
+                QVERIFY(p->waitForFinished(60000));
+                QCOMPARE(p->exitCode(), 0);
+                const QString out = QString::fromUtf8(p->readAllStandardOutput());
+                const qsizetype at = out.indexOf("backup of the file before: ");
+                QVERIFY2(at >= 0, qPrintable(out));
+                printed.insert(out.mid(at));
+            }
+        }
+        QCOMPARE(printed.size(), std::size_t(2 * kRounds));
+        QCOMPARE(FolderEntries(backups_).size(), std::size_t(2 * kRounds));
     }
 
     void checksumsFindAndFixMismatches() {
@@ -1013,6 +1161,123 @@ class TestCli : public QObject {
         QCOMPARE(RunCli({"dump", Q(savePath_), Q(patsOnly)}).code, 0);
         QCOMPARE(FolderEntries(patsOnly).size(), std::size_t(written));
         QCOMPARE(qmtest::ReadFile(patsOnly / "P1-1.pat"), qmtest::KnownRecord(1));
+    }
+
+    // A picture that is no file fails at once, before the save is locked: another
+    // program holding the lock does not make the import wait for it.
+    void pictureInputFailsBeforeTheSaveIsLocked() {
+        qmtest::TempDir dir;
+        const fs::path copy = CopyOfSave(dir, save_);
+        const fs::path fifo = dir / "drawing.png";
+        qmtest::MakeFifo(fifo);
+        const qm::FileHandle held(::open(copy.c_str(), O_RDONLY | O_CLOEXEC));
+        QCOMPARE(::flock(held.get(), LOCK_EX), 0);
+        const qmtest::FifoRescue rescue(fifo, 20);
+        QElapsedTimer timer;
+        timer.start();
+        const Result r = RunCli({"import", Q(copy), "P1-1", Q(fifo)});
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(!rescue.rescued());
+        QCOMPARE(r.code, 1);
+        QCOMPARE(r.err, QStringLiteral("quiltmark-cli: import: Cannot read \"%1\": it is not a "
+                                       "file\n")
+                            .arg(Q(fifo)));
+        QVERIFY(qmtest::ReadFile(copy) == save_);
+    }
+
+    // File names that are not UTF-8 (here Latin-1 "\xe9") reach the file as given,
+    // in every argument that names one.
+    void fileNamesThatAreNotUtf8_data() {
+        QTest::addColumn<QStringList>("args");  // "~" stands for the byte 0xE9
+        QTest::addColumn<QString>("made");      // a file the command writes; "" for none
+        QTest::newRow("import a .pat")
+            << QStringList{"import", "caf~.dat", "P1-1", "pat~.pat"} << "";
+        QTest::newRow("import a picture")
+            << QStringList{"import", "caf~.dat", "P1-2", "pic~.jpg", "-o", "out~.dat"}
+            << "out~.dat";
+        QTest::newRow("export") << QStringList{"export", "caf~.dat", "P1-1", "exp~.pat"}
+                                << "exp~.pat";
+        QTest::newRow("convert beside") << QStringList{"convert", "pic~.jpg"} << "pic~.pat";
+        QTest::newRow("render") << QStringList{"render", "pat~.pat", "ren~.png"} << "ren~.png";
+        QTest::newRow("checksums --fix") << QStringList{"checksums", "caf~.dat", "--fix"} << "";
+        QTest::newRow("dump") << QStringList{"dump", "caf~.dat", "dir~"} << "dir~/P1-1.pat";
+    }
+    void fileNamesThatAreNotUtf8() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, made);
+        const auto bytes = [](const QString& name) {
+            std::string text = name.toStdString();
+            std::replace(text.begin(), text.end(), '~', '\xe9');
+            return text;
+        };
+        qmtest::TempDir dir;
+        qmtest::WriteFile(dir / bytes("caf~.dat"), save_);
+        qmtest::WriteFile(dir / bytes("pat~.pat"), patRecord_);
+        fs::copy_file(picture_, dir / bytes("pic~.jpg"));
+        std::vector<std::string> raw;
+        for (const QString& a : args)
+            raw.push_back(bytes(a));
+        const Result r = RunCliBytes(raw, dir.path());
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QVERIFY2(!r.err.contains("warning"), qPrintable(r.err));
+        if (!made.isEmpty())
+            QVERIFY2(fs::exists(dir / bytes(made)), qPrintable(r.out));
+        if (args[0] == "import" && made.isEmpty()) {
+            const Bytes after = qmtest::ReadFile(dir / bytes("caf~.dat"));
+            QCOMPARE(qmtest::GetRecord(after, 0), patRecord_);
+        }
+        // Nothing was made under a name with U+FFFD in place of the byte.
+        for (const std::string& name : qmtest::FolderEntries(dir.path()))
+            QVERIFY2(name.find("\xEF\xBF\xBD") == std::string::npos, name.c_str());
+    }
+
+    // import into a save whose checksums were already wrong says so first, naming
+    // the regions, and then goes on.
+    void importWarnsOfBadChecksums_data() {
+        QTest::addColumn<QList<int>>("broken");  // regions whose data is changed
+        QTest::addColumn<bool>("toOutput");      // --output another file
+        QTest::addColumn<QString>("warning");    // "" for none
+        QTest::newRow("good save") << QList<int>{} << false << "";
+        QTest::newRow("player 2") << QList<int>{1} << false
+                                  << "the checksum of player 2 in \"@\" does not match the data "
+                                     "it protects";
+        QTest::newRow("player 1 and region 6, into another file")
+            << QList<int>{0, 5} << true
+            << "the checksums of player 1 and region 6 in \"@\" do not match the data they "
+               "protect";
+        QTest::newRow("three regions")
+            << QList<int>{0, 3, 4} << false
+            << "the checksums of player 1, player 4 and region 5 in \"@\" do not match";
+    }
+    void importWarnsOfBadChecksums() {
+        QFETCH(QList<int>, broken);
+        QFETCH(bool, toOutput);
+        QFETCH(QString, warning);
+        qmtest::TempDir dir;
+        Bytes before = save_;
+        for (int region : broken)
+            before[qm::kChecksumRegions[region].dataEnd() - 1] ^= 0x40;
+        const fs::path copy = CopyOfSave(dir, before);
+        const fs::path written = toOutput ? dir / "out.dat" : copy;
+        QStringList args{"import", Q(copy), "SP1-1", Q(pat_), "--no-backup"};
+        if (toOutput)
+            args << "-o" << Q(written);
+        const Result r = RunCli(args);
+        QCOMPARE(r.code, 0);
+        if (warning.isEmpty()) {
+            QCOMPARE(r.err, QString());
+        } else {
+            const QString start =
+                "quiltmark-cli: import: warning: " + warning.replace("@", Q(copy));
+            QVERIFY2(r.err.startsWith(start), qPrintable(r.err));
+            QVERIFY2(r.err.endsWith("; the import goes on and stores correct checksums\n"),
+                     qPrintable(r.err));
+            QCOMPARE(r.err.count('\n'), qsizetype(1));
+        }
+        QVERIFY(r.out.startsWith("imported "));
+        const Bytes after = qmtest::ReadFile(written);
+        QVERIFY(qmtest::ChecksumsValid(after));
+        QCOMPARE(qmtest::GetRecord(after, 60), patRecord_);
     }
 
     void convertWritesBesideOrWhereTold() {

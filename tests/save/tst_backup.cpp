@@ -3,15 +3,22 @@
 
 #include <QtTest>
 
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
 #include <csignal>
+#include <set>
+#include <thread>
 
 #include "filetraps.h"
 #include "save/accfcrc.h"
 #include "save/backup.h"
 #include "save/errors.h"
+#include "save/fileio.h"
 #include "save/saveimage.h"
 #include "save/savelocation.h"
 #include "save/snapshot.h"
@@ -36,6 +43,22 @@ std::string Stamp(std::time_t t) {
     return text;
 }
 
+// Clears the file layer's test hooks when it goes out of scope.
+struct HookScope {
+    ~HookScope() { TestHooks() = {}; }
+};
+
+// The text of the qm::Error that `f` throws; empty when it throws none.
+template <typename F>
+std::string ErrorOf(F f) {
+    try {
+        f();
+    } catch (const Error& e) {
+        return e.what();
+    }
+    return {};
+}
+
 std::vector<std::string> Names(const std::vector<fs::path>& paths) {
     std::vector<std::string> names;
     for (const fs::path& p : paths)
@@ -56,12 +79,12 @@ class TestBackup : public QObject {
         // The folder does not exist yet, nor its parent.
         const fs::path folder = dir / "data" / "backups";
 
-        const fs::path first = BackUpFile(dir / "rvforest.dat", folder, kBackupsKept, kNoon);
+        const fs::path first = BackUpFile(dir / "rvforest.dat", folder, kNoon);
         QCOMPARE(first, folder / ("rvforest_" + Stamp(kNoon) + ".dat"));
         QVERIFY(qmtest::ReadFile(first) == save);
         // Same second: a number keeps both.
-        const fs::path second = BackUpFile(dir / "rvforest.dat", folder, kBackupsKept, kNoon);
-        QCOMPARE(second, folder / ("rvforest_" + Stamp(kNoon) + "_2.dat"));
+        const fs::path second = BackUpFile(dir / "rvforest.dat", folder, kNoon);
+        QCOMPARE(second, folder / ("rvforest_" + Stamp(kNoon) + "-2.dat"));
         // Nothing but the backups in the folder (no temporary files).
         QCOMPARE(static_cast<int>(std::distance(fs::directory_iterator(folder), {})), 2);
         // The save itself is untouched.
@@ -73,7 +96,7 @@ class TestBackup : public QObject {
         qmtest::WriteFile(dir / "a.dat", Bytes(10, 1));
         qmtest::WriteFile(dir / "b.dat", Bytes(10, 2));
         const fs::path folder = dir / "backups";
-        BackUpFile(dir / "b.dat", folder, kBackupsKept, kNoon);
+        BackUpFile(dir / "b.dat", folder, kNoon);
         // Files that merely look alike are no backups of "a.dat".
         qmtest::WriteFile(folder / "a_notes.dat", Bytes(1, 0));
         qmtest::WriteFile(folder / ("a_" + Stamp(kNoon) + ".txt"), Bytes(1, 0));
@@ -84,7 +107,7 @@ class TestBackup : public QObject {
             // The 10th and 11th share a second: ordered by their number.
             const std::time_t when = kNoon + 60 * i - (i == 10 ? 60 : 0);
             qmtest::WriteFile(dir / "a.dat", Bytes(10, static_cast<std::uint8_t>(i)));
-            made.push_back(BackUpFile(dir / "a.dat", folder, kBackupsKept, when));
+            made.push_back(BackUpIfChanged(dir / "a.dat", folder, kBackupsKept, when));
             if (i == 19)
                 QCOMPARE(ListBackups(folder, "a.dat").size(), std::size_t(20));
         }
@@ -98,10 +121,216 @@ class TestBackup : public QObject {
         QVERIFY(fs::exists(folder / "a_notes.dat"));
         QVERIFY(fs::exists(folder / ("ab_" + Stamp(kNoon) + ".dat")));
 
+        // The save as the newest backup holds it needs no other.
+        QCOMPARE(BackUpIfChanged(dir / "a.dat", folder, kBackupsKept, kNoon + 7200), fs::path());
+        QCOMPARE(ListBackups(folder, "a.dat").size(), std::size_t(20));
+
         // A clock set back never costs the backup just made.
-        const fs::path early = BackUpFile(dir / "a.dat", folder, kBackupsKept, kNoon - 3600);
+        qmtest::WriteFile(dir / "a.dat", Bytes(10, 99));
+        const fs::path early = BackUpIfChanged(dir / "a.dat", folder, 21, kNoon - 3600);
         QVERIFY(fs::exists(early));
         QCOMPARE(ListBackups(folder, "a.dat").size(), std::size_t(21));
+        PruneBackups(folder, "a.dat", 20, early);
+        QVERIFY(fs::exists(early));
+        QCOMPARE(ListBackups(folder, "a.dat").size(), std::size_t(20));
+        // Numbered names of older versions ("_2") count as backups too.
+        qmtest::WriteFile(folder / ("a_" + Stamp(kNoon) + "_2.dat"), Bytes(1, 0));
+        QCOMPARE(ListBackups(folder, "a.dat").size(), std::size_t(21));
+    }
+
+    // Writers that back up saves of the same name in the same second (two saves in
+    // different folders, or two commands at once) each get a backup of their own.
+    void concurrentBackupsNeverShareAName_data() {
+        QTest::addColumn<bool>("named");  // a file system without unnamed files
+        QTest::newRow("unnamed temporary files") << false;
+        QTest::newRow("named temporary files") << true;
+    }
+    void concurrentBackupsNeverShareAName() {
+        QFETCH(bool, named);
+        const HookScope hooks;
+        TestHooks().namedTemporaryFiles = named;
+        qmtest::TempDir dir;
+        const fs::path folder = dir / "backups";
+        constexpr int kWriters = 2, kRounds = 25;
+        for (int w = 0; w < kWriters; ++w) {
+            fs::create_directory(dir / std::to_string(w));
+            qmtest::WriteFile(dir / std::to_string(w) / "rvforest.dat",
+                              Bytes(100000, static_cast<std::uint8_t>(w + 1)));
+        }
+        std::vector<fs::path> made[kWriters];
+        for (int round = 0; round < kRounds; ++round) {
+            std::atomic<int> ready{0};
+            std::vector<std::thread> writers;
+            for (int w = 0; w < kWriters; ++w) {
+                writers.emplace_back([&, w] {
+                    ++ready;
+                    while (ready < kWriters) {
+                    }
+                    made[w].push_back(BackUpFile(dir / std::to_string(w) / "rvforest.dat", folder,
+                                                 kNoon + round));
+                });
+            }
+            for (std::thread& t : writers)
+                t.join();
+        }
+        std::set<fs::path> names;
+        for (int w = 0; w < kWriters; ++w) {
+            for (const fs::path& p : made[w]) {
+                names.insert(p);
+                QVERIFY(qmtest::ReadFile(p) == Bytes(100000, static_cast<std::uint8_t>(w + 1)));
+            }
+        }
+        QCOMPARE(names.size(), std::size_t(kWriters * kRounds));
+        QCOMPARE(qmtest::FolderEntries(folder).size(), std::size_t(kWriters * kRounds));
+    }
+
+    // Backups hold a player's save: its owner alone may read them, whatever the
+    // umask, also in a folder an older version made open to all.
+    void backupsAreTheOwnersAlone_data() {
+        QTest::addColumn<int>("folderBefore");  // 0: no folder yet
+        QTest::newRow("new folder") << 0;
+        QTest::newRow("folder open to everyone") << 0755;
+    }
+    void backupsAreTheOwnersAlone() {
+        QFETCH(int, folderBefore);
+        qmtest::TempDir dir;
+        const fs::path folder = dir / "data" / "backups";
+        if (folderBefore != 0) {
+            fs::create_directories(folder);
+            ::chmod(folder.c_str(), static_cast<mode_t>(folderBefore));
+        }
+        qmtest::WriteFile(dir / "save.dat", Bytes(100, 1));
+        ::chmod((dir / "save.dat").c_str(), 0644);
+        const mode_t oldMask = ::umask(022);
+        const fs::path backup = BackUpFile(dir / "save.dat", folder);
+        ::umask(oldMask);
+        struct stat st {};
+        QCOMPARE(::stat(backup.c_str(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0600));
+        QCOMPARE(::stat(folder.c_str(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0700));
+        QCOMPARE(::stat((dir / "save.dat").c_str(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0644));  // the save keeps its own
+    }
+
+    // A replace that is refused or fails makes no backup and prunes none: the
+    // folder is as it was. One that goes through adds one and prunes the oldest.
+    void backupsOnlyForAReplaceThatHappens_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("replace goes through") << "ok" << true;
+        QTest::newRow("another program wrote the save meanwhile") << "changed" << false;
+        QTest::newRow("disk full while writing the new content") << "full" << false;
+        QTest::newRow("the rename fails after the backup") << "rename" << false;
+    }
+    void backupsOnlyForAReplaceThatHappens() {
+        QFETCH(QString, how);
+        QFETCH(bool, replaced);
+        const HookScope hooks;
+        qmtest::TempDir dir;
+        const fs::path save = dir / "save.dat";
+        const fs::path folder = dir / "backups";
+        const Bytes before(2 << 20, 0x11), after(2 << 20, 0x22), theirs(100, 0x33);
+        for (int i = 0; i < kBackupsKept; ++i) {
+            qmtest::WriteFile(save, Bytes(10, static_cast<std::uint8_t>(i)));
+            BackUpFile(save, folder, kNoon - 3600 + i);
+        }
+        qmtest::WriteFile(save, before);
+        const std::set<std::string> history = qmtest::FolderEntries(folder);
+
+        LockedFile file(save, std::chrono::milliseconds(0));
+        const FileFingerprint read = file.fingerprint();
+        if (how == "changed") {
+            TestHooks().step = [&](std::string_view at, const fs::path&) {
+                if (at == "replace: named")
+                    qmtest::WriteFile(save, theirs);
+            };
+        }
+        const auto fill = [&](int fd) { WriteExactAt(fd, 0, after, save); };
+        fs::path backup;
+        const std::string error = ErrorOf([&] {
+            backup = ReplaceWithBackup(
+                save, folder,
+                [&](const ReplaceOptions& options) {
+                    if (how == "full") {
+                        const FileSizeLimit limit(1 << 20);
+                        file.replace(fill, read, options);
+                    } else if (how == "rename") {
+                        options.beforeRename();
+                        throw Error("Cannot replace \"save.dat\": Input/output error");
+                    } else {
+                        file.replace(fill, read, options);
+                    }
+                },
+                kBackupsKept, kNoon);
+        });
+        QCOMPARE(error.empty(), replaced);
+        if (!replaced) {
+            QCOMPARE(qmtest::FolderEntries(folder), history);
+            QVERIFY(qmtest::ReadFile(save) == (how == "changed" ? theirs : before));
+            return;
+        }
+        QVERIFY(qmtest::ReadFile(save) == after);
+        QVERIFY(qmtest::ReadFile(backup) == before);
+        const std::vector<fs::path> kept = ListBackups(folder, "save.dat");
+        QCOMPARE(kept.size(), std::size_t(kBackupsKept));
+        QCOMPARE(kept.back(), backup);
+        QVERIFY(!history.empty() && !fs::exists(folder / *history.begin()));  // the oldest
+    }
+
+    // A backup killed before its copy got its name leaves a hidden copy; the next
+    // backup of that save name removes it, and one left by an older version, but not
+    // one that a backup still running holds.
+    void leftoversOfKilledBackupsGo_data() {
+        QTest::addColumn<QString>("leftover");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("killed before the link") << "killed: new file: written" << true;
+        QTest::newRow("an older version's, named after the backup")
+            << ".save_2026-01-01_10-00-00.dat.0badf00d.tmp" << true;
+        QTest::newRow("a backup still running") << "held" << false;
+        QTest::newRow("another save's") << ".other.dat.0badf00d.tmp" << false;
+    }
+    void leftoversOfKilledBackupsGo() {
+        QFETCH(QString, leftover);
+        QFETCH(bool, removed);
+        const HookScope hooks;
+        TestHooks().namedTemporaryFiles = true;
+        qmtest::TempDir dir;
+        const fs::path save = dir / "save.dat";
+        const fs::path folder = dir / "backups";
+        qmtest::WriteFile(save, Bytes(300000, 0x11));
+        fs::create_directory(folder);
+        FileHandle held;
+        if (leftover.startsWith("killed: ")) {
+            const std::string step = leftover.mid(8).toStdString();
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                TestHooks().step = [&](std::string_view at, const fs::path&) {
+                    if (at == step)
+                        ::raise(SIGKILL);
+                };
+                BackUpFile(save, folder, kNoon);
+                ::_exit(0);
+            }
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            QVERIFY(WIFSIGNALED(status));
+        } else if (leftover == "held") {
+            held.reset(::open((folder / ".save.dat.0badf00d.tmp").c_str(),
+                              O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+            QCOMPARE(::flock(held.get(), LOCK_EX), 0);
+        } else {
+            qmtest::WriteFile(folder / leftover.toStdString(), Bytes(300000, 0x11));
+        }
+        const std::set<std::string> left = qmtest::FolderEntries(folder);
+        QCOMPARE(left.size(), std::size_t(1));
+        QVERIFY(left.begin()->starts_with("."));
+
+        const fs::path backup = BackUpFile(save, folder, kNoon + 60);
+        std::set<std::string> expected{backup.filename().string()};
+        if (!removed)
+            expected.insert(*left.begin());
+        QCOMPARE(qmtest::FolderEntries(folder), expected);
     }
 
     void failuresSayWhyAndLeaveTheSave_data() {
@@ -151,6 +380,7 @@ class TestBackup : public QObject {
     void missingSaveNeedsNoBackup() {
         qmtest::TempDir dir;
         QCOMPARE(BackUpFile(dir / "gone.dat", dir / "backups"), fs::path());
+        QCOMPARE(BackUpIfChanged(dir / "gone.dat", dir / "backups"), fs::path());
         QVERIFY(!fs::exists(dir / "backups"));
     }
 

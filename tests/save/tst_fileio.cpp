@@ -260,6 +260,31 @@ class TestFileIo : public QObject {
         QCOMPARE(qmtest::ReadFile(target), after);
     }
 
+    // Where a new temporary file cannot be locked (a file system without locks),
+    // the replace fails and takes the file away with it: unlocked, no later
+    // clean-up could ever tell it from one in use.
+    void temporaryWhoseLockFailsIsRemoved_data() {
+        QTest::addColumn<bool>("named");
+        QTest::newRow("unnamed temporary file") << false;
+        QTest::newRow("named temporary file") << true;
+    }
+    void temporaryWhoseLockFailsIsRemoved() {
+        QFETCH(bool, named);
+        const HookScope hooks;
+        qmtest::TempDir dir;
+        const fs::path target = dir / "save.dat";
+        const Bytes before(1000, 0x11);
+        qmtest::WriteFile(target, before);
+        TestHooks().namedTemporaryFiles = named;
+        TestHooks().temporaryLockError = ENOLCK;
+        const std::string error = ErrorOf([&] { ReplaceFileAtomically(target, Bytes(1000, 2)); });
+        QVERIFY2(error == "Cannot lock a temporary file for \"" + target.string() +
+                              "\": No locks available",
+                 error.c_str());
+        QCOMPARE(qmtest::ReadFile(target), before);
+        QCOMPARE(qmtest::FolderEntries(dir.path()), std::set<std::string>{"save.dat"});
+    }
+
     // The clean-up takes only what no one holds: a replace stopped half-way by
     // another process still finishes once it goes on.
     void cleanUpSparesAReplaceInProgress_data() {

@@ -177,12 +177,17 @@ class TestImportPicture : public QObject {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("why");
+        QTest::addColumn<bool>("damaged");  // a picture, but cut short
         QImage good(64, 64, QImage::Format_RGB32);
         good.fill(Qt::red);
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         good.save(&buffer, "PNG");
+        QByteArray jpeg;
+        QBuffer jpegBuffer(&jpeg);
+        jpegBuffer.open(QIODevice::WriteOnly);
+        good.save(&jpegBuffer, "JPEG");
         QImage dot(1, 1, QImage::Format_RGB32);
         dot.fill(Qt::blue);
         QByteArray dotPng;
@@ -191,20 +196,23 @@ class TestImportPicture : public QObject {
         dot.save(&dotBuffer, "PNG");
         const Bytes huge = PngHeaderOnly(20000, 20000);
 
-        QTest::newRow("empty") << "empty.png" << QByteArray() << "the file is empty";
-        QTest::newRow("truncated PNG") << "cut.png" << png.left(png.size() / 2) << "";
-        QTest::newRow("text named .png") << "notes.png" << QByteArray("just some words\n") << "";
+        QTest::newRow("empty") << "empty.png" << QByteArray() << "the file is empty" << false;
+        QTest::newRow("truncated PNG") << "cut.png" << png.left(png.size() / 2) << "" << true;
+        QTest::newRow("truncated JPEG") << "cut.jpg" << jpeg.left(jpeg.size() / 2) << "" << true;
+        QTest::newRow("text named .png")
+            << "notes.png" << QByteArray("just some words\n") << "" << false;
         QTest::newRow("1 x 1") << "dot.png" << dotPng
-                               << "it is 1 x 1 pixels; a pattern needs at least 32 x 32";
+                               << "it is 1 x 1 pixels; a pattern needs at least 32 x 32" << false;
         QTest::newRow("20000 x 20000 header")
             << "huge.png"
             << QByteArray(reinterpret_cast<const char*>(huge.data()), static_cast<int>(huge.size()))
-            << "it is 20000 x 20000 pixels, more than the 64 megapixels Quiltmark reads";
+            << "it is 20000 x 20000 pixels, more than the 64 megapixels Quiltmark reads" << false;
     }
     void badPicturesAreRefused() {
         QFETCH(QString, name);
         QFETCH(QByteArray, content);
         QFETCH(QString, why);
+        QFETCH(bool, damaged);
         Fixture f;
         MainWindow& form = f.start();
         form.selectSlot(qmtest::kKnownSlot);
@@ -224,8 +232,10 @@ class TestImportPicture : public QObject {
         QCOMPARE(shown, 0);
         QCOMPARE(f.prompts.errors().size(), 1);
         const QString error = f.prompts.errors().first();
-        const QString start =
-            QStringLiteral("\"%1\" is not a picture Quiltmark can read: ").arg(Q(path));
+        const QString start = (damaged ? QStringLiteral("\"%1\" is damaged: ")
+                                       : QStringLiteral("\"%1\" is not a picture Quiltmark can "
+                                                        "read: "))
+                                  .arg(Q(path));
         QVERIFY2(error.startsWith(start), qPrintable(error));
         QVERIFY2(error.size() > start.size() + 3, qPrintable(error));  // says why
         if (!why.isEmpty())

@@ -1,4 +1,4 @@
-// What keeps a player's work safe: the backup before the first Save, the
+// What keeps a player's work safe: the backups before Save, the
 // question before unsaved changes are dropped, the refusal to import the save
 // itself, and the warning about a save whose checksums do not hold.
 
@@ -10,6 +10,7 @@
 
 #include "formfixture.h"
 #include "save/accfcrc.h"
+#include "save/backup.h"
 
 using namespace uitest;
 
@@ -43,7 +44,7 @@ class TestSafety : public QObject {
     Q_OBJECT
 
   private slots:
-    void firstSaveOfRunBacksUp();
+    void saveBacksUpWhatItReplaces();
     void backupFailureStopsSave_data();
     void backupFailureStopsSave();
     void everyKindOfChangeCounts_data();
@@ -57,7 +58,7 @@ class TestSafety : public QObject {
     void checksumWarningOnLoad();
 };
 
-void TestSafety::firstSaveOfRunBacksUp() {
+void TestSafety::saveBacksUpWhatItReplaces() {
     Fixture f;
     MainWindow& form = f.start();
     QCOMPARE(FilesIn(f.backups), QStringList());  // loading backs nothing up
@@ -76,13 +77,32 @@ void TestSafety::firstSaveOfRunBacksUp() {
     const Bytes firstSaved = qmtest::ReadFile(f.savePath);
     QCOMPARE(qmtest::GetRecord(firstSaved, 0), qmtest::KnownRecord(7));
 
-    // The second Save of the run replaces the save without another backup.
+    // The second Save of the run backs up what the first one wrote: the newest
+    // backup no longer holds the file on disk.
     ImportKnown(f, 8);
     f.prompts.answers.append(true);
     form.onSaveClicked();
     QCOMPARE(f.prompts.messages(), (QStringList{"Saved!", "Saved!"}));
-    QCOMPARE(FilesIn(f.backups), backups);
+    const QStringList after = FilesIn(f.backups);
+    QCOMPARE(after.size(), 2);
+    QVERIFY(after.contains(backups.first()));
+    for (const QString& name : after)
+        if (name != backups.first())
+            QVERIFY(qmtest::ReadFile(f.backups / name.toStdString()) == firstSaved);
     QCOMPARE(qmtest::GetRecord(qmtest::ReadFile(f.savePath), 0), qmtest::KnownRecord(8));
+
+    // The emulator writes the save between two Saves, and the player chooses to
+    // replace its version: that version is kept as the newest backup.
+    Bytes theirs = qmtest::ReadFile(f.savePath);
+    qmtest::PutRecord(theirs, 5, qmtest::KnownRecord(9));
+    qmtest::FixChecksums(theirs);
+    qmtest::WriteFile(f.user / "new.dat", theirs);
+    fs::rename(f.user / "new.dat", f.savePath);
+    f.prompts.answers = {true, true};
+    form.onSaveClicked();
+    const QStringList last = FilesIn(f.backups);
+    QCOMPARE(last.size(), 3);
+    QVERIFY(qmtest::ReadFile(qm::ListBackups(f.backups, "save.dat").back()) == theirs);
 }
 
 void TestSafety::backupFailureStopsSave_data() {

@@ -16,6 +16,7 @@
 #include "app/savedocument.h"
 #include "app/selection.h"
 #include "app/updatecheck.h"
+#include "pictureio/filenames.h"
 #include "windows/converterwindow.h"
 #include "windows/garmentpreview.h"
 #include "windows/lettereditor.h"
@@ -38,7 +39,7 @@ void Describe(QCoreApplication& app) {
 
 // The command line: an optional save, --help and --version. Returns false, after
 // saying why, when it is wrong.
-bool ParseCommandLine(const QCoreApplication& app, QString& save) {
+bool ParseCommandLine(const QStringList& arguments, QString& save) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Views and edits the patterns and letters of an Animal Crossing: City Folk save."));
@@ -48,7 +49,7 @@ bool ParseCommandLine(const QCoreApplication& app, QString& save) {
         QStringLiteral("SAVE"),
         QStringLiteral("The save file (.dat) to open. Without it, Quiltmark asks for one."),
         QStringLiteral("[SAVE]"));
-    parser.process(app);  // --help and --version end the program here
+    parser.process(arguments);  // --help and --version end the program here
     const QStringList args = parser.positionalArguments();
     if (args.size() > 1) {
         std::fprintf(stderr, "quiltmark: only one save can be opened at a time\n%s",
@@ -86,14 +87,15 @@ int main(int argc, char* argv[]) {
         QCoreApplication app(argc, argv);
         Describe(app);
         QString save;
-        return ParseCommandLine(app, save) ? 0 : 2;
+        return ParseCommandLine(qmpic::DecodeArguments(argc, argv), save) ? 0 : 2;
     }
 
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(quiltmark);
     Describe(app);
     QString save;
-    if (!ParseCommandLine(app, save))
+    // Not app.arguments(): it loses the bytes of file names that are not UTF-8.
+    if (!ParseCommandLine(qmpic::DecodeArguments(argc, argv), save))
         return 2;
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quiltmark.Quiltmark"));
     QApplication::setWindowIcon(ProgramIcon());

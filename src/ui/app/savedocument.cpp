@@ -7,6 +7,7 @@
 
 #include "patterns/patfile.h"
 #include "patterns/renderer.h"
+#include "pictureio/filenames.h"
 #include "save/accfcrc.h"
 #include "save/backup.h"
 #include "save/errors.h"
@@ -16,11 +17,11 @@
 namespace {
 
 std::filesystem::path ToPath(const QString& name) {
-    return std::filesystem::path(QFile::encodeName(name).toStdString());
+    return qmpic::EncodeFileName(name);
 }
 
 QString FromPath(const std::filesystem::path& path) {
-    return QFile::decodeName(path.string().c_str());
+    return qmpic::DecodeFileName(path.native());
 }
 
 // One row of a section: 32 colours, each written twice across and onto two lines.
@@ -52,7 +53,6 @@ QString SaveDocument::filePath() const {
 
 SaveDocument::OpenResult SaveDocument::open(const QString& path) {
     const qm::SaveImage::LoadResult result = save_.load(ToPath(path));
-    backedUp_ = false;
     if (result == qm::SaveImage::LoadResult::Loaded)
         markSaved();
     else
@@ -69,7 +69,7 @@ std::optional<qm::FileFingerprint> SaveDocument::changedOnDisk() const {
 
 qm::SaveImage::SaveResult SaveDocument::save(const std::optional<qm::FileFingerprint>& replacing) {
     // The file as it is on disk now is what the replace would lose.
-    backUpBeforeFirstSave();
+    backUpBeforeSave();
     const qm::SaveImage::SaveResult result = replacing ? save_.save(*replacing) : save_.save();
     if (result == qm::SaveImage::SaveResult::Saved) {
         markSaved();
@@ -79,11 +79,9 @@ qm::SaveImage::SaveResult SaveDocument::save(const std::optional<qm::FileFingerp
     return result;
 }
 
-void SaveDocument::backUpBeforeFirstSave() {
-    if (backedUp_ || backupFolder_.empty())
-        return;
-    qm::BackUpFile(save_.SaveFilePath(), backupFolder_);
-    backedUp_ = true;
+void SaveDocument::backUpBeforeSave() {
+    if (!backupFolder_.empty())
+        qm::BackUpIfChanged(save_.SaveFilePath(), backupFolder_);
 }
 
 QString SaveDocument::failureReason() const {

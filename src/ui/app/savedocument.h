@@ -51,8 +51,8 @@ class SaveDocument : public QObject {
     // What the chosen save is now, when another program wrote it since it was
     // opened or last saved (see qm::SaveImage::changedOnDisk).
     std::optional<qm::FileFingerprint> changedOnDisk() const;
-    // Save: backs the file on disk up (the first time in a run), then writes the
-    // working copy over it; with `replacing`, only while the file still is that.
+    // Save: backs the file on disk up (unless the newest backup of it holds the
+    // same bytes), then writes the working copy over it; with `replacing`, only while the file still is that.
     // Throws qm::Error when the backup cannot be made (nothing is replaced then).
     qm::SaveImage::SaveResult save(const std::optional<qm::FileFingerprint>& replacing);
     // Why the last open() or save() failed, in words for the user.
@@ -118,11 +118,10 @@ class SaveDocument : public QObject {
     void refreshModified();
     // After an open or a successful Save: this is what "unchanged" means now.
     void markSaved();
-    void backUpBeforeFirstSave();
+    void backUpBeforeSave();
 
     qm::SaveImage save_;
     qm::SaveSnapshot snapshot_;
     std::filesystem::path backupFolder_;
-    bool backedUp_ = false;  // Save already made its backup in this run
     bool modified_ = false;
 };

@@ -33,6 +33,7 @@
 #include "conversion/acs.h"
 #include "patterns/palette.h"
 #include "patterns/patternrecord.h"
+#include "pictureio/filenames.h"
 #include "pictureio/picturefile.h"
 #include "pictures/picture.h"
 #include "pictures/png.h"
@@ -71,7 +72,7 @@ constexpr int kClientHeight = 189;
 constexpr int kListItemHeight = 13;
 
 std::filesystem::path ToPath(const QString& name) {
-    return std::filesystem::path(QFile::encodeName(name).toStdString());
+    return qmpic::EncodeFileName(name);
 }
 
 // The list's rows are exactly 13 pixels high, whatever the font.
