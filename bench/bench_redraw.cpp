@@ -1,5 +1,5 @@
-// One full redraw of the main window's four section pictures (four DrawPatt
-// calls) against the floor: filling the same 4 x 64 x 64 pixels with plain
+// One full redraw of the main window's four section pictures (four sections
+// drawn by the document) against the floor: filling the same 4 x 64 x 64 pixels with plain
 // memset-like writes. Both run in one program, which ends by printing the ratio.
 
 #include <benchmark/benchmark.h>

@@ -994,7 +994,7 @@ class TestCli : public QObject {
             QCOMPARE(v.toObject()["status"].toString(), QString("ok"));
     }
 
-    void renderMatchesColorFind_data() {
+    void renderMatchesPaletteColour_data() {
         QTest::addColumn<QString>("source");  // "save" or "pat"
         QTest::addColumn<int>("slot");
         QTest::addColumn<int>("palette");
@@ -1008,7 +1008,7 @@ class TestCli : public QObject {
         QTest::newRow(".pat in palette 16") << "pat" << -1 << 16 << 4;
     }
 
-    void renderMatchesColorFind() {
+    void renderMatchesPaletteColour() {
         QFETCH(QString, source);
         QFETCH(int, slot);
         QFETCH(int, palette);

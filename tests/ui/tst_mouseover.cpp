@@ -207,7 +207,7 @@ void TestMouseOver::composition() {
              shown.copy(24, 90, 64, 64));
 }
 
-// The pop-up for Image4 shows section 4 exactly as the main window does now.
+// The pop-up for the fourth section picture shows section 4 exactly as the main window does now.
 void TestMouseOver::followsPaletteChoice() {
     Fixture f;
     MainWindow& form = f.start();

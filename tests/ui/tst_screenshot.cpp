@@ -30,7 +30,7 @@ int BitsPerPixel(const fs::path& path) {
     return bytes[28] | bytes[29] << 8;
 }
 
-void SetPalette(MainWindow& form, int index) {
+void ChoosePalette(MainWindow& form, int index) {
     form.paletteBox->setCurrentIndex(index);
     form.onPaletteChosen();
 }
@@ -65,7 +65,7 @@ void TestScreenshot::oldStyle() {
     QVERIFY(fs::current_path() != f.program);
 
     for (const int palette : {0, 12}) {
-        SetPalette(form, palette);
+        ChoosePalette(form, palette);
         f.prompts.answers.append(false);
         form.onScreenshotClicked();
         QCOMPARE(f.prompts.shown.size(), 2);
@@ -139,7 +139,7 @@ void TestScreenshot::newStyle() {
     auto* composer =
         new ScreenshotComposer(*f.document, *f.selection, f.prompts, Q(f.program), form);
     form.screenshotComposer = composer;
-    SetPalette(form, 5);
+    ChoosePalette(form, 5);
     f.prompts.clear();
     const fs::path file = f.program / "screenshot.bmp";
     qmtest::WriteFile(file, Bytes(10, 1));  // an older one is replaced
@@ -156,7 +156,7 @@ void TestScreenshot::newStyle() {
     QVERIFY(composer->isVisible());
     QVERIFY(composer->captureTimer->isActive());
     // Later changes on the main window do not reach the picture.
-    SetPalette(form, 14);
+    ChoosePalette(form, 14);
 
     QTRY_VERIFY_WITH_TIMEOUT(!composer->isVisible(), 5000);
     QVERIFY(clock.elapsed() >= 900);
