@@ -461,11 +461,15 @@ struct Shown {
     long rssKb = 0;  // resident memory at that moment
 };
 
-Shown StartAndShow(const char* program, std::string_view title) {
+// The main window's title: the save's name first ("data.dat — Quiltmark"), or
+// the program's name alone in builds before the title named the save.
+const std::initializer_list<std::string_view> kMainWindowTitles = {"data.dat", "Quiltmark"};
+
+Shown StartAndShow(const char* program, std::initializer_list<std::string_view> titles) {
     const Started started = Spawn(program);
     if (started.pid < 0)
         return {};
-    const xcb_window_t window = display->waitForWindow(started.pid, {title}, 30'000);
+    const xcb_window_t window = display->waitForWindow(started.pid, titles, 30'000);
     Shown shown;
     if (window) {
         shown.ms = (MonotonicNs() - started.startNs) / 1e6;
@@ -483,11 +487,11 @@ void BM_StartToMainWindow(benchmark::State& state) {
     for (auto _ : state) {
         Shown program, bare;
         if (programFirst) {
-            program = StartAndShow(QM_PROGRAM, "Quiltmark");
-            bare = StartAndShow(QM_BARE_WINDOW, "Bare window");
+            program = StartAndShow(QM_PROGRAM, kMainWindowTitles);
+            bare = StartAndShow(QM_BARE_WINDOW, {"Bare window"});
         } else {
-            bare = StartAndShow(QM_BARE_WINDOW, "Bare window");
-            program = StartAndShow(QM_PROGRAM, "Quiltmark");
+            bare = StartAndShow(QM_BARE_WINDOW, {"Bare window"});
+            program = StartAndShow(QM_PROGRAM, kMainWindowTitles);
         }
         programFirst = !programFirst;
         if (program.ms < 0 || bare.ms < 0) {
@@ -512,7 +516,7 @@ std::vector<PreviewMemory> previewMemory;
 void BM_LetterPreviewOpened(benchmark::State& state) {
     for (auto _ : state) {
         const Started started = Spawn(QM_PROGRAM);
-        const xcb_window_t main = display->waitForWindow(started.pid, {"Quiltmark"}, 30'000);
+        const xcb_window_t main = display->waitForWindow(started.pid, kMainWindowTitles, 30'000);
         xcb_window_t editor = 0, preview = 0;
         if (main) {
             ::usleep(300'000);
