@@ -198,8 +198,15 @@ QString SizeText(QSize size) {
 
 }  // namespace
 
+QString PictureGlobs() {
+    QStringList globs;
+    for (const QString& extension : kExtensions)
+        globs.append(QStringLiteral("*.") + extension);
+    return globs.join(QLatin1Char(' '));
+}
+
 QString PictureFilter() {
-    return QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.webp)");
+    return QStringLiteral("Pictures (") + PictureGlobs() + QLatin1Char(')');
 }
 
 bool IsPictureFileName(const QString& path) {

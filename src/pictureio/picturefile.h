@@ -15,6 +15,8 @@ namespace qmpic {
 
 // The file-dialog filter of the pictures that can be imported.
 QString PictureFilter();
+// The same patterns alone: "*.png *.jpg ...".
+QString PictureGlobs();
 
 // True when the name ends in an extension of a picture that can be imported
 // (.png, .jpg, .jpeg, .bmp, .gif, .webp, any case).

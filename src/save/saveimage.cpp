@@ -13,7 +13,8 @@ namespace qm {
 
 namespace fs = std::filesystem;
 
-SaveImage::SaveImage(fs::path workingFolder) : copy_(std::move(workingFolder)) {}
+SaveImage::SaveImage(fs::path workingFolder, fs::path besides)
+    : copy_(std::move(workingFolder), std::move(besides)) {}
 
 SaveImage::LoadResult SaveImage::load(const fs::path& chosen) {
     loaded_ = false;

@@ -15,7 +15,9 @@ namespace qm {
 // and the path of the save the user chose.
 class SaveImage {
   public:
-    explicit SaveImage(std::filesystem::path workingFolder);
+    // `besides`: the working copy of a save open meanwhile in this program, whose
+    // name this one's leaves to it (see WorkingCopy).
+    explicit SaveImage(std::filesystem::path workingFolder, std::filesystem::path besides = {});
 
     SaveWindow& window() { return window_; }
     const SaveWindow& window() const { return window_; }

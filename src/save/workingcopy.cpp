@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 #include "save/errors.h"
 
@@ -14,6 +15,20 @@ namespace qm {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The working copy's name is held by another working copy (this program's or
+// another running instance's).
+class InUse : public Error {
+  public:
+    using Error::Error;
+};
+
+// "save.tmp", then "save-2.tmp", "save-3.tmp", ...
+fs::path CandidateName(const fs::path& folder, int n) {
+    if (n == 1)
+        return folder / kWorkingCopyName;
+    return folder / ("save-" + std::to_string(n) + ".tmp");
+}
 
 bool LockExclusive(int fd) {
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -45,7 +60,7 @@ FileHandle OpenLocked(const fs::path& path, int flags) {
     if (TestHooks().step)
         TestHooks().step("working copy: opened", path);
     if (!LockExclusive(fd.get()) || !StillNamed(fd.get(), path))
-        throw Error("\"" + path.string() + "\" is in use by another running Quiltmark");
+        throw InUse("\"" + path.string() + "\" is in use by another running Quiltmark");
     const int status = ::fcntl(fd.get(), F_GETFL);
     if (status < 0 || ::fcntl(fd.get(), F_SETFL, status & ~O_NONBLOCK) != 0)
         throw Error(FileErrorText("open", path, errno));
@@ -54,7 +69,8 @@ FileHandle OpenLocked(const fs::path& path, int flags) {
 
 }  // namespace
 
-WorkingCopy::WorkingCopy(fs::path folder) : path_(std::move(folder) / kWorkingCopyName) {}
+WorkingCopy::WorkingCopy(fs::path folder, fs::path besides)
+    : folder_(std::move(folder)), besides_(std::move(besides)), path_(CandidateName(folder_, 1)) {}
 
 WorkingCopy::~WorkingCopy() = default;
 
@@ -73,16 +89,30 @@ bool WorkingCopy::removeStale() {
 bool WorkingCopy::copyFrom(const fs::path& source, std::uint64_t minSize, FileFingerprint* copied) {
     close();
     failureReason_.clear();
+    path_ = CandidateName(folder_, 1);
     std::uint64_t size = 0;
+    FileHandle dst;
     try {
         const FileHandle src = OpenRegularFile(source, O_RDONLY);
-        // Never truncate before holding the lock: the file may be another instance's.
-        FileHandle dst = OpenLocked(path_, O_RDWR | O_CREAT);
+        // Never truncate before holding the lock: the file may be another working
+        // copy's. The name of the copy this one goes beside is passed over.
+        for (int n = 1;; ++n) {
+            path_ = CandidateName(folder_, n);
+            try {
+                dst = OpenLocked(path_, O_RDWR | O_CREAT);
+                break;
+            } catch (const InUse&) {
+                if (n == kMaxCopies || path_ != besides_)
+                    throw;
+            }
+        }
         struct stat from {
         }, to{};
         if (::fstat(src.get(), &from) != 0 || ::fstat(dst.get(), &to) != 0)
             throw Error(FileErrorText("read", source, errno));
         if (from.st_dev == to.st_dev && from.st_ino == to.st_ino) {
+            // Never removed below: it is the file the user chose.
+            const FileHandle chosen = std::move(dst);
             throw Error("\"" + source.string() +
                         "\" is Quiltmark's own working copy, not a save; choose the save itself");
         }
@@ -95,6 +125,9 @@ bool WorkingCopy::copyFrom(const fs::path& source, std::uint64_t minSize, FileFi
         fd_ = std::move(dst);
     } catch (const Error& e) {
         failureReason_ = e.what();
+        // A half-made copy under our lock is ours to remove; nothing else is.
+        if (dst.valid() && StillNamed(dst.get(), path_))
+            ::unlink(path_.c_str());
         return false;
     }
     if (size < minSize) {
@@ -118,10 +151,8 @@ bool WorkingCopy::closeAndRemove() {
         close();
         return removed && !fs::exists(path_);
     }
-    struct stat st {};
-    if (::lstat(path_.c_str(), &st) != 0)
-        return errno == ENOENT || errno == ENOTDIR;
-    return removeStale();
+    // Not holding one: whatever file has the name is not ours to remove.
+    return true;
 }
 
 void WorkingCopy::requireOpen() const {

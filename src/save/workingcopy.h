@@ -13,15 +13,23 @@ constexpr const char* kWorkingCopyName = "save.tmp";
 
 // "save.tmp" in a given folder: a copy of the chosen save, held open for reading
 // and writing with an exclusive lock for as long as this program works on it, so
-// that a second instance in the same folder can neither use nor remove it.
+// that no other working copy can use or remove it. A copy made beside another
+// one of the same program (another save opened while one is open) passes over
+// that one's name for "save-2.tmp", "save-3.tmp", ...; a name another running
+// instance holds makes the copy fail: one instance per folder.
 class WorkingCopy {
   public:
-    explicit WorkingCopy(std::filesystem::path folder);
+    // `besides`: the working copy this one is made beside, whose name it leaves.
+    explicit WorkingCopy(std::filesystem::path folder, std::filesystem::path besides = {});
     ~WorkingCopy();
     WorkingCopy(const WorkingCopy&) = delete;
     WorkingCopy& operator=(const WorkingCopy&) = delete;
 
+    // The name in use: the one held while open, else the one tried last
+    // ("save.tmp" before the first copy).
     const std::filesystem::path& path() const { return path_; }
+    // How many working copies may share one folder.
+    static constexpr int kMaxCopies = 99;
     bool isOpen() const { return fd_.valid(); }
     int fd() const { return fd_.get(); }
 
@@ -29,9 +37,10 @@ class WorkingCopy {
     // false) when it is absent, cannot be removed, or is held by another instance.
     bool removeStale();
 
-    // Creates (or truncates) "save.tmp", locks it and fills it with the bytes of
-    // `source`. Returns false and leaves no open handle when the copy cannot be made:
-    // another instance holds the file, the folder is not writable, the source is
+    // Creates (or truncates) the first working-copy name no other working copy
+    // holds, locks it and fills it with the bytes of `source`. Returns false, leaving
+    // no open handle and no file of its own behind, when the copy cannot be made:
+    // another instance holds the name, the folder is not writable, the source is
     // not a readable regular file (a pipe or a device is never waited on), the disk
     // is full, or the source is "save.tmp" itself; failureReason() then says which.
     // Throws qm::Error, with the copy open, when the source is shorter than
@@ -44,8 +53,9 @@ class WorkingCopy {
 
     void close();
 
-    // Closes the handle if open, then deletes "save.tmp" unless another instance
-    // holds it. Returns false when the file exists afterwards.
+    // Closes the handle and deletes the file it held (while the name still is that
+    // file). Returns false when it could not be deleted. Without an open handle it
+    // touches nothing and returns true: a file by that name is not this copy's.
     bool closeAndRemove();
 
     std::uint64_t size() const;
@@ -55,6 +65,8 @@ class WorkingCopy {
   private:
     void requireOpen() const;
 
+    std::filesystem::path folder_;
+    std::filesystem::path besides_;
     std::filesystem::path path_;
     FileHandle fd_;
     std::string failureReason_;

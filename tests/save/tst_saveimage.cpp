@@ -1,11 +1,13 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 
 #include "filetraps.h"
@@ -21,6 +23,14 @@ using qmtest::FileSizeLimit;
 namespace fs = std::filesystem;
 
 namespace {
+
+std::vector<std::string> FilesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 bool Equal(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end());
@@ -515,23 +525,80 @@ class TestSaveImage : public QObject {
         QCOMPARE(qmtest::ReadFile(f.exeDir / "save.tmp"), Bytes(10, 0x42));
     }
 
-    // A second instance in the same folder may neither use nor remove the first
-    // one's working copy.
-    void secondInstanceLeavesTheFirstAlone() {
+    // This program opening another save while one is open makes a working copy of
+    // its own beside the first; neither uses or removes the other's.
+    void anotherSaveBesideTheOpenOne() {
         Fixture f;
         SaveImage first(f.exeDir);
         QCOMPARE(first.load(f.savePath), SaveImage::LoadResult::Loaded);
+        const fs::path firstCopy = f.exeDir / "save.tmp";
+
+        // A copy that fails: nothing to delete at its end, the first's untouched.
+        SaveImage failing(f.exeDir, firstCopy);
+        QCOMPARE(failing.load(f.dir / "missing.dat"), SaveImage::LoadResult::CopyFailed);
+        QVERIFY(failing.end());
+        QCOMPARE(qmtest::ReadFile(firstCopy), f.original);
+        QVERIFY(!fs::exists(f.exeDir / "save-2.tmp"));
+
+        const fs::path otherSave = f.dir / "other.dat";
+        const Bytes other = qmtest::MakeSyntheticSave(kFullSaveSize, 7);
+        qmtest::WriteFile(otherSave, other);
+        SaveImage second(f.exeDir, firstCopy);
+        QCOMPARE(second.load(otherSave), SaveImage::LoadResult::Loaded);
+        QCOMPARE(second.workingCopy().path(), f.exeDir / "save-2.tmp");
+        QCOMPARE(qmtest::ReadFile(f.exeDir / "save-2.tmp"), other);
+        QCOMPARE(qmtest::ReadFile(firstCopy), f.original);
+        // Beside the second, the first's name is another's: refused.
+        SaveImage third(f.exeDir, second.workingCopy().path());
+        QCOMPARE(third.load(otherSave), SaveImage::LoadResult::CopyFailed);
+        QVERIFY(third.end());
+
+        QVERIFY(first.end());
+        QVERIFY(!fs::exists(firstCopy));
+        QCOMPARE(second.save(), SaveImage::SaveResult::Saved);
+        QVERIFY(second.end());
+        QVERIFY(!fs::exists(f.exeDir / "save-2.tmp"));
+        // The name freed is the first one taken again.
+        SaveImage fourth(f.exeDir, f.exeDir / "save-2.tmp");
+        QCOMPARE(fourth.load(otherSave), SaveImage::LoadResult::Loaded);
+        QCOMPARE(fourth.workingCopy().path(), firstCopy);
+        QVERIFY(fourth.end());
+    }
+
+    // A second instance in the same folder may neither use nor remove the first
+    // one's working copy, nor take another name: one instance per folder. Its end
+    // touches nothing.
+    void secondInstanceLeavesTheFirstAlone() {
+        Fixture f;
+        const fs::path firstCopy = f.exeDir / "save.tmp";
+        qmtest::WriteFile(firstCopy, f.original);
+        // The other instance's lock, as it holds it.
+        const int held = ::open(firstCopy.c_str(), O_RDWR | O_CLOEXEC);
+        QVERIFY(held >= 0);
+        QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
 
         const fs::path otherSave = f.dir / "other.dat";
         qmtest::WriteFile(otherSave, qmtest::MakeSyntheticSave(kFullSaveSize, 7));
         SaveImage second(f.exeDir);
         QCOMPARE(second.load(otherSave), SaveImage::LoadResult::CopyFailed);
-        QVERIFY(!second.end());  // "Error 3"
-        QCOMPARE(qmtest::ReadFile(f.exeDir / "save.tmp"), f.original);
+        QVERIFY2(
+            second.failureReason().find("in use by another running Quiltmark") != std::string::npos,
+            second.failureReason().c_str());
+        QVERIFY(second.end());
+        QCOMPARE(qmtest::ReadFile(firstCopy), f.original);
+        QCOMPARE(FilesIn(f.exeDir), std::vector<std::string>{"save.tmp"});
+        ::close(held);
+    }
 
-        QCOMPARE(first.save(), SaveImage::SaveResult::Saved);
-        QVERIFY(first.end());
-        QVERIFY(!fs::exists(f.exeDir / "save.tmp"));
+    // A file named like the working copy that this one never held is left alone
+    // at the end, whoever holds it.
+    void endWithoutACopyTouchesNothing() {
+        Fixture f;
+        const fs::path stale = f.exeDir / "save.tmp";
+        qmtest::WriteFile(stale, Bytes(10, 0x42));
+        SaveImage image(f.exeDir);
+        QVERIFY(image.end());
+        QCOMPARE(qmtest::ReadFile(stale), Bytes(10, 0x42));
     }
 };
 

@@ -93,10 +93,11 @@ void TestConveniences::saveOnCommandLine() {
     QCOMPARE(f.picturesDiffer(qmtest::KnownRecord(1), OwnPalette(qmtest::KnownRecord(1))),
              QString());
 
-    // Import's dialog opens on the save, as after choosing it.
+    // Import's dialog opens in the save's folder, as after choosing it.
     f.prompts.openFiles.append(std::nullopt);
     form.onImportClicked();
-    QCOMPARE(f.prompts.dialogs.last().fileName, Q(f.savePath));
+    QVERIFY(f.prompts.dialogs.last().fileName.isEmpty());
+    QCOMPARE(f.prompts.dialogs.last().directory, Q(f.savePath.parent_path()));
 }
 
 void TestConveniences::saveOnCommandLineMissing() {
@@ -172,6 +173,17 @@ void TestConveniences::saveDialogStartFolder() {
 
     // The folder chosen from last time wins over it.
     QCOMPARE(startFolder().directory, Q(f.user));
+
+    // Import remembers the folder a file was last chosen from, across runs.
+    fs::create_directories(f.user / "patterns");
+    qmtest::WriteFile(f.user / "patterns" / "shirt.pat", qmtest::KnownRecord(5));
+    f.prompts.openFiles.append(Q(f.user / "patterns" / "shirt.pat"));
+    f.form->onImportClicked();
+    QCOMPARE(settings.value("importFolder").toString(), Q(f.user / "patterns"));
+    startFolder();
+    f.prompts.openFiles.append(std::nullopt);
+    f.form->onImportClicked();
+    QCOMPARE(f.prompts.dialogs.last().directory, Q(f.user / "patterns"));
 }
 
 void TestConveniences::drops_data() {
@@ -185,7 +197,7 @@ void TestConveniences::drops_data() {
     QTest::newRow(".pat on an empty slot") << "shirt.pat" << true << false << "";
     QTest::newRow("the save renamed .pat") << "<save link>.pat" << false << true << "refused";
     QTest::newRow(".acs converts") << "design.acs" << false << true << "converted";
-    QTest::newRow(".dat opens in a new instance") << "other.dat" << false << true << "opened";
+    QTest::newRow(".dat opens that save here") << "other.dat" << false << true << "opened";
     QTest::newRow("a picture opens Import Picture")
         << "picture.png" << false << true << "picture dialog";
     QTest::newRow("a picture on an empty slot is not taken")
@@ -242,10 +254,12 @@ void TestConveniences::drops() {
     QVERIFY(f.prompts.errors().isEmpty());
     if (outcome == "converted")
         QCOMPARE(qmtest::ReadFile(f.user / "design.pat").size(), std::size_t(2176));
-    QCOMPARE(f.newInstances, outcome == "opened" ? 1 : 0);
-    QCOMPARE(f.endRequests, outcome == "opened" ? 1 : 0);
-    if (outcome == "opened")
-        QCOMPARE(f.newInstanceArguments, (QStringList{"--", Q(f.user / "other.dat")}));
+    // A save opens in this same program, without a dialog.
+    QCOMPARE(f.newInstances, 0);
+    QCOMPARE(f.endRequests, 0);
+    QVERIFY(f.prompts.dialogs.isEmpty());
+    QCOMPARE(form.document().filePath(),
+             Q(outcome == "opened" ? f.user / "other.dat" : f.savePath));
     QCOMPARE(qmtest::ReadFile(f.savePath), f.original);
 }
 
@@ -260,10 +274,13 @@ void TestConveniences::dropOfSaveAsksAboutChanges() {
 
     f.prompts.unsavedAnswers.append(Prompts::Unsaved::Cancel);
     QVERIFY(Drop(form, {f.user / "other.dat"}));
-    QCOMPARE(f.newInstances, 0);
+    QCOMPARE(form.document().filePath(), Q(f.savePath));
+    QVERIFY(form.hasUnsavedChanges());
     f.prompts.unsavedAnswers.append(Prompts::Unsaved::Discard);
     QVERIFY(Drop(form, {f.user / "other.dat"}));
-    QCOMPARE(f.newInstances, 1);
+    QCOMPARE(form.document().filePath(), Q(f.user / "other.dat"));
+    QVERIFY(!form.hasUnsavedChanges());
+    QCOMPARE(f.newInstances, 0);
     QCOMPARE(f.prompts.shown.size(), 2);
     QCOMPARE(f.prompts.shown.last().text,
              QStringLiteral("Save changes to \"save.dat\" before closing?"));
@@ -283,7 +300,8 @@ void TestConveniences::shortcuts_data() {
     QTest::newRow("Ctrl+Shift+E on an empty slot") << QKeySequence("Ctrl+Shift+E") << true << "";
     QTest::newRow("Ctrl+S on an empty slot")
         << QKeySequence("Ctrl+S") << true << "Are you sure you want to save?";
-    QTest::newRow("Ctrl+O opens") << QKeySequence("Ctrl+O") << false << "<new instance>";
+    QTest::newRow("Ctrl+O opens") << QKeySequence("Ctrl+O") << false
+                                  << "Open Animal Crossing: City Folk Save";
 }
 
 void TestConveniences::shortcuts() {
@@ -305,15 +323,11 @@ void TestConveniences::shortcuts() {
     f.prompts.saveFiles.append(std::nullopt);
 
     QTest::keySequence(&form, keys);
-    if (shows == "<new instance>") {
-        QCOMPARE(f.newInstances, 1);
-        QVERIFY(f.prompts.shown.isEmpty());
-    } else {
-        QCOMPARE(f.prompts.shown.size(), shows.isEmpty() ? 0 : 1);
-        if (!shows.isEmpty())
-            QCOMPARE(f.prompts.shown.first().text, shows);
-        QCOMPARE(f.newInstances, 0);
-    }
+    QCOMPARE(f.prompts.shown.size(), shows.isEmpty() ? 0 : 1);
+    if (!shows.isEmpty())
+        QCOMPARE(f.prompts.shown.first().text, shows);
+    // Open asks for the file in this same program.
+    QCOMPARE(f.newInstances, 0);
     // The keys of the windows not built in yet do nothing harmful.
     for (const char* other : {"Ctrl+E", "Ctrl+L", "Ctrl+N", "Ctrl+K"})
         QTest::keySequence(&form, QKeySequence(other));

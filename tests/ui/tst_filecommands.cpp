@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <QDir>
 #include <QtTest>
 
 #include "formfixture.h"
@@ -38,7 +39,8 @@ void TestFileCommands::importReplacesRecordUntilSave() {
     Fixture f;
     MainWindow& form = f.start();
     const Bytes imported = qmtest::KnownRecord(7);
-    const fs::path pat = f.user / "seven.pat";
+    fs::create_directories(f.user / "patterns");
+    const fs::path pat = f.user / "patterns" / "seven.pat";
     qmtest::WriteFile(pat, imported);
     form.selectSlot(qmtest::kKnownSlot2);
     form.onSlotChosen();
@@ -51,11 +53,14 @@ void TestFileCommands::importReplacesRecordUntilSave() {
     QCOMPARE(f.prompts.dialogs.size(), 1);
     const FileDialogSettings& dialog = f.prompts.dialogs.first();
     QCOMPARE(dialog.title, QStringLiteral("Open Pattern File"));
-    QCOMPARE(
-        dialog.filter,
-        QStringLiteral(
-            "Quiltmark Pattern File (*.pat);;Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.webp)"));
-    QCOMPARE(dialog.fileName, Q(f.savePath));  // the file chosen last: the save
+    // Patterns and pictures together first; nothing offered, in the save's folder.
+    QCOMPARE(dialog.filter,
+             QStringLiteral("Patterns and pictures (*.pat *.png *.jpg *.jpeg *.bmp *.gif *.webp);;"
+                            "Quiltmark Pattern File (*.pat);;"
+                            "Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.webp)"));
+    QVERIFY(dialog.selectedFilter.isEmpty());  // the first
+    QVERIFY(dialog.fileName.isEmpty());
+    QCOMPARE(QDir(dialog.directory), QDir(Q(f.savePath.parent_path())));
     QVERIFY(f.prompts.messages().isEmpty());
     QVERIFY(f.prompts.errors().isEmpty());
 
@@ -65,10 +70,15 @@ void TestFileCommands::importReplacesRecordUntilSave() {
     QCOMPARE(qmtest::ReadFile(f.savePath), f.original);
     QCOMPARE(qmtest::ReadFile(f.workingCopy()), f.original);
 
-    // The next import opens on the pattern file just chosen.
+    // The next import opens in the folder of the file just chosen, with nothing
+    // offered, even after Open and Export used their own dialogs.
+    f.prompts.unsavedAnswers.append(Prompts::Unsaved::Discard);
+    f.prompts.openFiles.append(std::nullopt);
+    form.onOpenClicked();
     f.prompts.openFiles.append(std::nullopt);
     form.onImportClicked();
-    QCOMPARE(f.prompts.dialogs.last().fileName, Q(pat));
+    QVERIFY(f.prompts.dialogs.last().fileName.isEmpty());
+    QCOMPARE(QDir(f.prompts.dialogs.last().directory), QDir(Q(pat.parent_path())));
 }
 
 void TestFileCommands::importRefusals_data() {

@@ -291,8 +291,7 @@ void TestFolders::startUpFromInstalledProgram() {
         QVERIFY(second.form->endRequested());
         second.form.reset();
         QCOMPARE(second.prompts.messages(),
-                 QStringList({"Error 2: Error copying to temporary file",
-                              "Error 3: Couldn't delete temporary file"}));
+                 QStringList({"Error 2: Error copying to temporary file"}));
         QCOMPARE(qmtest::ReadFile(workingCopy), first.original);
     }
     // The end of the run removes it from there.

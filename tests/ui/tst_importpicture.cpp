@@ -5,12 +5,15 @@
 
 #include <QBuffer>
 #include <QComboBox>
+#include <QLabel>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QtTest>
 
 #include <random>
 
 #include "formfixture.h"
+#include "patterns/palette.h"
 #include "pictures/picture.h"
 #include "pictures/png.h"
 #include "windows/importpicturedialog.h"
@@ -112,8 +115,9 @@ class TestImportPicture : public QObject {
         QCOMPARE(problems, QStringList());
         QCOMPARE(f.prompts.dialogs.size(), 1);
         QCOMPARE(f.prompts.dialogs.first().filter,
-                 QStringLiteral("Quiltmark Pattern File (*.pat);;Pictures (*.png *.jpg *.jpeg "
-                                "*.bmp *.gif *.webp)"));
+                 QStringLiteral("Patterns and pictures (*.pat *.png *.jpg *.jpeg *.bmp *.gif "
+                                "*.webp);;Quiltmark Pattern File (*.pat);;Pictures (*.png *.jpg "
+                                "*.jpeg *.bmp *.gif *.webp)"));
         QVERIFY(f.prompts.errors().isEmpty());
         const Bytes after = f.record(qmtest::kKnownSlot2);
         QVERIFY(SamePixels(after, wanted));
@@ -171,6 +175,53 @@ class TestImportPicture : public QObject {
         for (int s = 0; s < 4; ++s)
             QCOMPARE(Difference(images[s]->picture(), preview[static_cast<std::size_t>(s)]),
                      QString());
+    }
+
+    // Every palette's result is shown at once, with its error and its colours;
+    // clicking one chooses it as the list would.
+    void everyPaletteAtOnce() {
+        Fixture f;
+        MainWindow& form = f.start();
+        form.selectSlot(qmtest::kKnownSlot2);
+        form.onSlotChosen();
+        const fs::path picture = f.user / "photo.bmp";
+        QImage photo(90, 60, QImage::Format_RGB32);
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 90; ++x)
+                photo.setPixel(x, y, qRgb(3 * x, 4 * y, 255 - 2 * x));
+        QVERIFY(photo.save(Q(picture), "BMP"));
+
+        f.runDialog = [&](QDialog& d) {
+            auto& dialog = static_cast<ImportPictureDialog&>(d);
+            const QString automatic = dialog.paletteBox->itemText(0);
+            int checked = 0;
+            for (int p = 1; p <= 16; ++p) {
+                QToolButton* choice = dialog.paletteChoices[static_cast<std::size_t>(p - 1)];
+                // "7: 4.12" beside "7 (error 4.12)" in the list; the automatic one marked.
+                const QString error = dialog.paletteBox->itemText(p).section(' ', 2).chopped(1);
+                CHECK(choice->text().startsWith(QString::number(p)));
+                CHECK(choice->text().endsWith(": " + error));
+                const bool isAutomatic =
+                    automatic.startsWith(QStringLiteral("Automatic (%1,").arg(p));
+                CHECK(choice->text().contains("(auto)") == isAutomatic);
+                CHECK(choice->isChecked() == isAutomatic);
+                checked += choice->isChecked();
+                // The strip under the picture: the palette's 15 colours in order.
+                const QImage icon = choice->icon().pixmap(choice->iconSize()).toImage();
+                for (int c = 0; c < 15; ++c)
+                    CHECK((icon.pixel(c * 64 / 15 + 2, 70) & 0xFFFFFF) == qm::PaletteColour(c, p));
+            }
+            CHECK(checked == 1);
+            QTest::mouseClick(dialog.paletteChoices[4], Qt::LeftButton);
+            CHECK(dialog.paletteBox->currentIndex() == 5);
+            CHECK(dialog.paletteChoices[4]->isChecked());
+            CHECK(!dialog.paletteChoices[3]->isChecked());
+            CHECK(dialog.resultLabel->text().contains("palette 5, mean colour difference "));
+            return static_cast<int>(QDialog::Accepted);
+        };
+        form.importPictureFile(Q(picture));
+        QCOMPARE(problems, QStringList());
+        QCOMPARE(f.record(qmtest::kKnownSlot2)[0x86F], std::uint8_t{4});
     }
 
     void badPicturesAreRefused_data() {

@@ -198,7 +198,7 @@ void TestSafety::questionBeforeClosingOrOpening_data() {
     QTest::addColumn<bool>("open");       // Open instead of closing the window
     QTest::addColumn<Unsaved>("answer");  // to the question
     QTest::addColumn<bool>("sure");       // answer to "Are you sure you want to save?"
-    QTest::addColumn<bool>("goesOn");     // the window closes / the new instance starts
+    QTest::addColumn<bool>("goesOn");     // the window closes / the file dialog comes
     QTest::addColumn<bool>("saved");      // the change reached the save file
 
     for (const bool open : {false, true}) {
@@ -225,10 +225,16 @@ void TestSafety::questionBeforeClosingOrOpening() {
     if (answer == Unsaved::Save)
         f.prompts.answers.append(sure);
     bool wentOn = false;
+    const fs::path other = f.user / "other.dat";
     if (open) {
+        // Open chooses another save in this same program.
+        qmtest::WriteFile(other, f.original);
+        f.prompts.openFiles.append(Q(other));
         QTest::mouseClick(form.openButton, Qt::LeftButton);
-        wentOn = f.newInstances == 1;
-        QCOMPARE(f.endRequests, goesOn ? 1 : 0);
+        wentOn = !f.prompts.dialogs.isEmpty();
+        QCOMPARE(f.endRequests, 0);
+        QCOMPARE(f.newInstances, 0);
+        QCOMPARE(form.document().filePath(), Q(goesOn ? other : f.savePath));
     } else {
         wentOn = RequestClose(form);
     }
@@ -240,9 +246,8 @@ void TestSafety::questionBeforeClosingOrOpening() {
         QCOMPARE(f.prompts.shown.at(1).text, kSureToSave);
     QCOMPARE(f.prompts.messages(), saved ? QStringList{"Saved!"} : QStringList());
     QCOMPARE(qmtest::ReadFile(f.savePath) == f.original, !saved);
-    QCOMPARE(form.hasUnsavedChanges(), !saved);
-
-    // After an Open that went on, the end it requested closes without asking again.
+    // After an Open that went on, the other save is open, unchanged.
+    QCOMPARE(form.hasUnsavedChanges(), !saved && !(open && goesOn));
     if (open && goesOn)
         QVERIFY(RequestClose(form));
 }
@@ -252,9 +257,10 @@ void TestSafety::noQuestionWithoutChanges() {
     MainWindow& form = f.start();
     f.prompts.clear();
     QVERIFY(RequestClose(form));
+    f.prompts.openFiles.append(std::nullopt);
     form.onOpenClicked();
-    QCOMPARE(f.newInstances, 1);
-    QVERIFY(f.prompts.shown.isEmpty());
+    QCOMPARE(f.prompts.shown.size(), 1);
+    QCOMPARE(f.prompts.shown.first().kind, ScriptedPrompts::Kind::OpenDialog);
 
     // Nor after the changes were saved.
     Fixture g;

@@ -7,6 +7,17 @@
 
 using namespace uitest;
 
+namespace {
+
+// Sends a close request as the window manager does; true when the window took it.
+bool RequestClose(MainWindow& form) {
+    QCloseEvent event;
+    QApplication::sendEvent(&form, &event);
+    return event.isAccepted();
+}
+
+}  // namespace
+
 class TestStartup : public QObject {
     Q_OBJECT
 
@@ -17,8 +28,8 @@ class TestStartup : public QObject {
     void failedStartEndsProgram();
     void secondInstanceInSameFolder();
     void endOfRunRemovesWorkingCopy();
-    void openStartsNewInstanceAndEnds_data();
-    void openStartsNewInstanceAndEnds();
+    void openChoosesTheFileFirst_data();
+    void openChoosesTheFileFirst();
     void withoutSaveCommandsRefuse_data();
     void withoutSaveCommandsRefuse();
 };
@@ -171,9 +182,10 @@ void TestStartup::secondInstanceInSameFolder() {
     auto second = std::make_unique<MainWindow>(secondDocument, secondSelection, setup);
     QCOMPARE(prompts.messages(), QStringList{"Error 2: Error copying to temporary file"});
     QCOMPARE(ends, 1);
+    // Its end leaves the working copy it did not make alone, without a word.
     second.reset();
-    QCOMPARE(prompts.messages(), (QStringList{"Error 2: Error copying to temporary file",
-                                              "Error 3: Couldn't delete temporary file"}));
+    QCOMPARE(prompts.messages(), QStringList{"Error 2: Error copying to temporary file"});
+    QVERIFY(prompts.shown.last().detail.endsWith("is in use by another running Quiltmark"));
     ExpectNothingUnscripted(prompts);
 
     // The first instance is unharmed and cleans up after itself.
@@ -194,25 +206,87 @@ void TestStartup::endOfRunRemovesWorkingCopy() {
     QCOMPARE(qmtest::ReadFile(f.savePath), f.original);
 }
 
-void TestStartup::openStartsNewInstanceAndEnds_data() {
-    QTest::addColumn<bool>("starts");
-    QTest::newRow("new instance starts") << true;
-    QTest::newRow("new instance fails") << false;
+void TestStartup::openChoosesTheFileFirst_data() {
+    QTest::addColumn<QString>("answer");   // "<cancel>", or a file in the user folder
+    QTest::addColumn<int>("size");         // of that file; -1: none
+    QTest::addColumn<QString>("message");  // shown after the dialog
+    QTest::addColumn<bool>("errorBox");
+    QTest::addColumn<bool>("opened");
+
+    QTest::newRow("cancelled") << "<cancel>" << -1 << "" << false << false;
+    QTest::newRow("file missing") << "missing.dat" << -1
+                                  << "Error 2: Error copying to temporary file" << false << false;
+    QTest::newRow("too short to be a save") << "short.dat" << 1000 << "" << true << false;
+    QTest::newRow("a good save") << "other.dat" << 0 << "" << false << true;
 }
 
-void TestStartup::openStartsNewInstanceAndEnds() {
-    QFETCH(bool, starts);
+// Open asks for the file in the running program; only a save that loads
+// replaces the open one, which otherwise stays open, with its edits, usable.
+void TestStartup::openChoosesTheFileFirst() {
+    QFETCH(QString, answer);
+    QFETCH(int, size);
+    QFETCH(QString, message);
+    QFETCH(bool, errorBox);
+    QFETCH(bool, opened);
     Fixture f;
-    f.newInstanceStarts = starts;
     MainWindow& form = f.start();
+    // An edit not saved; Discard lets Open go on.
+    const Bytes edited = qmtest::KnownRecord(7);
+    form.document().importRecord(qmtest::kKnownSlot2, qm::PatternRecord::FromBytes(edited));
+    form.selectSlot(qmtest::kKnownSlot2);
+    form.onSlotChosen();
     f.prompts.clear();
 
+    const fs::path file = f.user / answer.toStdString();
+    const Bytes other = qmtest::MakeSyntheticSave(qm::kFullSaveSize, 9);
+    if (size > 0)
+        qmtest::WriteFile(file, Bytes(static_cast<std::size_t>(size), 0x42));
+    else if (size == 0)
+        qmtest::WriteFile(file, other);
+    f.prompts.unsavedAnswers.append(Prompts::Unsaved::Discard);
+    f.prompts.openFiles.append(answer == "<cancel>" ? std::nullopt : std::optional(Q(file)));
     QTest::mouseClick(form.openButton, Qt::LeftButton);
-    QCOMPARE(f.newInstances, 1);
-    // No question; unsaved changes are dropped. If nothing started, this one stays.
-    QVERIFY(f.prompts.messages().isEmpty());
-    QCOMPARE(f.prompts.errors().size(), starts ? 0 : 1);
-    QCOMPARE(f.endRequests, starts ? 1 : 0);
+
+    QCOMPARE(f.prompts.dialogs.size(), 1);
+    QVERIFY(f.prompts.dialogs.first().fileName.isEmpty());
+    QCOMPARE(f.prompts.messages(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(f.prompts.errors().size(), errorBox ? 1 : 0);
+    QCOMPARE(f.newInstances, 0);
+    QCOMPARE(f.endRequests, 0);
+    QVERIFY(!form.endRequested());
+    QCOMPARE(form.currentSlot(), opened ? 0 : qmtest::kKnownSlot2);
+
+    if (opened) {
+        QCOMPARE(form.document().filePath(), Q(file));
+        QVERIFY(!form.hasUnsavedChanges());
+        QCOMPARE(f.record(qmtest::kKnownSlot2),
+                 Bytes(other.begin() + qm::PatternSlotTable[qmtest::kKnownSlot2].offset,
+                       other.begin() + qm::PatternSlotTable[qmtest::kKnownSlot2].offset +
+                           qm::kPatternRecordSize));
+        QVERIFY(form.windowTitle().startsWith("other.dat"));
+        // The save opened before left no working copy behind.
+        QCOMPARE(FilesIn(f.program), QStringList{"save-2.tmp"});
+    } else {
+        QCOMPARE(form.document().filePath(), Q(f.savePath));
+        QVERIFY(form.hasUnsavedChanges());
+        QCOMPARE(f.record(qmtest::kKnownSlot2), edited);
+        QCOMPARE(FilesIn(f.program), QStringList{"save.tmp"});
+    }
+
+    // Whichever save is open, Save writes it.
+    f.prompts.clear();
+    form.document().importRecord(1, qm::PatternRecord::FromBytes(edited));
+    f.prompts.answers.append(true);
+    form.onSaveClicked();
+    QCOMPARE(f.prompts.messages(), QStringList{"Saved!"});
+    const Bytes written = qmtest::ReadFile(opened ? file : f.savePath);
+    QVERIFY(
+        std::equal(edited.begin(), edited.end(), written.begin() + qm::PatternSlotTable[1].offset));
+    if (!opened)
+        QCOMPARE(qmtest::ReadFile(f.savePath).size(), f.original.size());
+    QVERIFY(RequestClose(form));
+    QVERIFY(form.document().close());
+    QCOMPARE(FilesIn(f.program), QStringList());
 }
 
 void TestStartup::withoutSaveCommandsRefuse_data() {

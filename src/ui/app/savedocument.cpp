@@ -36,27 +36,50 @@ void ExpandRow(const qm::Rgb* src, quint32* top, quint32* bottom) {
 SaveDocument::SaveDocument(const QString& workingFolder, const QString& backupFolder,
                            QObject* parent)
     : QObject(parent),
-      save_(ToPath(workingFolder)),
+      workingFolder_(ToPath(workingFolder)),
+      save_(std::make_unique<qm::SaveImage>(workingFolder_)),
       backupFolder_(backupFolder.isEmpty() ? std::filesystem::path() : ToPath(backupFolder)) {}
 
 SaveDocument::~SaveDocument() = default;
 
 QString SaveDocument::fileName() const {
-    return save_.loaded() ? FromPath(save_.SaveFilePath().filename()) : QString();
+    return save_->loaded() ? FromPath(save_->SaveFilePath().filename()) : QString();
 }
 
 QString SaveDocument::filePath() const {
-    return save_.loaded() ? FromPath(save_.SaveFilePath()) : QString();
+    return save_->loaded() ? FromPath(save_->SaveFilePath()) : QString();
 }
 
 // ---------------------------------------------------------------- the file
 
 SaveDocument::OpenResult SaveDocument::open(const QString& path) {
-    const qm::SaveImage::LoadResult result = save_.load(ToPath(path));
+    if (save_->loaded()) {
+        // Another save while one is open: loaded beside it, so that a file that
+        // does not load leaves the open one as it was.
+        auto next = std::make_unique<qm::SaveImage>(workingFolder_, save_->workingCopy().path());
+        const qm::SaveImage::LoadResult result = next->load(ToPath(path));
+        if (result != qm::SaveImage::LoadResult::Loaded) {
+            failure_ = QString::fromStdString(next->failureReason());
+            return OpenResult::CopyFailed;
+        }
+        save_.swap(next);
+        // The one replaced goes as it would at the end of the run; its working
+        // copy is this program's own, so only a failing file system keeps it.
+        next->end();
+        markSaved();
+        emit fileChanged();
+        // Every slot now shows another save's record.
+        for (int slot = 0; slot < qm::kSlotCount; ++slot)
+            emit recordChanged(slot);
+        refreshModified();
+        return OpenResult::Opened;
+    }
+    const qm::SaveImage::LoadResult result = save_->load(ToPath(path));
     if (result == qm::SaveImage::LoadResult::Loaded)
         markSaved();
     else
         snapshot_.clear();
+    failure_.clear();
     emit fileChanged();
     refreshModified();
     return result == qm::SaveImage::LoadResult::Loaded ? OpenResult::Opened
@@ -64,13 +87,14 @@ SaveDocument::OpenResult SaveDocument::open(const QString& path) {
 }
 
 std::optional<qm::FileFingerprint> SaveDocument::changedOnDisk() const {
-    return save_.changedOnDisk();
+    return save_->changedOnDisk();
 }
 
 qm::SaveImage::SaveResult SaveDocument::save(const std::optional<qm::FileFingerprint>& replacing) {
+    failure_.clear();
     // The file as it is on disk now is what the replace would lose.
     backUpBeforeSave();
-    const qm::SaveImage::SaveResult result = replacing ? save_.save(*replacing) : save_.save();
+    const qm::SaveImage::SaveResult result = replacing ? save_->save(*replacing) : save_->save();
     if (result == qm::SaveImage::SaveResult::Saved) {
         markSaved();
         emit fileChanged();
@@ -81,15 +105,15 @@ qm::SaveImage::SaveResult SaveDocument::save(const std::optional<qm::FileFingerp
 
 void SaveDocument::backUpBeforeSave() {
     if (!backupFolder_.empty())
-        qm::BackUpIfChanged(save_.SaveFilePath(), backupFolder_);
+        qm::BackUpIfChanged(save_->SaveFilePath(), backupFolder_);
 }
 
 QString SaveDocument::failureReason() const {
-    return QString::fromStdString(save_.failureReason());
+    return failure_.isEmpty() ? QString::fromStdString(save_->failureReason()) : failure_;
 }
 
 bool SaveDocument::close() {
-    const bool ended = save_.end();
+    const bool ended = save_->end();
     snapshot_.clear();
     emit fileChanged();
     refreshModified();
@@ -97,10 +121,10 @@ bool SaveDocument::close() {
 }
 
 bool SaveDocument::isModified() const {
-    if (!save_.loaded() || !snapshot_.taken())
+    if (!save_->loaded() || !snapshot_.taken())
         return false;
     try {
-        return snapshot_.differs(save_);
+        return snapshot_.differs(*save_);
     } catch (const std::exception&) {
         // What cannot be compared may have changed.
         return true;
@@ -108,7 +132,7 @@ bool SaveDocument::isModified() const {
 }
 
 void SaveDocument::markSaved() {
-    snapshot_.take(save_);
+    snapshot_.take(*save_);
 }
 
 void SaveDocument::refreshModified() {
@@ -121,29 +145,29 @@ void SaveDocument::refreshModified() {
 
 QStringList SaveDocument::mismatchedChecksums() const {
     QStringList names;
-    for (const qm::ChecksumRegion* region : qm::MismatchedChecksums(save_.workingCopy()))
+    for (const qm::ChecksumRegion* region : qm::MismatchedChecksums(save_->workingCopy()))
         names.append(QString::fromLatin1(region->name));
     return names;
 }
 
 bool SaveDocument::isSaveFile(const QString& path) const {
     const std::filesystem::path file = ToPath(path);
-    return qm::SameFile(file, save_.SaveFilePath()) ||
-           qm::SameFile(file, save_.workingCopy().path());
+    return qm::SameFile(file, save_->SaveFilePath()) ||
+           qm::SameFile(file, save_->workingCopy().path());
 }
 
 // ---------------------------------------------------------------- patterns
 
 qm::PatternRecord SaveDocument::record(int slot) const {
-    return qm::ReadRecord(save_.window(), slot);
+    return qm::ReadRecord(save_->window(), slot);
 }
 
 bool SaveDocument::isEmpty(int slot) const {
-    return qm::EmptySlot(save_.window(), slot);
+    return qm::EmptySlot(save_->window(), slot);
 }
 
 void SaveDocument::drawSection(int slot, int section, int palette, QImage& picture) const {
-    const auto record = save_.window().bytes(qm::PatternOffset(slot), qm::kPatternRecordSize);
+    const auto record = save_->window().bytes(qm::PatternOffset(slot), qm::kPatternRecordSize);
     const qm::SectionColours colours = qm::RenderSection(record, section, palette);
     if (picture.size() != QSize(64, 64) || picture.format() != QImage::Format_RGB32)
         picture = QImage(64, 64, QImage::Format_RGB32);
@@ -156,48 +180,49 @@ void SaveDocument::drawSection(int slot, int section, int palette, QImage& pictu
 }
 
 void SaveDocument::importPatternFile(int slot, const QString& path) {
-    qm::ImportPattern(save_.window(), slot, ToPath(path));
+    qm::ImportPattern(save_->window(), slot, ToPath(path));
     emit recordChanged(slot);
     refreshModified();
 }
 
 void SaveDocument::importRecord(int slot, const qm::PatternRecord& record) {
-    qm::WriteRecord(save_.window(), slot, record);
+    qm::WriteRecord(save_->window(), slot, record);
     emit recordChanged(slot);
     refreshModified();
 }
 
 void SaveDocument::storeRecord(int slot, const qm::PatternRecord& record) {
-    qm::StoreRecord(save_, slot, record);
+    qm::StoreRecord(*save_, slot, record);
     emit recordChanged(slot);
     refreshModified();
 }
 
 std::u16string SaveDocument::patternText(int slot, const qm::TextField& field) const {
     return qm::DecodePatternText(
-        save_.window().bytes(qm::PatternOffset(slot) + field.offset, field.bytes));
+        save_->window().bytes(qm::PatternOffset(slot) + field.offset, field.bytes));
 }
 
 void SaveDocument::storePatternTexts(int slot, const std::vector<PatternText>& texts) {
     const std::uint32_t record = qm::PatternOffset(slot);
     for (const PatternText& t : texts)
-        qm::EncodePatternText(t.text, save_.window().bytes(record + t.field.offset, t.field.bytes));
+        qm::EncodePatternText(t.text,
+                              save_->window().bytes(record + t.field.offset, t.field.bytes));
     emit recordChanged(slot);
     refreshModified();
 }
 
 void SaveDocument::exportPatternFile(int slot, const QString& path) const {
-    qm::ExportPattern(save_.window(), slot, ToPath(path));
+    qm::ExportPattern(save_->window(), slot, ToPath(path));
 }
 
 // ----------------------------------------------------------------- letters
 
 qm::LetterTexts SaveDocument::letter(int index) const {
-    return qm::LoadLetter(save_.workingCopy(), index);
+    return qm::LoadLetter(save_->workingCopy(), index);
 }
 
 void SaveDocument::storeLetter(int index, const qm::LetterTexts& texts) {
-    qm::StoreLetter(save_.workingCopy(), save_.window(), index, texts);
+    qm::StoreLetter(save_->workingCopy(), save_->window(), index, texts);
     emit letterChanged(index);
     refreshModified();
 }

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,11 +32,11 @@ class SaveDocument : public QObject {
     ~SaveDocument() override;
 
     // The save as the core sees it, for reading.
-    const qm::SaveImage& image() const { return save_; }
+    const qm::SaveImage& image() const { return *save_; }
     // The same for writing behind the document's back, as another program would:
     // for tests only; the windows change the save through the operations below.
-    qm::SaveImage& imageForTests() { return save_; }
-    bool loaded() const { return save_.loaded(); }
+    qm::SaveImage& imageForTests() { return *save_; }
+    bool loaded() const { return save_->loaded(); }
     // The chosen save file's name without its folder ("rvforest.dat"); empty while
     // none is open.
     QString fileName() const;
@@ -45,15 +46,18 @@ class SaveDocument : public QObject {
     // ------------------------------------------------------------ the file
 
     enum class OpenResult { Opened, CopyFailed };
-    // Copies `path` to the working copy and loads it. CopyFailed: failureReason()
+    // Copies `path` to a working copy and loads it. CopyFailed: failureReason()
     // says why. Throws qm::Error when the file cannot be a save.
+    // With a save open, the other one is loaded beside it (into a working copy of
+    // its own) and replaces it only once loaded; when it fails, the open save stays
+    // open and untouched.
     OpenResult open(const QString& path);
     // What the chosen save is now, when another program wrote it since it was
     // opened or last saved (see qm::SaveImage::changedOnDisk).
     std::optional<qm::FileFingerprint> changedOnDisk() const;
     // Save: backs the file on disk up (unless the newest backup of it holds the
-    // same bytes), then writes the working copy over it; with `replacing`, only while the file still is that.
-    // Throws qm::Error when the backup cannot be made (nothing is replaced then).
+    // same bytes), then writes the working copy over it; with `replacing`, only while the file
+    // still is that. Throws qm::Error when the backup cannot be made (nothing is replaced then).
     qm::SaveImage::SaveResult save(const std::optional<qm::FileFingerprint>& replacing);
     // Why the last open() or save() failed, in words for the user.
     QString failureReason() const;
@@ -120,8 +124,11 @@ class SaveDocument : public QObject {
     void markSaved();
     void backUpBeforeSave();
 
-    qm::SaveImage save_;
+    std::filesystem::path workingFolder_;
+    std::unique_ptr<qm::SaveImage> save_;
     qm::SaveSnapshot snapshot_;
     std::filesystem::path backupFolder_;
     bool modified_ = false;
+    // Why opening another save failed, while the open one stays.
+    QString failure_;
 };

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <exception>
 #include <utility>
@@ -27,6 +28,26 @@ constexpr int kPreviewSide = 160;
 
 QString ErrorText(double error) {
     return QString::number(error, 'f', 2);
+}
+
+// The small picture of one palette's result: the sections 2 x 2, 32 x 32 each,
+// and below them the palette's 15 colours as a strip.
+constexpr int kSmallSide = 64;
+constexpr int kStripHeight = 8;
+
+QImage SmallPicture(const std::array<QImage, 4>& sections, int palette) {
+    QImage picture(kSmallSide, kSmallSide + 2 + kStripHeight, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    for (int s = 0; s < 4; ++s)
+        painter.drawImage((s % 2) * 32, (s / 2) * 32, sections[static_cast<std::size_t>(s)]);
+    for (int c = 0; c < 15; ++c) {
+        const int left = c * kSmallSide / 15;
+        const int right = (c + 1) * kSmallSide / 15;
+        painter.fillRect(left, kSmallSide + 2, right - left, kStripHeight,
+                         QColor::fromRgb(qm::PaletteColour(c, palette)));
+    }
+    return picture;
 }
 
 }  // namespace
@@ -65,6 +86,23 @@ ImportPictureDialog::ImportPictureDialog(qmpic::LoadedPicture picture,
     ditheringButton = new QRadioButton(QStringLiteral("Floyd\u2013Steinberg"), this);
     wholePatternButton = new QRadioButton(QStringLiteral("All four sections"), this);
     tiledButton = new QRadioButton(QStringLiteral("2 \u00d7 2 sections"), this);
+    auto* palettes = new QGroupBox(QStringLiteral("Every palette (mean colour difference)"), this);
+    auto* palettesLayout = new QGridLayout(palettes);
+    palettesLayout->setSpacing(2);
+    for (int p = 1; p <= 16; ++p) {
+        auto* choice = new QToolButton(palettes);
+        choice->setObjectName(QStringLiteral("palette%1").arg(p));
+        choice->setCheckable(true);
+        choice->setAutoRaise(true);
+        choice->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        choice->setIconSize(QSize(kSmallSide, kSmallSide + 2 + kStripHeight));
+        palettesLayout->addWidget(choice, (p - 1) / 8, (p - 1) % 8);
+        connect(choice, &QToolButton::clicked, this, [this, p] {
+            paletteBox->setCurrentIndex(p);
+            onPaletteChosen();
+        });
+        paletteChoices[static_cast<std::size_t>(p - 1)] = choice;
+    }
     resultLabel = new QLabel(this);
     importButton = new QPushButton(QStringLiteral("Import"), this);
     cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
@@ -97,6 +135,7 @@ ImportPictureDialog::ImportPictureDialog(qmpic::LoadedPicture picture,
 
     auto* all = new QVBoxLayout(this);
     all->addLayout(top);
+    all->addWidget(palettes);
     all->addWidget(resultLabel);
     all->addLayout(buttons);
     all->setSizeConstraint(QLayout::SetFixedSize);
@@ -133,6 +172,7 @@ void ImportPictureDialog::requantise() {
     for (int p = 1; p <= 16; ++p)
         paletteBox->setItemText(
             p, QStringLiteral("%1 (error %2)").arg(p).arg(ErrorText(results_[p - 1].meanError())));
+    showAllResults();
     showChoice();
 }
 
@@ -148,25 +188,50 @@ qm::PatternRecord ImportPictureDialog::result() const {
     return record;
 }
 
-void ImportPictureDialog::showChoice() {
-    const qm::PatternRecord record = result();
-    const qm::Quantised& chosen = chosenResult();
+std::array<QImage, 4> ImportPictureDialog::renderSections(const qm::Quantised& result,
+                                                          int scale) const {
+    qm::PatternRecord record = record_;
+    qm::ApplyQuantised(record, result);
     std::array<QImage, 4> sections;
     for (int s = 0; s < 4; ++s) {
         const qm::SectionColours colours =
-            qm::RenderSectionInPalette(record.bytes, s, chosen.palette);
-        QImage image(64, 64, QImage::Format_RGB32);
-        for (int y = 0; y < 64; ++y) {
+            qm::RenderSectionInPalette(record.bytes, s, result.palette);
+        const int side = 32 * scale;
+        QImage image(side, side, QImage::Format_RGB32);
+        for (int y = 0; y < side; ++y) {
             auto* row = reinterpret_cast<quint32*>(image.scanLine(y));
-            for (int x = 0; x < 64; ++x)
-                row[x] = 0xFF000000u | colours[static_cast<std::size_t>(y / 2) * 32 + x / 2];
+            for (int x = 0; x < side; ++x)
+                row[x] =
+                    0xFF000000u | colours[static_cast<std::size_t>(y / scale) * 32 + x / scale];
         }
         sections[static_cast<std::size_t>(s)] = image;
     }
-    patternPreview->setSections(sections);
+    return sections;
+}
+
+void ImportPictureDialog::showAllResults() {
+    for (int p = 1; p <= 16; ++p) {
+        const qm::Quantised& result = results_[static_cast<std::size_t>(p - 1)];
+        QToolButton* choice = paletteChoices[static_cast<std::size_t>(p - 1)];
+        choice->setIcon(QIcon(QPixmap::fromImage(SmallPicture(renderSections(result, 1), p))));
+        choice->setText(QStringLiteral("%1%2: %3")
+                            .arg(p)
+                            .arg(p == automatic_ ? QStringLiteral(" (auto)") : QString())
+                            .arg(ErrorText(result.meanError())));
+        choice->setToolTip(QStringLiteral("Palette %1: mean colour difference %2")
+                               .arg(p)
+                               .arg(ErrorText(result.meanError())));
+    }
+}
+
+void ImportPictureDialog::showChoice() {
+    const qm::Quantised& chosen = chosenResult();
+    patternPreview->setSections(renderSections(chosen, 2));
+    for (int p = 1; p <= 16; ++p)
+        paletteChoices[static_cast<std::size_t>(p - 1)]->setChecked(p == chosen.palette);
     const QString name = resultLabel->fontMetrics().elidedText(QFileInfo(fileName_).fileName(),
                                                                Qt::ElideMiddle, 160);
-    resultLabel->setText(QStringLiteral("%1: palette %2, mean CIEDE2000 %3")
+    resultLabel->setText(QStringLiteral("%1: palette %2, mean colour difference %3")
                              .arg(name)
                              .arg(chosen.palette)
                              .arg(ErrorText(chosen.meanError())));

@@ -17,6 +17,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QToolButton;
 
 // The four sections 2 x 2, each 64 x 64 (every pattern pixel 2 x 2), framed as
 // in the main window.
@@ -54,9 +55,12 @@ class ImportPictureDialog : public QDialog {
     QRadioButton* ditheringButton;     // dithering: Floyd-Steinberg
     QRadioButton* wholePatternButton;  // layout: all four sections
     QRadioButton* tiledButton;         // layout: 2 x 2
-    QLabel* resultLabel;               // the file and the error of the result
-    QPushButton* importButton;         // Import
-    QPushButton* cancelButton;         // Cancel
+    // All 16 results at once, small, each with its error and its palette's
+    // colours; clicking one chooses that palette. paletteChoices[p - 1] is palette p.
+    std::array<QToolButton*, 16> paletteChoices;
+    QLabel* resultLabel;        // the file and the error of the result
+    QPushButton* importButton;  // Import
+    QPushButton* cancelButton;  // Cancel
 
     // Handlers.
     void onPaletteChosen();
@@ -68,6 +72,10 @@ class ImportPictureDialog : public QDialog {
     void requantise();
     // Shows the result of the current palette choice.
     void showChoice();
+    // The 16 small results for the current dithering and layout.
+    void showAllResults();
+    // The pattern's four sections as `result` makes them, 32 x 32 each.
+    std::array<QImage, 4> renderSections(const qm::Quantised& result, int scale) const;
     void guarded(const std::function<void()>& body);
 
     qmpic::LoadedPicture picture_;

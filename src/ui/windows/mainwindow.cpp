@@ -644,13 +644,25 @@ void MainWindow::onImportClicked() {
     guarded([&] {
         if (!importButton->isEnabled())
             return;
-        openDialog.title = QStringLiteral("Open Pattern File");
-        openDialog.filter =
-            QStringLiteral("Quiltmark Pattern File (*.pat);;") + qmpic::PictureFilter();
-        openDialog.defaultSuffix = QStringLiteral("pat");
-        const std::optional<QString> chosen = prompts_.openFile(this, openDialog);
+        importDialog.title = QStringLiteral("Open Pattern File");
+        // Patterns and pictures together first: neither kind is hidden at first.
+        importDialog.filter =
+            QStringLiteral("Patterns and pictures (*.pat ") + qmpic::PictureGlobs() +
+            QStringLiteral(");;Quiltmark Pattern File (*.pat);;") + qmpic::PictureFilter();
+        importDialog.selectedFilter.clear();
+        importDialog.defaultSuffix = QStringLiteral("pat");
+        // Nothing offered: the folder an import was last chosen from (at first the
+        // save's own).
+        importDialog.fileName.clear();
+        importDialog.directory = importStartFolder();
+        const std::optional<QString> chosen = prompts_.openFile(this, importDialog);
         if (!chosen)
             return;
+        if (!chosen->isEmpty()) {
+            lastImportFolder_ = QFileInfo(*chosen).absolutePath();
+            if (setup_.settings)
+                setup_.settings->setValue(QStringLiteral("importFolder"), lastImportFolder_);
+        }
         if (chosen->isEmpty()) {
             prompts_.message(this, QStringLiteral("Error 4: No pattern file chosen"));
             return;
@@ -752,10 +764,41 @@ QString MainWindow::changedOnDiskQuestion() const {
 
 void MainWindow::onOpenClicked() {
     guarded([&] {
+        if (!document_.loaded()) {
+            // A window left without a save at start-up: a fresh start.
+            if (settleUnsavedChanges())
+                startInstance({});
+            return;
+        }
         if (!settleUnsavedChanges())
             return;
-        startInstance({});
+        // The dialog opens beside the save open now.
+        openDialog.fileName.clear();
+        openDialog.directory = QFileInfo(document_.filePath()).absolutePath();
+        const std::optional<QString> chosen = prompts_.openFile(this, openDialog);
+        if (!chosen || chosen->isEmpty())
+            return;
+        openAnotherSave(*chosen);
     });
+}
+
+void MainWindow::openAnotherSave(const QString& file) {
+    // A file that does not load leaves the open save as it was; a file too short
+    // to be a save is reported by the error box.
+    if (document_.open(file) == SaveDocument::OpenResult::CopyFailed) {
+        prompts_.messageWithDetail(this, QStringLiteral("Error 2: Error copying to temporary file"),
+                                   document_.failureReason());
+        return;
+    }
+    if (setup_.settings)
+        setup_.settings->setValue(QStringLiteral("saveFolder"), QFileInfo(file).absolutePath());
+    // The new save is shown from its first slot, as at start-up.
+    {
+        const QSignalBlocker quiet(&selection_);
+        selection_.setSlot(0);
+    }
+    onSelectedSlotChanged(0);
+    warnOfBadChecksums();
 }
 
 // ------------------------------------------------------------------------ hints
@@ -871,6 +914,17 @@ void MainWindow::warnOfBadChecksums() {
                  names.size() == 1 ? QStringLiteral("s") : QString()));
 }
 
+QString MainWindow::importStartFolder() const {
+    if (!lastImportFolder_.isEmpty())
+        return lastImportFolder_;
+    if (setup_.settings) {
+        const QString last = setup_.settings->value(QStringLiteral("importFolder")).toString();
+        if (!last.isEmpty() && QFileInfo(last).isDir())
+            return last;
+    }
+    return document_.loaded() ? QFileInfo(document_.filePath()).absolutePath() : QString();
+}
+
 QString MainWindow::saveStartFolder() const {
     if (setup_.settings) {
         const QString last = setup_.settings->value(QStringLiteral("saveFolder")).toString();
@@ -968,9 +1022,13 @@ void MainWindow::dropEvent(QDropEvent* event) {
     guarded([&] {
         switch (kind) {
             case DropKind::Save:
-                // As Open does, with this file for the new instance.
-                if (settleUnsavedChanges())
-                    startInstance({QStringLiteral("--"), file});
+                // As Open does, with this file.
+                if (!document_.loaded()) {
+                    if (settleUnsavedChanges())
+                        startInstance({QStringLiteral("--"), file});
+                } else if (settleUnsavedChanges()) {
+                    openAnotherSave(file);
+                }
                 break;
             case DropKind::Pattern:
                 importPatternFile(file);

@@ -95,6 +95,9 @@ class MainWindow : public QWidget {
     // folder a save was last chosen from, else the emulator's save folder of the
     // game, else the home folder.
     QString saveStartFolder() const;
+    // The folder the import dialog opens in: the one a file was last imported
+    // from (this run, else remembered), else the open save's.
+    QString importStartFolder() const;
     // Import of a picture file into the current slot through the "Import Picture"
     // dialog; refused, like Import, without a save or on an empty slot.
     void importPictureFile(const QString& path);
@@ -117,6 +120,7 @@ class MainWindow : public QWidget {
     QComboBox* paletteBox;
     FileDialogSettings openDialog;
     FileDialogSettings exportDialog;
+    FileDialogSettings importDialog;
     KeyHook* keyHook;
 
     // The windows the commands open. The program entry creates them after this
@@ -168,6 +172,9 @@ class MainWindow : public QWidget {
     void runStartup();
     // Start-up's opening of the save: false when it failed (and said why).
     bool openSave();
+    // Open with a save open: `file` replaces it when it loads; otherwise the open
+    // save stays and the user is told why.
+    void openAnotherSave(const QString& file);
     // The end of the run: the working copy is deleted.
     void endRun();
     // Save's question when another program wrote the save since it was opened.
@@ -202,6 +209,7 @@ class MainWindow : public QWidget {
     Prompts& prompts_;
     bool endRequested_ = false;
     bool starting_ = false;       // runStartup is running
+    QString lastImportFolder_;    // the folder of the last file chosen in Import
     bool slotEmpty_ = false;      // as the last drawing found it
     bool savingCaption_ = false;  // the Save command's caption is shown
     QColor pen_ = Qt::black;

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <exception>
@@ -23,6 +24,16 @@ namespace {
 
 constexpr int kClientWidth = 495;
 constexpr int kClientHeight = 200;
+
+// `area` of `widget` drawn one pixel per unit whatever the display's scale:
+// grab() would give the screen's pixels (292 x 292 at 200 %).
+QImage RenderAtScaleOne(QWidget& widget, const QRect& area) {
+    QImage picture(area.size(), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(1.0);
+    picture.fill(Qt::white);
+    widget.render(&picture, QPoint(), QRegion(area));
+    return picture;
+}
 
 }  // namespace
 
@@ -45,7 +56,7 @@ QString SaveScreenshot(const QImage& picture, const QString& folder) {
 QImage OldStyleScreenshot(QWidget& main) {
     // Rendered rather than read from the screen, so that nothing covering the
     // window can get into the picture.
-    return main.grab(QRect(7, 7, 146, 146)).toImage().convertToFormat(QImage::Format_RGB32);
+    return RenderAtScaleOne(main, QRect(7, 7, 146, 146));
 }
 
 // --------------------------------------------------------------------- ScreenshotComposer
@@ -115,11 +126,27 @@ void ScreenshotComposer::prepareCapture() {
     captureTimer->start();
 }
 
+QImage ScreenshotComposer::picture() const {
+    // Put together from the pictures themselves rather than rendered: the labels
+    // show their pictures rescaled to the display's scale, smoothly.
+    QImage picture(kClientWidth, kClientHeight, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    for (const QLabel* label : {frontCard, backCard, leftCard, rightCard, frontSection, backSection,
+                                leftSection, rightSection}) {
+        const QPixmap shown = label->pixmap();
+        if (!shown.isNull())
+            painter.drawImage(label->geometry().topLeft(), shown.toImage(),
+                              QRect(QPoint(0, 0), label->size()));
+    }
+    return picture;
+}
+
 void ScreenshotComposer::onCaptureTimer() {
     // Once per showing, whatever happens below.
     captureTimer->stop();
     ShowErrors(prompts_, this, [&] {
-        const QString path = SaveScreenshot(grab().toImage(), screenshotFolder_);
+        const QString path = SaveScreenshot(picture(), screenshotFolder_);
         prompts_.message(this, QStringLiteral("Extracted to ") + path);
     });
     hide();

@@ -49,6 +49,9 @@ class ScreenshotComposer : public QWidget {
     void loadCards();
     void prepareCapture();
     void onCaptureTimer();
+    // What the capture saves: the window as it is composed, 495 x 200 pixels
+    // whatever the display's scale.
+    QImage picture() const;
 
   protected:
     void showEvent(QShowEvent* event) override;
