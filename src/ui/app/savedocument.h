@@ -52,8 +52,8 @@ class SaveDocument : public QObject {
     // opened or last saved (see qm::SaveImage::changedOnDisk).
     std::optional<qm::FileFingerprint> changedOnDisk() const;
     // Save: backs the file on disk up (unless the newest backup of it holds the
-    // same bytes), then writes the working copy over it; with `replacing`, only while the file still is that.
-    // Throws qm::Error when the backup cannot be made (nothing is replaced then).
+    // same bytes), then writes the working copy over it; with `replacing`, only while the file
+    // still is that. Throws qm::Error when the backup cannot be made (nothing is replaced then).
     qm::SaveImage::SaveResult save(const std::optional<qm::FileFingerprint>& replacing);
     // Why the last open() or save() failed, in words for the user.
     QString failureReason() const;
@@ -103,7 +103,8 @@ class SaveDocument : public QObject {
 
     qm::LetterTexts letter(int index) const;
     // Writes the letter and recomputes the players' checksums.
-    void storeLetter(int index, const qm::LetterTexts& texts);
+    // The text fields named in `keep` keep their stored units.
+    void storeLetter(int index, const qm::LetterTexts& texts, qm::KeptLetterFields keep = {});
 
   signals:
     // A slot's pattern record changed (any of its bytes).
