@@ -203,7 +203,7 @@ LetterTexts DecodeLetter(std::span<const std::uint8_t> record) {
     return t;
 }
 
-void EncodeLetter(const LetterTexts& texts, std::span<std::uint8_t> record) {
+void EncodeLetter(const LetterTexts& texts, std::span<std::uint8_t> record, KeptLetterFields keep) {
     CheckRecordSize(record.size());
     // Every number is converted before the first byte is written, so a bad one
     // leaves the record as it was.
@@ -212,10 +212,14 @@ void EncodeLetter(const LetterTexts& texts, std::span<std::uint8_t> record) {
     const long long present = ParseHexText(texts.present);
 
     record[letter::kNamePosition] = static_cast<std::uint8_t>(namePosition);
-    EncodeUnits(texts.name, record, letter::kName, letter::kNameUnits);
-    EncodeUnits(texts.header, record, letter::kHeader, letter::kHeaderUnits);
-    EncodeUnits(CrLfToLf(texts.body), record, letter::kBody, letter::kBodyUnits);
-    EncodeUnits(texts.footer, record, letter::kFooter, letter::kFooterUnits);
+    if (!keep.name)
+        EncodeUnits(texts.name, record, letter::kName, letter::kNameUnits);
+    if (!keep.header)
+        EncodeUnits(texts.header, record, letter::kHeader, letter::kHeaderUnits);
+    if (!keep.body)
+        EncodeUnits(CrLfToLf(texts.body), record, letter::kBody, letter::kBodyUnits);
+    if (!keep.footer)
+        EncodeUnits(texts.footer, record, letter::kFooter, letter::kFooterUnits);
     record[letter::kPaperStyle] = static_cast<std::uint8_t>(paperStyle);
     record[letter::kPresent] = static_cast<std::uint8_t>(present >> 8);
     record[letter::kPresent + 1] = static_cast<std::uint8_t>(present);
@@ -228,11 +232,12 @@ LetterTexts LoadLetter(const WorkingCopy& copy, int slot) {
     return DecodeLetter(record);
 }
 
-void StoreLetter(WorkingCopy& copy, SaveWindow& window, int slot, const LetterTexts& texts) {
+void StoreLetter(WorkingCopy& copy, SaveWindow& window, int slot, const LetterTexts& texts,
+                 KeptLetterFields keep) {
     const LetterSlot& s = SlotAt(slot);
     LetterRecord record;
     copy.readAt(s.offset, record);
-    EncodeLetter(texts, record);
+    EncodeLetter(texts, record, keep);
 
     // The working copy gets the whole record back (its other bytes are the ones
     // just read); the window gets only the fields, so that whatever else it holds

@@ -91,10 +91,19 @@ long long ParseHexText(std::u16string_view text);
 
 LetterTexts DecodeLetter(std::span<const std::uint8_t> record);  // record.size() >= 912
 
-// Writes the seven fields into a record and nothing else of it. The three numbers
-// (name position, paper style, present) are converted first: when any is invalid,
-// qm::InvalidNumber is thrown and the record is untouched.
-void EncodeLetter(const LetterTexts& texts, std::span<std::uint8_t> record);
+// Text fields that a store leaves as they are stored. Reading a text keeps only the
+// low byte of each unit and skips zero units, so writing an unedited text back
+// could change units the player never touched.
+struct KeptLetterFields {
+    bool header = false, body = false, footer = false, name = false;
+};
+
+// Writes the seven fields into a record and nothing else of it; the text fields
+// named in `keep` are not written. The three numbers (name position, paper style,
+// present) are converted first: when any is invalid, qm::InvalidNumber is thrown
+// and the record is untouched.
+void EncodeLetter(const LetterTexts& texts, std::span<std::uint8_t> record,
+                  KeptLetterFields keep = {});
 
 // Reads letter `slot` (0..39) from the working copy and decodes it.
 LetterTexts LoadLetter(const WorkingCopy& copy, int slot);
@@ -102,6 +111,8 @@ LetterTexts LoadLetter(const WorkingCopy& copy, int slot);
 // Writes the letter's fields into the working copy and the window, then recomputes
 // the checksums of all four player regions in the working copy. Invalid numbers
 // throw qm::InvalidNumber before anything is written.
-void StoreLetter(WorkingCopy& copy, SaveWindow& window, int slot, const LetterTexts& texts);
+// The text fields named in `keep` keep their stored units.
+void StoreLetter(WorkingCopy& copy, SaveWindow& window, int slot, const LetterTexts& texts,
+                 KeptLetterFields keep = {});
 
 }  // namespace qm

@@ -158,6 +158,8 @@ class TestLetters : public QObject {
     void textsLongerThanFieldsStayInTheirFields();
     void fullBodyShowsUnits1To190AndStoringClearsTheRest();
     void decodeOfEncodeGivesTheTextsBack();
+    void keptFieldsAreNotWritten_data();
+    void keptFieldsAreNotWritten();
 
     void parseDecimal_data();
     void parseDecimal();
@@ -447,6 +449,50 @@ void TestLetters::decodeOfEncodeGivesTheTextsBack() {
     qm::LetterRecord r = NoiseRecord();
     qm::EncodeLetter(t, r);
     QVERIFY(qm::DecodeLetter(r) == t);
+}
+
+void TestLetters::keptFieldsAreNotWritten_data() {
+    QTest::addColumn<bool>("header");
+    QTest::addColumn<bool>("body");
+    QTest::addColumn<bool>("footer");
+    QTest::addColumn<bool>("name");
+    QTest::newRow("none kept") << false << false << false << false;
+    QTest::newRow("header and name") << true << false << false << true;
+    QTest::newRow("body and footer") << false << true << true << false;
+    QTest::newRow("all kept") << true << true << true << true;
+}
+
+void TestLetters::keptFieldsAreNotWritten() {
+    QFETCH(bool, header);
+    QFETCH(bool, body);
+    QFETCH(bool, footer);
+    QFETCH(bool, name);
+    qm::LetterTexts t = ValidTexts();
+    t.header = u"H";
+    t.body = u"B";
+    t.footer = u"F";
+    t.name = u"N";
+    t.namePosition = u"9";
+    const qm::LetterRecord before = NoiseRecord(5);
+    qm::LetterRecord r = before;
+    qm::EncodeLetter(t, r, {header, body, footer, name});
+
+    struct {
+        std::size_t offset, units;
+        bool kept;
+        char16_t first;
+    } const fields[] = {
+        {0x000, 33, header, u'H'}, {0x042, 193, body, u'B'}, {0x1C4, 33, footer, u'F'},
+        {0x224, 9, name, u'N'}};
+    for (const auto& f : fields) {
+        const auto now = ToBytes(std::span(r).subspan(f.offset, 2 * f.units));
+        if (f.kept)
+            QCOMPARE(now, ToBytes(std::span(before).subspan(f.offset, 2 * f.units)));
+        else
+            QCOMPARE(now, UnitBytes({f.first}, f.units));
+    }
+    // The numbers are written whatever is kept.
+    QCOMPARE(int(r[0x206]), 9);
 }
 
 // ---------------------------------------------------------------------------

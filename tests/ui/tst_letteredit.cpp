@@ -63,7 +63,8 @@ class TestLetterEdit : public QObject {
     void applyWithoutChangesKeepsRecord_data();
     void applyWithoutChangesKeepsRecord();
     void typingLimits();
-    void unappliedChangesAreLost();
+    void storedUnitsSurviveApply_data();
+    void storedUnitsSurviveApply();
     void applyThenSaveReachesFile();
     void invalidNumbersWriteNothing_data();
     void invalidNumbersWriteNothing();
@@ -84,7 +85,7 @@ void TestLetterEdit::showsStoredLetter() {
     QCOMPARE(e.letterBox->itemText(39), QStringLiteral("P4-10"));
     QCOMPARE(e.letterBox->currentText(), QStringLiteral("P1-1"));
     QCOMPARE(e.headerEdit->text(), QStringLiteral("Dear ,"));
-    QCOMPARE(e.bodyEdit->text(), QStringLiteral("Thank you for the\nlovely shirt!"));
+    QCOMPARE(e.bodyEdit->text(), QStringLiteral("Thank you for the\r\nlovely shirt!"));
     QCOMPARE(e.bodyEdit->document()->blockCount(), 2);
     QCOMPARE(e.footerEdit->text(), QStringLiteral("Your friend"));
     QCOMPARE(e.nameEdit->text(), QStringLiteral("Ann"));
@@ -99,7 +100,7 @@ void TestLetterEdit::showsStoredLetter() {
     emit e.letterBox->activated(kP2_3);
     QCOMPARE(e.currentLetter(), kP2_3);
     QCOMPARE(e.headerEdit->text(), QStringLiteral("Hi!"));
-    QCOMPARE(e.bodyEdit->text(), QStringLiteral("A\nB"));
+    QCOMPARE(e.bodyEdit->text(), QStringLiteral("A\r\nB"));
     QCOMPARE(e.nameEdit->text(), QStringLiteral("Bob"));
     QCOMPARE(e.namePositionEdit->text(), QStringLiteral("0"));
     QCOMPARE(e.paperStyleEdit->text(), QStringLiteral("42"));
@@ -114,10 +115,12 @@ void TestLetterEdit::showsStoredLetter() {
     QCOMPARE(e.currentLetter(), kP1_1);
     QCOMPARE(e.headerEdit->text(), QStringLiteral("Dear ,"));
     Retype(e.headerEdit, QStringLiteral("typed"));
+    l.f.prompts.unappliedAnswers.append(Prompts::Unapplied::Discard);
     QTest::keyClicks(e.letterBox->lineEdit(), QStringLiteral("x"));
     QCOMPARE(e.currentLetter(), kP1_1);
     QCOMPARE(e.headerEdit->text(), QStringLiteral("Dear ,"));
-    QCOMPARE(l.f.prompts.shown.size(), 0);
+    QCOMPARE(l.f.prompts.shown.size(), 1);
+    QCOMPARE(l.f.prompts.shown[0].text, QStringLiteral("Apply your changes to P1-1?"));
 }
 
 void TestLetterEdit::estimate_data() {
@@ -347,14 +350,29 @@ void TestLetterEdit::typingLimits() {
     QTest::keyClicks(e.nameEdit, many);
     QCOMPARE(e.nameEdit->text().size(), 8);
 
-    // The body counts a line break as one of its 190, as it is stored.
+    // A line break is CR LF, two of the 190 (and of the 30 in header and footer);
+    // one place left takes no line break.
     QTest::keyClicks(e.bodyEdit, QString(100, QLatin1Char('a')));
     QTest::keyClick(e.bodyEdit, Qt::Key_Return);
     QTest::keyClicks(e.bodyEdit, many);
     QCOMPARE(e.bodyEdit->text().size(), 190);
-    QCOMPARE(e.bodyEdit->text().at(100), QLatin1Char('\n'));
+    QCOMPARE(e.bodyEdit->text().mid(100, 2), QStringLiteral("\r\n"));
+    QCOMPARE(e.bodyEdit->text().count(QLatin1Char('a')), 100);
+    QCOMPARE(e.bodyEdit->text().count(QLatin1Char('m')), 88);
+    QTest::keyClick(e.bodyEdit, Qt::Key_Backspace);
     QTest::keyClick(e.bodyEdit, Qt::Key_Return);
-    QCOMPARE(e.bodyEdit->text().size(), 190);
+    QCOMPARE(e.bodyEdit->text().size(), 189);
+    e.footerEdit->clear();
+    QTest::keyClicks(e.footerEdit, QString(27, QLatin1Char('f')));
+    QTest::keyClick(e.footerEdit, Qt::Key_Return);
+    QCOMPARE(e.footerEdit->text(), QString(27, QLatin1Char('f')) + QStringLiteral("\r\n"));
+    QTest::keyClick(e.footerEdit, Qt::Key_Return);
+    QTest::keyClicks(e.footerEdit, QStringLiteral("xy"));
+    QCOMPARE(e.footerEdit->text(), QString(27, QLatin1Char('f')) + QStringLiteral("\r\nx"));
+    // A selection over a line break gives its two places back.
+    e.footerEdit->selectAll();
+    QTest::keyClicks(e.footerEdit, QString(40, QLatin1Char('g')));
+    QCOMPARE(e.footerEdit->text(), QString(30, QLatin1Char('g')));
 
     // Pasting stops at the limit as well; a full field still lets text be replaced.
     e.headerEdit->clear();
@@ -373,32 +391,81 @@ void TestLetterEdit::typingLimits() {
     QCOMPARE(e.headerEdit->text(), QStringLiteral("new") + QString(27, QChar(0x00E9)));
 }
 
-void TestLetterEdit::unappliedChangesAreLost() {
-    LetterFixture l(
-        LetterFixture::SaveWith({{kP1_1, kGreeting}, {kP2_5, Letter(u"Yo", u"Cy", u"2", u"33")}}));
+// Writes big-endian units into a letter record at `offset`.
+void PutUnits(std::span<std::uint8_t> record, std::size_t offset,
+              std::initializer_list<std::uint16_t> units) {
+    for (const std::uint16_t u : units) {
+        record[offset++] = static_cast<std::uint8_t>(u >> 8);
+        record[offset++] = static_cast<std::uint8_t>(u & 0xFF);
+    }
+}
+
+QByteArray FieldBytes(const Bytes& save, int slot, std::size_t offset, std::size_t units) {
+    const std::size_t at = qm::LetterSlotTable[slot].offset + offset;
+    return QByteArray(reinterpret_cast<const char*>(save.data() + at),
+                      static_cast<qsizetype>(2 * units));
+}
+
+void TestLetterEdit::storedUnitsSurviveApply_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("nothing edited") << "";
+    QTest::newRow("body edited") << "body";
+    QTest::newRow("Enter in the header") << "header";
+}
+
+void TestLetterEdit::storedUnitsSurviveApply() {
+    QFETCH(QString, edit);
+    // CR LF in header and footer, a lone LF in the header, a lone CR in the body,
+    // a zero unit and a high byte inside texts, units 191 to 193 of the body.
+    Bytes save = LetterFixture::SaveWith({{kP2_5, Letter(u"", u"", u"3", u"12")}});
+    const auto record = LetterBytes(save, kP2_5);
+    PutUnits(record, 0x000, {'D', 'e', 'a', 'r', 0x0D, 0x0A, 0x0000, 0x0141, ',', 0x0A, '!'});
+    PutUnits(record, 0x042, {'o', 'n', 'e', 0x0D, 't', 'w', 'o', 0x0A, 'x'});
+    PutUnits(record, 0x042 + 2 * 190, {'Q', 'R', 'S'});
+    PutUnits(record, 0x1C4, {'B', 'y', 'e', 0x0D, 0x0A, 'T', 'o', 'm'});
+    PutUnits(record, 0x224, {'A', 0x016E, 'n'});
+    qmtest::FixChecksums(save);
+    LetterFixture l(save);
     LetterEditor& e = l.open();
     e.letterBox->setCurrentIndex(kP2_5);
     e.onLetterChosen();
-    Retype(e.headerEdit, QStringLiteral("changed"));
-    Retype(e.nameEdit, QStringLiteral("Changed"));
+    QCOMPARE(e.headerEdit->text(), QStringLiteral("Dear\r\nA,\n!"));
+    QCOMPARE(e.headerEdit->document()->blockCount(), 2);
+    QCOMPARE(e.bodyEdit->text(), QStringLiteral("one\rtwo\r\nx"));
+    QCOMPARE(e.footerEdit->text(), QStringLiteral("Bye\r\nTom"));
+    QCOMPARE(e.nameEdit->text(), QStringLiteral("Ann"));
+    // A CR or LF that breaks no line shows as its symbol.
+    QCOMPARE(e.bodyEdit->toPlainText(), QStringLiteral("one\u240Dtwo\nx"));
+    QCOMPARE(e.headerEdit->toPlainText(), QStringLiteral("Dear\nA,\u240A!"));
 
-    // Another slot and back.
-    e.letterBox->setCurrentIndex(kP1_1);
-    e.onLetterChosen();
-    e.letterBox->setCurrentIndex(kP2_5);
-    e.onLetterChosen();
-    QCOMPARE(e.headerEdit->text(), QStringLiteral("Yo"));
-    QCOMPARE(e.nameEdit->text(), QStringLiteral("Cy"));
-    QCOMPARE(e.headerEstimate->toPlainText(), QStringLiteral("YoCy"));
-
-    // Closing and opening again: the same slot, as stored.
-    Retype(e.headerEdit, QStringLiteral("changed"));
-    e.hide();
-    e.show();
-    QCOMPARE(e.currentLetter(), kP2_5);
-    QCOMPARE(e.letterBox->currentText(), QStringLiteral("P2-5"));
-    QCOMPARE(e.headerEdit->text(), QStringLiteral("Yo"));
-    QVERIFY(l.workingCopy() == l.f.original);
+    Bytes expected = l.f.original;
+    if (edit == "body") {
+        Retype(e.bodyEdit, QStringLiteral("new"));
+        QTest::keyClick(e.bodyEdit, Qt::Key_Return);
+        QTest::keyClicks(e.bodyEdit, QStringLiteral("body"));
+        auto r = LetterBytes(expected, kP2_5);
+        std::fill_n(r.begin() + 0x042, 386, std::uint8_t{0});
+        PutUnits(r, 0x042, {'n', 'e', 'w', 0x0A, 'b', 'o', 'd', 'y'});
+    } else if (edit == "header") {
+        e.headerEdit->clear();
+        QTest::keyClicks(e.headerEdit, QStringLiteral("Hi"));
+        QTest::keyClick(e.headerEdit, Qt::Key_Return);
+        QTest::keyClicks(e.headerEdit, QStringLiteral("you"));
+        auto r = LetterBytes(expected, kP2_5);
+        std::fill_n(r.begin(), 66, std::uint8_t{0});
+        PutUnits(r, 0x000, {'H', 'i', 0x0D, 0x0A, 'y', 'o', 'u'});
+    }
+    e.onApplyClicked();
+    QCOMPARE(l.f.prompts.shown.size(), 0);
+    const Bytes after = l.workingCopy();
+    // The fields, then every byte (with the checksums recomputed over them).
+    for (const auto& [offset, units] :
+         {std::pair<std::size_t, std::size_t>{0x000, 33}, {0x042, 193}, {0x1C4, 33}, {0x224, 9}})
+        QCOMPARE(FieldBytes(after, kP2_5, offset, units),
+                 FieldBytes(expected, kP2_5, offset, units));
+    if (edit.isEmpty())
+        QVERIFY(after == expected);
+    QVERIFY(!e.hasUnappliedChanges());
 }
 
 void TestLetterEdit::applyThenSaveReachesFile() {

@@ -345,18 +345,25 @@ void TestNameEditor::stateKeptAcrossOpenings() {
     Naming n;
     n.choose(QStringLiteral("SP1-1"));
     Naming::type(n.names->creatorNameEdit, QStringLiteral("Kim"));
+    // Closing with the text not applied asks; Cancel keeps the window as it is.
+    n.f.prompts.unappliedAnswers = {Prompts::Unapplied::Cancel, Prompts::Unapplied::Apply};
     n.names->close();
+    QVERIFY(n.names->isVisible());
+    QCOMPARE(n.names->creatorNameEdit->text(), QStringLiteral("Kim"));
+    QCOMPARE(n.record(), NamedRecord());
+    n.names->close();
+    QVERIFY(!n.names->isVisible());
+    Bytes expected = NamedRecord();
+    PutBytes(expected, kCreator.offset, kCreator.bytes, Hex("4b0069006d00"));
+    QCOMPARE(n.record(), expected);
+    QCOMPARE(n.f.prompts.shown.size(), 2);
+    QCOMPARE(n.f.prompts.shown[1].text, QStringLiteral("Apply your changes to SP1-1?"));
 
-    // Something else changes the creator in between; Apply writes the text again.
-    n.f.form->document().imageForTests().window().at(qm::PatternOffset(kSlot) + 0x839) = 'X';
+    // Reopened: the slot and the texts of the last opening.
     n.open();
     QCOMPARE(n.names->slotBox->currentText(), QStringLiteral("SP1-1"));
     QCOMPARE(n.names->creatorNameEdit->text(), QStringLiteral("Kim"));
     QCOMPARE(n.names->patternNameEdit->text(), QStringLiteral("Name2"));
-    n.apply();
-    Bytes expected = NamedRecord();
-    PutBytes(expected, kCreator.offset, kCreator.bytes, Hex("4b0069006d00"));
-    QCOMPARE(n.record(), expected);
 }
 
 void TestNameEditor::typingLimits() {

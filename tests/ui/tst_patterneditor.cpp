@@ -305,6 +305,7 @@ void TestPatternEditor::closeDiscardsEdits() {
     e.editor->swapButton->click();
     QVERIFY(e.buffer() != original);
 
+    e.f.prompts.unappliedAnswers.append(Prompts::Unapplied::Discard);
     e.editor->close();  // the close box
     QVERIFY(!e.editor->isVisible());
     QCOMPARE(e.editor->result(), int(QDialog::Rejected));
@@ -524,6 +525,7 @@ void TestPatternEditor::undoRedo() {
     e.click(9, 9, Qt::LeftButton, Qt::ShiftModifier);
     QCOMPARE(e.buffer(), before);
     QCOMPARE(ed.canUndo(), hadUndo);
+    e.f.prompts.unappliedAnswers.append(Prompts::Unapplied::Discard);
     ed.close();
     e.open();
     QVERIFY(!ed.canUndo());

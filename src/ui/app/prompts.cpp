@@ -95,6 +95,21 @@ Prompts::Unsaved QtPrompts::askUnsaved(QWidget* parent, const QString& question)
     }
 }
 
+Prompts::Unapplied QtPrompts::askUnapplied(QWidget* parent, const QString& question) {
+    QMessageBox box(QMessageBox::Warning, kCaption, question,
+                    QMessageBox::Apply | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Apply);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Apply:
+            return Unapplied::Apply;
+        case QMessageBox::Discard:
+            return Unapplied::Discard;
+        default:
+            return Unapplied::Cancel;
+    }
+}
+
 void QtPrompts::messageWithDetail(QWidget* parent, const QString& text, const QString& detail) {
     QMessageBox box(QMessageBox::NoIcon, kCaption, text, QMessageBox::Ok, parent);
     box.setInformativeText(detail);
@@ -162,6 +177,15 @@ Prompts::Unsaved ScriptedPrompts::askUnsaved(QWidget* parent, const QString& que
         return Unsaved::Cancel;
     }
     return unsavedAnswers.takeFirst();
+}
+
+Prompts::Unapplied ScriptedPrompts::askUnapplied(QWidget* parent, const QString& question) {
+    record(Kind::UnappliedQuestion, question, parent);
+    if (unappliedAnswers.isEmpty()) {
+        unexpected.append(question);
+        return Unapplied::Cancel;
+    }
+    return unappliedAnswers.takeFirst();
 }
 
 std::optional<QString> ScriptedPrompts::answerDialog(Kind kind,

@@ -38,6 +38,10 @@ class Prompts {
     // The question before unsaved changes would be lost: Save, Discard or Cancel.
     enum class Unsaved { Save, Discard, Cancel };
     virtual Unsaved askUnsaved(QWidget* parent, const QString& question) = 0;
+    // The question before edits not yet applied in an editor would be lost: Apply,
+    // Discard or Cancel.
+    enum class Unapplied { Apply, Discard, Cancel };
+    virtual Unapplied askUnapplied(QWidget* parent, const QString& question) = 0;
     // A plain message with its reason beneath it, in the message box's informative
     // text: caption "Quiltmark", OK button, no icon.
     virtual void messageWithDetail(QWidget* parent, const QString& text, const QString& detail) {
@@ -66,6 +70,7 @@ class QtPrompts : public Prompts {
     void error(QWidget* parent, const QString& text) override;
     bool ask(QWidget* parent, const QString& question) override;
     Unsaved askUnsaved(QWidget* parent, const QString& question) override;
+    Unapplied askUnapplied(QWidget* parent, const QString& question) override;
     void messageWithDetail(QWidget* parent, const QString& text, const QString& detail) override;
     bool askDefaultNo(QWidget* parent, const QString& question) override;
     std::optional<QString> openFile(QWidget* parent, FileDialogSettings& dialog) override;
@@ -74,10 +79,19 @@ class QtPrompts : public Prompts {
 
 // Answers from queues, for tests. Everything shown is recorded in order. An
 // unexpected question or dialog (empty queue) is answered No / cancelled and
-// recorded in `unexpected` (an unexpected unsaved-changes question: Cancel).
+// recorded in `unexpected` (an unexpected unsaved-changes or unapplied-edits
+// question: Cancel).
 class ScriptedPrompts : public Prompts {
   public:
-    enum class Kind { Message, Error, Question, OpenDialog, SaveDialog, UnsavedQuestion };
+    enum class Kind {
+        Message,
+        Error,
+        Question,
+        OpenDialog,
+        SaveDialog,
+        UnsavedQuestion,
+        UnappliedQuestion
+    };
     struct Shown {
         Kind kind;
         QString text;            // message or question text, or the dialog's title
@@ -88,6 +102,7 @@ class ScriptedPrompts : public Prompts {
 
     QList<bool> answers;                      // for ask()
     QList<Unsaved> unsavedAnswers;            // for askUnsaved()
+    QList<Unapplied> unappliedAnswers;        // for askUnapplied()
     QList<std::optional<QString>> openFiles;  // for openFile()
     QList<std::optional<QString>> saveFiles;  // for saveFile()
     // Filters chosen in confirmed dialogs, in order; when empty, the first filter.
@@ -104,6 +119,7 @@ class ScriptedPrompts : public Prompts {
     void error(QWidget* parent, const QString& text) override;
     bool ask(QWidget* parent, const QString& question) override;
     Unsaved askUnsaved(QWidget* parent, const QString& question) override;
+    Unapplied askUnapplied(QWidget* parent, const QString& question) override;
     void messageWithDetail(QWidget* parent, const QString& text, const QString& detail) override;
     bool askDefaultNo(QWidget* parent, const QString& question) override;
     std::optional<QString> openFile(QWidget* parent, FileDialogSettings& dialog) override;

@@ -221,8 +221,8 @@ qm::LetterTexts SaveDocument::letter(int index) const {
     return qm::LoadLetter(save_->workingCopy(), index);
 }
 
-void SaveDocument::storeLetter(int index, const qm::LetterTexts& texts) {
-    qm::StoreLetter(save_->workingCopy(), save_->window(), index, texts);
+void SaveDocument::storeLetter(int index, const qm::LetterTexts& texts, qm::KeptLetterFields keep) {
+    qm::StoreLetter(save_->workingCopy(), save_->window(), index, texts, keep);
     emit letterChanged(index);
     refreshModified();
 }

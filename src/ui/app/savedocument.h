@@ -107,7 +107,8 @@ class SaveDocument : public QObject {
 
     qm::LetterTexts letter(int index) const;
     // Writes the letter and recomputes the players' checksums.
-    void storeLetter(int index, const qm::LetterTexts& texts);
+    // The text fields named in `keep` keep their stored units.
+    void storeLetter(int index, const qm::LetterTexts& texts, qm::KeptLetterFields keep = {});
 
   signals:
     // A slot's pattern record changed (any of its bytes).

@@ -6,6 +6,32 @@
 #include <QTextBlock>
 #include <algorithm>
 
+namespace {
+
+// Shown for a CR or LF that is not a line break (the Control Pictures block).
+constexpr char16_t kLoneCr = 0x240D;
+constexpr char16_t kLoneLf = 0x240A;
+
+// Length of shown text in the field's own count: a line break is CR LF.
+qsizetype CountedLength(const QString& shown) {
+    return shown.size() + shown.count(u'\n');
+}
+
+// Shown text cut to at most `room` counted characters, never between the CR and
+// LF of a line break.
+QString CutToRoom(const QString& shown, int room) {
+    qsizetype used = 0, end = 0;
+    for (; end < shown.size(); ++end) {
+        const qsizetype cost = shown.at(end) == u'\n' ? 2 : 1;
+        if (used + cost > room)
+            break;
+        used += cost;
+    }
+    return shown.left(end);
+}
+
+}  // namespace
+
 LimitedTextEdit::LimitedTextEdit(QWidget* parent, int limit)
     : QPlainTextEdit(parent), limit_(limit) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -16,25 +42,55 @@ LimitedTextEdit::LimitedTextEdit(QWidget* parent, int limit)
     document()->setDocumentMargin(2);
 }
 
+QString LimitedTextEdit::shownForm(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') {
+            shown += u'\n';
+            ++i;
+        } else if (c == u'\r') {
+            shown += QChar(kLoneCr);
+        } else if (c == u'\n') {
+            shown += QChar(kLoneLf);
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 QString LimitedTextEdit::text() const {
     // toPlainText() would also turn no-break spaces into plain ones.
-    QString text = document()->toRawText();
-    for (QChar& c : text)
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
-            c = u'\n';
+    const QString raw = document()->toRawText();
+    QString text;
+    text.reserve(raw.size() + blockCount());
+    for (const QChar c : raw) {
+        if (c == QChar::ParagraphSeparator)
+            text += QStringLiteral("\r\n");
+        else if (c == QChar(kLoneCr))
+            text += u'\r';
+        else if (c == QChar(kLoneLf))
+            text += u'\n';
+        else
+            text += c;
+    }
     return text;
 }
 
 void LimitedTextEdit::setText(const QString& text) {
-    QString plain = text;
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    setPlainText(plain);
+    setPlainText(shownForm(text));
 }
 
 int LimitedTextEdit::room() const {
     const QTextCursor cursor = textCursor();
-    const int length = document()->characterCount() - 1;
-    return limit_ - (length - (cursor.selectionEnd() - cursor.selectionStart()));
+    // Each block after the first begins with a line break of two characters.
+    const int length = document()->characterCount() - 1 + blockCount() - 1;
+    const QString selected = cursor.selectedText();
+    const int selectedLength =
+        static_cast<int>(selected.size() + selected.count(QChar::ParagraphSeparator));
+    return limit_ - (length - selectedLength);
 }
 
 void LimitedTextEdit::keyPressEvent(QKeyEvent* event) {
@@ -44,7 +100,7 @@ void LimitedTextEdit::keyPressEvent(QKeyEvent* event) {
         const bool command =
             event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
         const bool inserts = lineBreak || (!command && !typed.isEmpty() && typed.at(0).isPrint());
-        if (inserts && room() < (lineBreak ? 1 : typed.size())) {
+        if (inserts && room() < (lineBreak ? 2 : typed.size())) {
             event->accept();
             return;
         }
@@ -57,9 +113,11 @@ void LimitedTextEdit::insertFromMimeData(const QMimeData* source) {
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
+    // Pasted line breaks, whatever their form, become line breaks of the field.
     QString text = source->text();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    textCursor().insertText(text.left(std::max(0, room())));
+    text.replace(u'\r', u'\n');
+    textCursor().insertText(CutToRoom(text, std::max(0, room())));
     ensureCursorVisible();
 }
 
@@ -67,12 +125,12 @@ void LimitedTextEdit::inputMethodEvent(QInputMethodEvent* event) {
     // Text composed through an input method (dead keys, compose sequences) counts
     // as typed.
     const QString commit = event->commitString();
-    if (isReadOnly() || commit.size() <= room()) {
+    if (isReadOnly() || CountedLength(commit) <= room()) {
         QPlainTextEdit::inputMethodEvent(event);
         return;
     }
     QInputMethodEvent cut(event->preeditString(), event->attributes());
-    cut.setCommitString(commit.left(std::max(0, room())), event->replacementStart(),
+    cut.setCommitString(CutToRoom(commit, std::max(0, room())), event->replacementStart(),
                         event->replacementLength());
     QPlainTextEdit::inputMethodEvent(&cut);
 }

@@ -252,12 +252,45 @@ void LetterEditor::onHidden() {
 
 void LetterEditor::onLetterChosen() {
     guarded([&] {
+        if (!settleUnapplied()) {
+            // Stay on the letter being edited.
+            const QSignalBlocker quiet(letterBox);
+            letterBox->setCurrentIndex(current_);
+            return;
+        }
         // Typed text counts as the slot it names, in any case.
         const int index = letterBox->findText(letterBox->currentText(), Qt::MatchFixedString);
         if (index >= 0)
             current_ = index;
         showLetter();
     });
+}
+
+void LetterEditor::reject() {
+    bool close = false;
+    guarded([&] { close = settleUnapplied(); });
+    if (close)
+        QDialog::reject();
+}
+
+bool LetterEditor::hasUnappliedChanges() const {
+    return fieldTexts() != shown_;
+}
+
+bool LetterEditor::settleUnapplied() {
+    if (!hasUnappliedChanges())
+        return true;
+    const QString question =
+        QStringLiteral("Apply your changes to %1?").arg(letterBox->itemText(current_));
+    switch (prompts_.askUnapplied(this, question)) {
+        case Prompts::Unapplied::Apply:
+            return apply();
+        case Prompts::Unapplied::Discard:
+            return true;
+        case Prompts::Unapplied::Cancel:
+            break;
+    }
+    return false;
 }
 
 void LetterEditor::showLetter() {
@@ -267,6 +300,7 @@ void LetterEditor::showLetter() {
     } catch (...) {
         // Never leave another letter's texts under this slot for Apply to write.
         clearFields();
+        shown_ = fieldTexts();
         throw;
     }
 
@@ -297,9 +331,10 @@ void LetterEditor::showLetter() {
         namePositionEdit->setText(FromU16(texts.namePosition));
     }
     const long long position = qm::ParseDecimalText(texts.namePosition);
-    headerEstimate->setPlainText(
-        EstimateHeaderText(headerEdit->text(), nameEdit->text(), position));
+    headerEstimate->setPlainText(LimitedTextEdit::shownForm(
+        EstimateHeaderText(headerEdit->text(), nameEdit->text(), position)));
     onPaperStyleChanged();
+    shown_ = fieldTexts();
 }
 
 void LetterEditor::clearFields() {
@@ -335,7 +370,8 @@ void LetterEditor::estimateHeader() {
         return;
     // Throws for a text that is no number; the estimate then stays as it was.
     const long long k = qm::ParseDecimalText(ToU16(position));
-    headerEstimate->setPlainText(EstimateHeaderText(headerEdit->text(), name, k));
+    headerEstimate->setPlainText(
+        LimitedTextEdit::shownForm(EstimateHeaderText(headerEdit->text(), name, k)));
 }
 
 bool LetterEditor::paperStyleValid() const {
@@ -368,9 +404,7 @@ void LetterEditor::onPaperStyleChanged() {
 qm::LetterTexts LetterEditor::fieldTexts() const {
     qm::LetterTexts t;
     t.header = ToU16(headerEdit->text());
-    QString body = bodyEdit->text();
-    body.replace(u'\n', QStringLiteral("\r\n"));
-    t.body = ToU16(body);
+    t.body = ToU16(bodyEdit->text());
     t.footer = ToU16(footerEdit->text());
     t.name = ToU16(nameEdit->text());
     t.namePosition = ToU16(namePositionEdit->text());
@@ -383,8 +417,33 @@ void LetterEditor::onApplyClicked() {
     guarded([&] {
         if (!applyButton->isEnabled() || !paperStyleValid() || !document_.loaded())
             return;
-        document_.storeLetter(current_, fieldTexts());
+        apply();
     });
+}
+
+bool LetterEditor::apply() {
+    if (!document_.loaded())
+        return false;
+    if (!paperStyleValid()) {
+        prompts_.error(this, QStringLiteral("Choose a paper style from 00 to 67 to apply %1.")
+                                 .arg(letterBox->itemText(current_)));
+        return false;
+    }
+    bool stored = false;
+    guarded([&] {
+        const qm::LetterTexts texts = fieldTexts();
+        // A text field showing what was loaded keeps its stored units: reading keeps
+        // only their low bytes, so writing the text back could change them.
+        qm::KeptLetterFields keep;
+        keep.header = texts.header == shown_.header;
+        keep.body = texts.body == shown_.body;
+        keep.footer = texts.footer == shown_.footer;
+        keep.name = texts.name == shown_.name;
+        document_.storeLetter(current_, texts, keep);
+        shown_ = texts;
+        stored = true;
+    });
+    return stored;
 }
 
 void LetterEditor::onPreviewClicked() {

@@ -36,6 +36,8 @@ class LetterEditor : public QDialog {
     bool paperStyleValid() const;
     // The field's two digits when valid, otherwise empty.
     QString paperStyle() const;
+    // Some field differs from what was last loaded or applied.
+    bool hasUnappliedChanges() const;
 
     // Controls.
     QLabel* headerLabel;           // "Header:"
@@ -82,6 +84,9 @@ class LetterEditor : public QDialog {
     void onPreviewClicked();
     void estimateHeader();
 
+    // The close box and Escape: with unapplied changes, asks first.
+    void reject() override;
+
   protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -89,6 +94,11 @@ class LetterEditor : public QDialog {
   private:
     void createControls();
     void guarded(const std::function<void()>& body);
+    // Stores the fields; false when nothing was stored (the reason was shown).
+    bool apply();
+    // Before unapplied changes would be lost: Apply, Discard or Cancel. True when
+    // the caller may go on.
+    bool settleUnapplied();
     // Loads the current letter into the fields; what was typed and not applied is lost.
     void showLetter();
     void clearFields();
@@ -98,6 +108,8 @@ class LetterEditor : public QDialog {
     SaveDocument& document_;
     Prompts& prompts_;
     int current_ = 0;
+    // The fields' texts as last loaded or applied.
+    qm::LetterTexts shown_;
     // Shown on the paper style field while it holds a stored style it cannot show.
     QString storedStyleNote_;
 };

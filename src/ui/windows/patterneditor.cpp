@@ -15,6 +15,7 @@
 #include "app/savedocument.h"
 #include "app/selection.h"
 #include "patterns/palette.h"
+#include "save/slots.h"
 #include "widgets/cellgrid.h"
 #include "widgets/windowlook.h"
 
@@ -217,8 +218,34 @@ void PatternEditor::showEvent(QShowEvent* event) {
     if (event->spontaneous())
         return;
     // Without a record to edit the window has nothing to show.
-    if (!guarded([this] { loadCurrentSlot(); }))
+    if (!guarded([this] { loadCurrentSlot(); })) {
+        loaded_ = buffer_;  // nothing of it to ask about
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+    }
+}
+
+void PatternEditor::reject() {
+    if (hasUnappliedChanges()) {
+        const int slot = selection_.slot();
+        const std::string_view label =
+            slot >= 0 && slot < qm::kSlotCount
+                ? qm::PatternSlotTable[static_cast<std::size_t>(slot)].label()
+                : std::string_view();
+        const QString question =
+            QStringLiteral("Apply your changes to %1?")
+                .arg(QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size())));
+        switch (prompts_.askUnapplied(this, question)) {
+            case Prompts::Unapplied::Apply:
+                // Update closes the window; a failed one keeps it open with the edits.
+                onUpdateClicked();
+                return;
+            case Prompts::Unapplied::Discard:
+                break;
+            case Prompts::Unapplied::Cancel:
+                return;
+        }
+    }
+    QDialog::reject();
 }
 
 void PatternEditor::keyPressEvent(QKeyEvent* event) {
@@ -235,6 +262,7 @@ void PatternEditor::keyPressEvent(QKeyEvent* event) {
 
 void PatternEditor::loadCurrentSlot() {
     buffer_ = document_.record(selection_.slot());
+    loaded_ = buffer_;
     showDesignKind();
     undo_.clear();
     redo_.clear();
@@ -304,6 +332,7 @@ void PatternEditor::onUpdateClicked() {
         // On a failed write the window stays open with its edits, for another try.
         document_.storeRecord(selection_.slot(), record);
         buffer_ = record;
+        loaded_ = record;
         accept();
     });
 }

@@ -45,6 +45,11 @@ class PatternEditor : public QDialog {
     int shownSection() const { return shownSection_; }
     int displayPalette() const;
 
+    // The record differs from the one loaded at the opening.
+    bool hasUnappliedChanges() const { return buffer_.bytes != loaded_.bytes; }
+    // The close box: with unapplied changes, asks whether to update first.
+    void reject() override;
+
     // Undo and redo within one opening.
     bool canUndo() const { return !undo_.empty(); }
     bool canRedo() const { return !redo_.empty(); }
@@ -110,6 +115,7 @@ class PatternEditor : public QDialog {
     QButtonGroup* sections_;
     QButtonGroup* gridLines_;
     qm::PatternRecord buffer_;
+    qm::PatternRecord loaded_;  // as loaded at the opening
     int colour_ = 1;
     int shownSection_ = 0;
     int paintPalette_ = 1;           // display palette of the paint in progress

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QValidator>
 #include <algorithm>
 #include <string>
@@ -119,7 +120,48 @@ std::optional<std::uint32_t> PatternNameEditor::baseOffset() const {
     return qm::PatternOffset(*slot_) + static_cast<std::uint32_t>(qm::kCreatorTownField.offset);
 }
 
+bool PatternNameEditor::hasUnappliedChanges() const {
+    if (!slot_)
+        return false;
+    return std::any_of(fields_.begin(), fields_.end(),
+                       [](const Field& field) { return field.edit->text() != field.loaded; });
+}
+
+bool PatternNameEditor::settleUnapplied() {
+    if (!hasUnappliedChanges())
+        return true;
+    const QString question =
+        QStringLiteral("Apply your changes to %1?").arg(slotBox->itemText(*slot_));
+    switch (prompts_.askUnapplied(this, question)) {
+        case Prompts::Unapplied::Apply:
+            return apply();
+        case Prompts::Unapplied::Discard: {
+            bool reloaded = false;
+            ShowErrors(prompts_, this, [&] {
+                for (auto field = fields_.rbegin(); field != fields_.rend(); ++field)
+                    load(*field);
+                reloaded = true;
+            });
+            return reloaded;
+        }
+        case Prompts::Unapplied::Cancel:
+            break;
+    }
+    return false;
+}
+
+void PatternNameEditor::reject() {
+    if (settleUnapplied())
+        QDialog::reject();
+}
+
 void PatternNameEditor::onSlotChosen() {
+    if (!settleUnapplied()) {
+        // Stay on the slot being edited.
+        const QSignalBlocker quiet(slotBox);
+        slotBox->setCurrentIndex(*slot_);
+        return;
+    }
     ShowErrors(prompts_, this, [&] {
         // Emptied in the order town, creator, name; from here on no slot is chosen
         // until the selector names one.
@@ -140,6 +182,11 @@ void PatternNameEditor::onSlotChosen() {
 }
 
 void PatternNameEditor::onApplyClicked() {
+    apply();
+}
+
+bool PatternNameEditor::apply() {
+    bool stored = false;
     ShowErrors(prompts_, this, [&] {
         if (!slot_)
             return;
@@ -153,7 +200,13 @@ void PatternNameEditor::onApplyClicked() {
         }
         if (!changed.empty())
             document_.storePatternTexts(*slot_, changed);
+        for (Field& field : fields_) {
+            field.loaded = field.edit->text();
+            field.typed = false;
+        }
+        stored = true;
     });
+    return stored;
 }
 
 void PatternNameEditor::load(Field& field) {

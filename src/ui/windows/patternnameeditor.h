@@ -40,6 +40,11 @@ class PatternNameEditor : public QDialog {
     QLineEdit* creatorTownEdit;  // CreatorTown
     QPushButton* applyButton;
 
+    // A slot is chosen and some field differs from what was last loaded or applied.
+    bool hasUnappliedChanges() const;
+    // The close box and Escape: with unapplied changes, asks first.
+    void reject() override;
+
     // Handlers.
     void onSlotChosen();
     void onApplyClicked();
@@ -56,6 +61,11 @@ class PatternNameEditor : public QDialog {
 
     void createControls();
     void load(Field& field);
+    // Writes the changed fields; false when it failed (the error box said why).
+    bool apply();
+    // Before unapplied changes would be lost: Apply, Discard or Cancel. True when
+    // the caller may go on; Discard shows the stored texts again.
+    bool settleUnapplied();
 
     SaveDocument& document_;
     Prompts& prompts_;
