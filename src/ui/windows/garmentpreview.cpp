@@ -29,6 +29,9 @@ GarmentPreview::GarmentPreview(const SaveDocument& document, const Selection& se
       selection_(selection),
       parent_(parent) {
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // Named for screen readers; it never takes the keyboard focus.
+    setAccessibleName(QStringLiteral("Garment preview"));
+    setFocusPolicy(Qt::NoFocus);
     setFixedSize(kCardWidth, kCardHeight);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
