@@ -151,6 +151,9 @@ void TestAccessibility::everyControlHasRoleAndName() {
     QVERIFY(window);
     QAccessibleInterface* root = Accessible(window);
     QVERIFY(root);
+    QVERIFY2(root->role() == QAccessible::Window || root->role() == QAccessible::Dialog ||
+                 root->role() == QAccessible::ToolTip,
+             qPrintable(Describe(root)));
     QCOMPARE(root->text(QAccessible::Name).remove(QStringLiteral("[*]")),
              QString(name).remove(QStringLiteral("[*]")));
     QStringList unnamed;

@@ -16,7 +16,7 @@
 
 #include "patterns/palette.h"
 #include "patterns/renderer.h"
-#include "widgets/fieldnames.h"
+#include "widgets/accessnames.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "app/prompts.h"
 #include "app/savedocument.h"
 #include "save/errors.h"
-#include "widgets/fieldnames.h"
+#include "widgets/accessnames.h"
 #include "widgets/limitedtextedit.h"
 #include "widgets/windowlook.h"
 #include "windows/paperpreview.h"

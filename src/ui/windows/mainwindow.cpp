@@ -41,7 +41,7 @@
 #include "save/fileio.h"
 #include "save/savelocation.h"
 #include "save/slots.h"
-#include "widgets/fieldnames.h"
+#include "widgets/accessnames.h"
 #include "widgets/keyhook.h"
 #include "widgets/picturebutton.h"
 #include "widgets/sectionpicture.h"
@@ -217,6 +217,7 @@ MainWindow::MainWindow(SaveDocument& document, Selection& selection, Setup setup
       setup_(std::move(setup)),
       prompts_(*setup_.prompts) {
     InitQuiltmarkResources();
+    InstallWindowAccessibility();
     createControls();
     connectDocument();
     keyHook = new KeyHook(this);

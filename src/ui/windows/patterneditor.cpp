@@ -15,8 +15,8 @@
 #include "app/savedocument.h"
 #include "app/selection.h"
 #include "patterns/palette.h"
+#include "widgets/accessnames.h"
 #include "widgets/cellgrid.h"
-#include "widgets/fieldnames.h"
 #include "widgets/windowlook.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "app/prompts.h"
 #include "app/savedocument.h"
 #include "save/slots.h"
-#include "widgets/fieldnames.h"
+#include "widgets/accessnames.h"
 #include "widgets/windowlook.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "app/selection.h"
 #include "save/errors.h"
 #include "save/fileio.h"
+#include "widgets/accessnames.h"
 #include "widgets/modelcards.h"
 #include "widgets/windowlook.h"
 
@@ -61,6 +62,7 @@ ScreenshotComposer::ScreenshotComposer(const SaveDocument& document, const Selec
       screenshotFolder_(screenshotFolder) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     // Named for screen readers; it never takes the keyboard focus.
+    InstallWindowAccessibility();
     setAccessibleName(QStringLiteral("Screenshot composer"));
     setFocusPolicy(Qt::NoFocus);
     SetFixedWhiteFace(*this, kClientWidth, kClientHeight);

@@ -12,3 +12,8 @@ void NameFromLabel(QLabel* label, QWidget* field);
 
 // Names a field that has no label of its own.
 void NameField(QWidget* field, const QString& name);
+
+// Makes the program's windows that are plain widgets (the main window, the
+// pop-ups) windows to screen readers, rather than nameless parts of something
+// else. Once is enough; later calls do nothing.
+void InstallWindowAccessibility();
