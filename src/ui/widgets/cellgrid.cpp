@@ -1,5 +1,7 @@
 #include "widgets/cellgrid.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QBackingStore>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -15,6 +17,27 @@ namespace {
 
 const QColor kLineColour(0xC0, 0xC0, 0xC0);
 
+// A canvas to screen readers, named after the grid and its current cell.
+class CellGridAccessible : public QAccessibleWidget {
+  public:
+    explicit CellGridAccessible(CellGrid* grid) : QAccessibleWidget(grid, QAccessible::Canvas) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const auto* grid = static_cast<const CellGrid*>(widget());
+        const QString cell = grid->describeCell(grid->currentCell());
+        const QString name = QAccessibleWidget::text(t);
+        return name.isEmpty() ? cell : name + QStringLiteral(": ") + cell;
+    }
+};
+
+QAccessibleInterface* CellGridFactory(const QString&, QObject* object) {
+    if (auto* grid = qobject_cast<CellGrid*>(object))
+        return new CellGridAccessible(grid);
+    return nullptr;
+}
+
 }  // namespace
 
 CellGrid::CellGrid(QWidget* parent, int columns, int rows, int cellWidth, int cellHeight,
@@ -25,6 +48,8 @@ CellGrid::CellGrid(QWidget* parent, int columns, int rows, int cellWidth, int ce
       cellWidth_(cellWidth),
       cellHeight_(cellHeight),
       lineWidth_(lineWidth) {
+    static const bool accessible = (QAccessible::installFactory(CellGridFactory), true);
+    Q_UNUSED(accessible);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     // Every pixel is painted here: nothing behind needs drawing first.
@@ -38,7 +63,27 @@ void CellGrid::setCellLayout(int cellWidth, int cellHeight, int lineWidth) {
     update();
 }
 
+QString CellGrid::describeCell(QPoint cell) const {
+    if (cellDescriber_)
+        return cellDescriber_(cell.x(), cell.y());
+    return QStringLiteral("column %1, row %2").arg(cell.x()).arg(cell.y());
+}
+
+void CellGrid::announceCurrent() {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
 void CellGrid::setCurrentCell(QPoint cell) {
+    if (cell == current_)
+        return;
+    moveCurrent(cell);
+    announceCurrent();
+}
+
+void CellGrid::moveCurrent(QPoint cell) {
     if (cell == current_)
         return;
     const QPoint old = current_;
@@ -201,8 +246,10 @@ void CellGrid::paintArea(QPainter& painter, const QRect& dirty) {
 }
 
 void CellGrid::select(QPoint cell) {
-    setCurrentCell(cell);
+    moveCurrent(cell);
     emit selectCell(cell.x(), cell.y());
+    // After the handlers: the cell may have been painted.
+    announceCurrent();
 }
 
 void CellGrid::selectAlong(QPoint to) {

@@ -13,16 +13,24 @@ class QPainter;
 // cell that needs painting is handed to the cell painter. It has a current cell,
 // moved by the mouse and the arrow keys; every move onto a cell, and every left
 // click on one, is reported by selectCell.
+//
+// Screen readers see it as a canvas named "<accessible name>: <current cell>",
+// the current cell told by the cell describer; the name follows every move of
+// the current cell.
 class CellGrid : public QWidget {
     Q_OBJECT
   public:
     using CellPainter = std::function<void(QPainter& painter, int col, int row, const QRect& rect)>;
+    using CellDescriber = std::function<QString(int col, int row)>;
 
     static constexpr int kBorder = 2;
 
     CellGrid(QWidget* parent, int columns, int rows, int cellWidth, int cellHeight, int lineWidth);
 
     void setCellPainter(CellPainter painter) { cellPainter_ = std::move(painter); }
+    // What a cell is, in words ("column 3, row 5: colour 2"); default: its place.
+    void setCellDescriber(CellDescriber describer) { cellDescriber_ = std::move(describer); }
+    QString describeCell(QPoint cell) const;
     // Called at the start of every paint, before the first cell.
     void setPaintStarter(std::function<void()> starter) { paintStarter_ = std::move(starter); }
     // Cell size and the width of the lines between cells (0 or more).
@@ -71,6 +79,10 @@ class CellGrid : public QWidget {
 
   private:
     QRect inner() const;
+    // Moves the current cell without reporting or announcing it.
+    void moveCurrent(QPoint cell);
+    // Tells screen readers what the current cell now is.
+    void announceCurrent();
     // Whether the current cell shows its mark.
     bool marked() const { return markAlways_ || hasFocus(); }
     QPoint clampedCellAt(QPoint pos) const;
@@ -117,5 +129,6 @@ class CellGrid : public QWidget {
     QPoint current_{0, 0};
     std::optional<QPoint> hovered_;
     CellPainter cellPainter_;
+    CellDescriber cellDescriber_;
     std::function<void()> paintStarter_;
 };

@@ -5,6 +5,7 @@
 
 // One of the four 64 x 64 section pictures. It keeps the picture last drawn
 // into it; before the first drawing it is empty and shows the window behind it.
+// Screen readers see it as an image with its accessible name.
 class SectionPicture : public QWidget {
     Q_OBJECT
   public:

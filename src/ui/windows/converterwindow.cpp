@@ -66,6 +66,9 @@ ConverterWindow::ConverterWindow(Prompts& prompts, QWidget* parent)
     progressLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     progressLabel->setGeometry(kLabelLeft, 8, kClientWidth - kLabelLeft, 16);
 
+    // For screen readers; the label is read by its text.
+    designPreview->setAccessibleName(QStringLiteral("Design preview"));
+
     connect(openButton, &QPushButton::clicked, this, &ConverterWindow::onOpenClicked);
     setUpDialog();
 }

@@ -5,6 +5,7 @@
 
 #include "app/savedocument.h"
 #include "app/selection.h"
+#include "widgets/accessnames.h"
 
 namespace {
 
@@ -29,6 +30,10 @@ GarmentPreview::GarmentPreview(const SaveDocument& document, const Selection& se
       selection_(selection),
       parent_(parent) {
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // Named for screen readers; it never takes the keyboard focus.
+    InstallWindowAccessibility();
+    setAccessibleName(QStringLiteral("Garment preview"));
+    setFocusPolicy(Qt::NoFocus);
     setFixedSize(kCardWidth, kCardHeight);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));

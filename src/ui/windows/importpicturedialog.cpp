@@ -17,6 +17,7 @@
 
 #include "patterns/palette.h"
 #include "patterns/renderer.h"
+#include "widgets/accessnames.h"
 
 namespace {
 
@@ -139,6 +140,10 @@ ImportPictureDialog::ImportPictureDialog(qmpic::LoadedPicture picture,
     all->addWidget(resultLabel);
     all->addLayout(buttons);
     all->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Names for screen readers.
+    NameField(paletteBox, QStringLiteral("Palette"));
+    patternPreview->setAccessibleName(QStringLiteral("Pattern preview"));
 
     noDitheringButton->setChecked(true);
     (picture_.defaultLayout() == qm::PictureLayout::Grid ? tiledButton : wholePatternButton)

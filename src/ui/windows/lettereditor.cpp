@@ -15,6 +15,7 @@
 #include "app/prompts.h"
 #include "app/savedocument.h"
 #include "save/errors.h"
+#include "widgets/accessnames.h"
 #include "widgets/limitedtextedit.h"
 #include "widgets/windowlook.h"
 #include "windows/paperpreview.h"
@@ -200,6 +201,18 @@ void LetterEditor::createControls() {
     setTabOrder(bodyEdit, footerEdit);
     setTabOrder(footerEdit, nameEdit);
     setTabOrder(nameEdit, applyButton);
+
+    // Names for screen readers.
+    NameFromLabel(letterLabel, letterBox);
+    NameFromLabel(namePositionLabel, namePositionEdit);
+    NameFromLabel(presentLabel, presentEdit);
+    NameFromLabel(paperStyleLabel, paperStyleEdit);
+    NameFromLabel(headerLabel, headerEdit);
+    NameFromLabel(bodyLabel, bodyEdit);
+    NameFromLabel(footerLabel, footerEdit);
+    NameFromLabel(nameLabel, nameEdit);
+    headerEstimate->setAccessibleName(QStringLiteral("Header estimation (in-game view)"));
+    previewButton->setAccessibleName(QStringLiteral("Preview paper style"));
 
     // Events to handlers.
     connect(letterBox, &QComboBox::activated, this, [this] { onLetterChosen(); });

@@ -41,6 +41,7 @@
 #include "save/fileio.h"
 #include "save/savelocation.h"
 #include "save/slots.h"
+#include "widgets/accessnames.h"
 #include "widgets/keyhook.h"
 #include "widgets/picturebutton.h"
 #include "widgets/sectionpicture.h"
@@ -216,6 +217,7 @@ MainWindow::MainWindow(SaveDocument& document, Selection& selection, Setup setup
       setup_(std::move(setup)),
       prompts_(*setup_.prompts) {
     InitQuiltmarkResources();
+    InstallWindowAccessibility();
     createControls();
     connectDocument();
     keyHook = new KeyHook(this);
@@ -238,6 +240,7 @@ void MainWindow::createControls() {
         auto* image = new SectionPicture(this);
         image->setObjectName(QLatin1String(name));
         image->setGeometry(x, y, 64, 64);
+        image->setAccessibleName(QStringLiteral("Section %1: empty").arg(QLatin1Char(name[14])));
         return image;
     };
     sectionPictures[0] = section("sectionPicture1", 8, 8);
@@ -287,9 +290,21 @@ void MainWindow::createControls() {
         paletteBox->addItem(QString::number(p));
     paletteBox->setCurrentIndex(0);
 
-    setTabOrder(slotList, paletteBox);
+    // Keyboard order: the list, the palette box, then the picture buttons as they
+    // are read: the middle column down, the bottom row from left to right.
+    QWidget* order[] = {slotList,         paletteBox,         screenshotButton, importButton,
+                        exportButton,     previousSlotButton, saveButton,       openButton,
+                        nextSlotButton,   convertButton,      editButton,       lettersButton,
+                        patternInfoButton};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     scribble_ = new Scribble(this);
+
+    // Names for screen readers.
+    NameField(slotList, QStringLiteral("Pattern slots"));
+    NameField(paletteBox, QStringLiteral("Palette"));
+    scribble_->setAccessibleName(QStringLiteral("Drawing"));
 
     // Events to handlers.
     // The list and the palette box set the shared selection; the window follows it.
@@ -330,6 +345,12 @@ void MainWindow::createControls() {
     for (const auto& [button, text] : hints)
         connect(button, &PictureButton::mouseEntered, this,
                 [this, button = button, text = text] { showHint(button, text); });
+    // Screen readers name the buttons from the start by what they do: the hints'
+    // texts, and for the arrows, which have no hint, their command.
+    for (const auto& [button, text] : hints)
+        button->setAccessibleName(text);
+    previousSlotButton->setAccessibleName(QStringLiteral("Previous slot"));
+    nextSlotButton->setAccessibleName(QStringLiteral("Next slot"));
 
     slotList->setFocus();
     // Until a save is loaded the commands that need one refuse to run.
@@ -464,6 +485,20 @@ void MainWindow::drawSections(int palette) {
         picture->update();
     }
     slotEmpty_ = document_.isEmpty(slot);
+    // For screen readers: "Section 1 of P1-1: <pattern name>", or "empty"; without
+    // a save, "Section 1: empty".
+    const std::string_view label = qm::PatternSlotTable[static_cast<std::size_t>(slot)].label();
+    const QString of =
+        document_.loaded()
+            ? QStringLiteral(" of ") +
+                  QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()))
+            : QString();
+    const QString shown = slotEmpty_ || !document_.loaded()
+                              ? QStringLiteral("empty")
+                              : QString::fromStdU16String(document_.record(slot).PatternName());
+    for (int s = 0; s < 4; ++s)
+        sectionPictures[static_cast<std::size_t>(s)]->setAccessibleName(
+            QStringLiteral("Section %1%2: %3").arg(s + 1).arg(of, shown));
     updateCommands();
 }
 
@@ -964,6 +999,7 @@ void MainWindow::createShortcuts() {
                        void (MainWindow::*handler)()) {
         auto* shortcut = new QShortcut(keys, this);
         shortcut->setContext(Qt::WindowShortcut);
+        button->setShortcutKeys(keys);
         connect(shortcut, &QShortcut::activated, this, [this, button, handler] {
             if (button->isEnabled())
                 (this->*handler)();

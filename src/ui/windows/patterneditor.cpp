@@ -16,6 +16,7 @@
 #include "app/selection.h"
 #include "patterns/palette.h"
 #include "save/slots.h"
+#include "widgets/accessnames.h"
 #include "widgets/cellgrid.h"
 #include "widgets/windowlook.h"
 
@@ -160,6 +161,28 @@ void PatternEditor::createControls() {
     paletteColumn->setCellPainter([this](QPainter& painter, int col, int row, const QRect& rect) {
         paintPaletteCell(painter, col, row, rect);
     });
+
+    // For screen readers: the cell under the keyboard cursor and its colour.
+    auto colourWords = [this](int value) {
+        if (value == 0)
+            return QStringLiteral("no colour");
+        return QStringLiteral("colour %1 (#%2)")
+            .arg(value)
+            .arg(qm::PaletteColour(value - 1, displayPalette()), 6, 16, QLatin1Char('0'));
+    };
+    pixelGrid->setAccessibleName(QStringLiteral("Pixel grid"));
+    pixelGrid->setAccessibleDescription(
+        QStringLiteral("The arrow keys move the cursor and paint with the current colour"));
+    pixelGrid->setCellDescriber([this, colourWords](int col, int row) {
+        return QStringLiteral("column %1, row %2: %3")
+            .arg(col + 1)
+            .arg(row + 1)
+            .arg(colourWords(buffer_.Pixel(sectionNumber(), col, row)));
+    });
+    NameFromLabel(paletteLabel, paletteColumn);
+    paletteColumn->setAccessibleDescription(
+        QStringLiteral("The arrow keys choose the current colour"));
+    paletteColumn->setCellDescriber([colourWords](int, int row) { return colourWords(row + 1); });
 
     connect(pixelGrid, &CellGrid::selectCell, this, &PatternEditor::onPixelCellSelected);
     connect(pixelGrid, &CellGrid::strokeStarted, this, [this] { beginStep(); });

@@ -14,6 +14,7 @@
 #include "app/prompts.h"
 #include "app/savedocument.h"
 #include "save/slots.h"
+#include "widgets/accessnames.h"
 #include "widgets/windowlook.h"
 
 namespace {
@@ -108,6 +109,12 @@ void PatternNameEditor::createControls() {
                Field{creatorTownEdit, limits[2], qm::kCreatorTownField, QString(), false}};
     for (Field& field : fields_)
         connect(field.edit, &QLineEdit::textEdited, this, [&field] { field.typed = true; });
+
+    // Names for screen readers.
+    NameField(slotBox, QStringLiteral("Pattern slot"));
+    NameFromLabel(patternNameLabel, patternNameEdit);
+    NameFromLabel(creatorNameLabel, creatorNameEdit);
+    NameFromLabel(creatorTownLabel, creatorTownEdit);
 
     connect(slotBox, &QComboBox::activated, this, [this] { onSlotChosen(); });
     connect(slotBox->lineEdit(), &QLineEdit::textEdited, this, [this] { onSlotChosen(); });

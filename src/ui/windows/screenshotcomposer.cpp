@@ -12,11 +12,13 @@
 #include <exception>
 #include <filesystem>
 #include <span>
+#include <utility>
 
 #include "app/savedocument.h"
 #include "app/selection.h"
 #include "save/errors.h"
 #include "save/fileio.h"
+#include "widgets/accessnames.h"
 #include "widgets/modelcards.h"
 #include "widgets/windowlook.h"
 
@@ -70,6 +72,10 @@ ScreenshotComposer::ScreenshotComposer(const SaveDocument& document, const Selec
       prompts_(prompts),
       screenshotFolder_(screenshotFolder) {
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // Named for screen readers; it never takes the keyboard focus.
+    InstallWindowAccessibility();
+    setAccessibleName(QStringLiteral("Screenshot composer"));
+    setFocusPolicy(Qt::NoFocus);
     SetFixedWhiteFace(*this, kClientWidth, kClientHeight);
 
     // The cards first: the sections lie over them.
@@ -88,6 +94,14 @@ ScreenshotComposer::ScreenshotComposer(const SaveDocument& document, const Selec
     backSection = picture("backSection", 155, 104, 64, 64);
     leftSection = picture("leftSection", 275, 104, 64, 64);
     rightSection = picture("rightSection", 396, 104, 64, 64);
+    // For screen readers.
+    const std::pair<QLabel*, const char*> names[] = {
+        {frontCard, "Front view"},       {backCard, "Back view"},
+        {leftCard, "Left view"},         {rightCard, "Right view"},
+        {frontSection, "Front section"}, {backSection, "Back section"},
+        {leftSection, "Left section"},   {rightSection, "Right section"}};
+    for (const auto& [label, name] : names)
+        label->setAccessibleName(QLatin1String(name));
 
     captureTimer = new QTimer(this);
     captureTimer->setObjectName(QStringLiteral("captureTimer"));
