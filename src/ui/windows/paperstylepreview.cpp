@@ -15,11 +15,6 @@
 
 #include "widgets/windowlook.h"
 
-// Resources of a static library must be registered by name, outside any namespace.
-static void InitPaperResources() {
-    Q_INIT_RESOURCE(quiltmark);
-}
-
 namespace {
 
 constexpr int kClientWidth = 268;
@@ -35,7 +30,9 @@ const QString kNotConfiguredPage = QStringLiteral(
     "<p>Paper style previews are not configured in this build of Quiltmark.</p>"
     "</div></body></html>");
 
-// Chromium reads its switches once, when the first profile starts it.
+// Chromium reads its switches once, when the first profile starts it. The plugin
+// is loaded long after the program started, but before that first profile: the
+// switches are still read.
 void PrepareChromium() {
     static bool prepared = false;
     if (prepared)
@@ -118,7 +115,6 @@ PaperStylePreview::PaperStylePreview(QWidget& editor, std::function<QString()> c
       editor_(editor),
       chosenStyle_(std::move(chosenStyle)),
       host_(paperHost.trimmed()) {
-    InitPaperResources();
     setWindowTitle(QStringLiteral("Paper Style"));
     QFont font(editor.font());
     font.setPixelSize(11);
