@@ -145,8 +145,7 @@ int main(int argc, char* argv[]) {
     // The paper style preview belongs to the letter editor. Its plugin, and the
     // web engine with it, is loaded on the first page request.
     letters->paperPreview = new PaperPreviewLoader(
-        *letters, [letters] { return letters->paperStyle(); },
-        QStringLiteral(QUILTMARK_PAPER_HOST),
+        *letters, [letters] { return letters->paperStyle(); }, QStringLiteral(QUILTMARK_PAPER_HOST),
         PaperPreviewLoader::PluginFilesFor(QCoreApplication::applicationDirPath()));
     form.patternNameEditor = new PatternNameEditor(document, prompts, &form);
     form.garmentPreview = new GarmentPreview(document, selection, form);

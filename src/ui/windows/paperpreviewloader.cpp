@@ -65,9 +65,9 @@ PaperPreviewLoader::PaperPreviewLoader(QWidget& editor, std::function<QString()>
 
 QStringList PaperPreviewLoader::PluginFilesFor(const QString& programFolder) {
     const QString name = QStringLiteral(QM_PAPER_PLUGIN_NAME);
-    return {QDir::cleanPath(programFolder + QStringLiteral("/" QM_PAPER_PLUGIN_FROM_BINDIR "/") +
-                            name),
-            QDir::cleanPath(programFolder + QLatin1Char('/') + name)};
+    return {
+        QDir::cleanPath(programFolder + QStringLiteral("/" QM_PAPER_PLUGIN_FROM_BINDIR "/") + name),
+        QDir::cleanPath(programFolder + QLatin1Char('/') + name)};
 }
 
 void PaperPreviewLoader::makeWindow() {
@@ -93,9 +93,9 @@ void PaperPreviewLoader::makeWindow() {
                                  : loader.errorString());
     }
     if (failures.isEmpty())
-        failures.append(QStringLiteral("%1 is missing.")
-                            .arg(pluginFiles_.isEmpty() ? QStringLiteral("The plugin")
-                                                        : pluginFiles_.first()));
+        failures.append(
+            QStringLiteral("%1 is missing.")
+                .arg(pluginFiles_.isEmpty() ? QStringLiteral("The plugin") : pluginFiles_.first()));
     error_ = failures.join(QLatin1Char('\n'));
     qWarning("quiltmark: no paper style preview: %s", qPrintable(error_));
     auto* missing = new MissingPaperPreview(editor_, error_);
