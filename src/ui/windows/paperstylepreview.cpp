@@ -15,6 +15,16 @@
 
 #include "widgets/windowlook.h"
 
+// Qt WebEngine's own set-up of the GL context its pages are drawn through, shared
+// with the application's. A program that links the web engine has it run as its
+// QApplication is made; from a plugin, loaded later, it must be called before the
+// first profile. It is exported by Qt WebEngine Core but declared only in its
+// private header, which distributions do not ship; it does nothing the second
+// time (as in a test program that links the web engine).
+namespace QtWebEngineCore {
+void initialize();
+}
+
 namespace {
 
 constexpr int kClientWidth = 268;
@@ -38,6 +48,7 @@ void PrepareChromium() {
     if (prepared)
         return;
     prepared = true;
+    QtWebEngineCore::initialize();
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     // The view only ever shows the paper pages: no update, metrics or other
     // traffic of the browser's own.
