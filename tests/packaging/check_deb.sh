@@ -51,7 +51,7 @@ if ! diff -u <(LC_ALL=C sort "$expected") \
 fi
 # Stripped programs and plugin.
 mkdir "$out/x" && dpkg-deb -x "$deb" "$out/x"
-for prog in bin/quiltmark bin/quiltmark-cli lib/quiltmark/paperpreview.so; do
+for prog in bin/quiltmark bin/quiltmark-cli lib/quiltmark/plugins/paperpreview.so; do
     file "$out/x/usr/$prog" | grep -q ', stripped' || { echo "FAIL: $prog is not stripped"; fail=1; }
 done
 # The program itself does not load the web engine; its preview plugin does.

@@ -24,7 +24,7 @@ class TestPaperPlugin : public QObject {
 void TestPaperPlugin::pluginFilesFollowTheProgram() {
     // Installed under any prefix, then beside the program as in a build tree.
     QCOMPARE(PaperPreviewLoader::PluginFilesFor(QStringLiteral("/opt/qm/bin")),
-             (QStringList{QStringLiteral("/opt/qm/lib/quiltmark/paperpreview.so"),
+             (QStringList{QStringLiteral("/opt/qm/lib/quiltmark/plugins/paperpreview.so"),
                           QStringLiteral("/opt/qm/bin/paperpreview.so")}));
 }
 
