@@ -249,6 +249,17 @@ long TreeRssKb(pid_t root) {
     return total;
 }
 
+// A window title names `name` when it starts with it ("Paper Style #01") or ends
+// with it after a dash, as the main window's does with a save open
+// ("data.dat — Quiltmark").
+bool Titled(std::string_view title, std::string_view name) {
+    if (title.starts_with(name))
+        return true;
+    constexpr std::string_view kDash = " \xe2\x80\x94 ";  // U+2014 in UTF-8
+    return title.size() >= kDash.size() + name.size() && title.ends_with(name) &&
+           title.substr(title.size() - name.size() - kDash.size(), kDash.size()) == kDash;
+}
+
 // The X server: which windows are mapped, by which process, under what title;
 // mouse clicks and key presses through the XTEST extension.
 class XDisplay {
@@ -269,7 +280,7 @@ class XDisplay {
     ~XDisplay() { xcb_disconnect(c_); }
 
     // Waits up to `timeoutMs` for a top-level window of `pid` to be mapped whose
-    // title starts with one of `titles`; 0 when none was.
+    // title is one of `titles` (see Titled); 0 when none was.
     xcb_window_t waitForWindow(pid_t pid, std::initializer_list<std::string_view> titles,
                                int timeoutMs) {
         const long long deadline = MonotonicNs() + timeoutMs * 1'000'000LL;
@@ -280,8 +291,8 @@ class XDisplay {
                     const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
                     if (!map->override_redirect && pidOf(map->window) == pid) {
                         const std::string title = titleOf(map->window);
-                        for (const std::string_view prefix : titles)
-                            if (title.starts_with(prefix))
+                        for (const std::string_view name : titles)
+                            if (Titled(title, name))
                                 found = map->window;
                     }
                 }

@@ -49,10 +49,18 @@ if ! diff -u <(LC_ALL=C sort "$expected") \
     echo "FAIL: package files differ from $expected (- expected, + in the package)"
     fail=1
 fi
-# Stripped programs.
+# Stripped programs and plugin.
 mkdir "$out/x" && dpkg-deb -x "$deb" "$out/x"
-for prog in quiltmark quiltmark-cli; do
-    file "$out/x/usr/bin/$prog" | grep -q ', stripped' || { echo "FAIL: $prog is not stripped"; fail=1; }
+for prog in bin/quiltmark bin/quiltmark-cli lib/quiltmark/plugins/paperpreview.so; do
+    file "$out/x/usr/$prog" | grep -q ', stripped' || { echo "FAIL: $prog is not stripped"; fail=1; }
 done
+# The program itself does not load the web engine; its preview plugin does.
+if dpkg-deb -f "$deb" Depends | grep -q 'libqt6webenginewidgets6' &&
+    ! objdump -p "$out/x/usr/bin/quiltmark" | grep -qi webengine; then
+    echo "ok: Qt WebEngine is needed by the preview plugin only"
+else
+    echo "FAIL: the program links Qt WebEngine, or the package does not depend on it"
+    fail=1
+fi
 [ $fail -eq 0 ] && echo "package: as expected"
 exit $fail

@@ -1,6 +1,7 @@
-// The paper style preview with its real web view, fed by an HTTP server on
-// 127.0.0.1 that the test runs: loading picture and captions, the page shown,
-// failures left to the view, no host, and a page that tries to go elsewhere.
+// The paper style preview with its real web view, loaded from the plugin in the
+// build tree as the program loads it and fed by an HTTP server on 127.0.0.1 that
+// the test runs: loading picture and captions, the page shown, failures left to
+// the view, no host, and a page that tries to go elsewhere.
 
 #include <unistd.h>
 
@@ -18,7 +19,7 @@
 #include <QtTest>
 
 #include "letterfixture.h"
-#include "windows/paperstylepreview.h"
+#include "windows/paperpreviewloader.h"
 
 using namespace uitest;
 
@@ -92,17 +93,35 @@ class PaperServer : public QObject {
     QHash<QTcpSocket*, QByteArray> buffers_;
 };
 
-// The editor with a real preview.
+// The editor with a real preview, from the plugin. Its controls are reached by
+// their object names.
 class PreviewFixture {
   public:
     explicit PreviewFixture(const QString& host, const char16_t* style = u"12")
         : l(LetterFixture::SaveWith({{0, Letter(u"Dear ,", u"Ann", u"5", style)}})) {
-        preview = new PaperStylePreview(
-            *l.editor, [e = l.editor.get()] { return e->paperStyle(); }, host);
-        l.editor->paperPreview = preview;
+        loader = new PaperPreviewLoader(*l.editor, [e = l.editor.get()] { return e->paperStyle(); },
+                                        host, {QStringLiteral(QM_PAPER_PLUGIN)});
+        l.editor->paperPreview = loader;
         l.editor->move(100, 100);
     }
     LetterEditor& editor() { return *l.editor; }
+
+    // The preview window; null until the first request loaded the plugin.
+    QWidget* window() const { return loader->window(); }
+    QString title() const { return window() ? window()->windowTitle() : QString(); }
+    template <typename T>
+    T* control(const char* name) const {
+        return window() ? window()->findChild<T*>(QLatin1String(name)) : nullptr;
+    }
+    QWebEngineView* webView() const { return control<QWebEngineView>("webView"); }
+    QLabel* loadingPicture() const { return control<QLabel>("loadingPicture"); }
+    QTimer* busyTimer() const { return control<QTimer>("busyTimer"); }
+    QUrl pageAddress(const QString& digits) const {
+        QUrl url;
+        QMetaObject::invokeMethod(window(), "pageAddress", Q_RETURN_ARG(QUrl, url),
+                                  Q_ARG(QString, digits));
+        return url;
+    }
 
     void type(const QString& digits) {
         editor().paperStyleEdit->clear();
@@ -114,7 +133,7 @@ class PreviewFixture {
     QString pageText() {
         QString text;
         bool done = false;
-        preview->webView->page()->toPlainText([&](const QString& t) {
+        webView()->page()->toPlainText([&](const QString& t) {
             text = t;
             done = true;
         });
@@ -125,12 +144,12 @@ class PreviewFixture {
 
     // Colour in the middle of the view as it is painted.
     QColor middle() const {
-        const QImage image = preview->webView->grab().toImage();
+        const QImage image = webView()->grab().toImage();
         return image.isNull() ? QColor() : image.pixelColor(image.rect().center());
     }
 
     LetterFixture l;
-    PaperStylePreview* preview;  // belongs to the editor
+    PaperPreviewLoader* loader;  // belongs to the editor
 };
 
 bool Near(const QColor& a, const QColor& b) {
@@ -153,18 +172,21 @@ class TestPaperStyle : public QObject {
 };
 
 void TestPaperStyle::nothingBeforeFirstRequest() {
-    LetterFixture l(LetterFixture::SaveWith({{0, Letter(u"", u"", u"0", u"99")}}));
-    auto* preview = new PaperStylePreview(
-        *l.editor, [e = l.editor.get()] { return e->paperStyle(); }, QStringLiteral("127.0.0.1:9"));
-    l.editor->paperPreview = preview;
-    QCOMPARE(preview->windowTitle(), QStringLiteral("Paper Style"));
-    QCOMPARE(preview->size(), QSize(268, 228));
-    QCOMPARE(preview->busyTimer->interval(), 500);
-    QVERIFY(preview->busyTimer->isActive());
-    // No web view until a page is asked for: an invalid stored style asks none.
-    l.open();
-    QVERIFY(!preview->webView);
-    QCOMPARE(preview->pageAddress(QStringLiteral("07")),
+    PreviewFixture p(QStringLiteral("127.0.0.1:9"), u"99");
+    // No plugin, window or web view until a page is asked for: an invalid stored
+    // style asks none.
+    p.l.open();
+    QTest::qWait(200);
+    QVERIFY(!p.window());
+    p.type(QStringLiteral("07"));
+    QTRY_VERIFY(p.window());
+    QVERIFY(p.loader->loadError().isEmpty());
+    QCOMPARE(p.window()->size(), QSize(268, 228));
+    QVERIFY(!p.window()->isVisible());
+    QVERIFY(p.busyTimer());
+    QCOMPARE(p.busyTimer()->interval(), 500);
+    QVERIFY(p.busyTimer()->isActive());
+    QCOMPARE(p.pageAddress(QStringLiteral("07")),
              QUrl(QStringLiteral("http://127.0.0.1:9/db/papers/display.php?img=07")));
 }
 
@@ -175,26 +197,26 @@ void TestPaperStyle::loadingPictureThenPage() {
     LetterEditor& e = p.editor();
     e.show();
     // The browser starts once the editor is up, not while it opens.
-    QVERIFY(!p.preview->webView);
-    QTRY_VERIFY(p.preview->webView);
+    QVERIFY(!p.webView());
+    QTRY_VERIFY(p.webView());
     QTest::mouseClick(e.previewButton, Qt::LeftButton);
-    QVERIFY(p.preview->isVisible());
+    QVERIFY(p.window()->isVisible());
     // Chromium's first start can take a while.
-    QTRY_COMPARE_WITH_TIMEOUT(p.preview->windowTitle(), QStringLiteral("Paper Style #12"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(p.title(), QStringLiteral("Paper Style #12"), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(Near(p.middle(), PageColour(12)), 5000);
 
     // The slow page: the loading picture in its place within a second.
     p.type(QStringLiteral("07"));
     QElapsedTimer clock;
     clock.start();
-    QTRY_COMPARE_WITH_TIMEOUT(p.preview->windowTitle(), QStringLiteral("Loading..."), 1000);
-    QVERIFY(p.preview->loadingPicture->isVisible());
-    QVERIFY(!p.preview->webView->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(p.preview->windowTitle(), QStringLiteral("Paper Style #07"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(p.title(), QStringLiteral("Loading..."), 1000);
+    QVERIFY(p.loadingPicture()->isVisible());
+    QVERIFY(!p.webView()->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(p.title(), QStringLiteral("Paper Style #07"), 10000);
     QVERIFY(clock.elapsed() >= server.delayMs);
-    QVERIFY(!p.preview->loadingPicture->isVisible());
-    QVERIFY(p.preview->webView->isVisible());
-    QCOMPARE(p.preview->webView->geometry(), QRect(10, 8, 250, 210));
+    QVERIFY(!p.loadingPicture()->isVisible());
+    QVERIFY(p.webView()->isVisible());
+    QCOMPARE(p.webView()->geometry(), QRect(10, 8, 250, 210));
     QTRY_VERIFY_WITH_TIMEOUT(Near(p.middle(), PageColour(7)), 5000);
 
     // One digit asks for nothing; caption and page stay.
@@ -202,7 +224,7 @@ void TestPaperStyle::loadingPictureThenPage() {
     p.type(QStringLiteral("5"));
     QTest::qWait(1100);
     QCOMPARE(server.paths.size(), requests);
-    QCOMPARE(p.preview->windowTitle(), QStringLiteral("Paper Style #07"));
+    QCOMPARE(p.title(), QStringLiteral("Paper Style #07"));
     QVERIFY(server.paths.contains(QStringLiteral("/db/papers/display.php?img=07")));
     QCOMPARE(p.l.f.prompts.shown.size(), 0);
 
@@ -219,26 +241,26 @@ void TestPaperStyle::placementFollowsEditorAtEachShowing() {
     e.show();
     QVERIFY(QTest::qWaitForWindowExposed(&e));
     e.onPreviewClicked();
-    QVERIFY(QTest::qWaitForWindowExposed(p.preview));
+    QVERIFY(QTest::qWaitForWindowExposed(p.window()));
     auto beside = [&e] { return QPoint(e.x() + e.frameGeometry().width(), e.y()); };
-    QTRY_COMPARE(p.preview->pos(), beside());
+    QTRY_COMPARE(p.window()->pos(), beside());
 
     // Moving the editor leaves the preview where it is; ">" only raises it.
-    const QPoint was = p.preview->pos();
+    const QPoint was = p.window()->pos();
     e.move(e.pos() + QPoint(40, 30));
     QTest::qWait(100);
     e.onPreviewClicked();
-    QCOMPARE(p.preview->pos(), was);
+    QCOMPARE(p.window()->pos(), was);
 
     // Hidden with the editor; shown again beside it, with the page it had.
     e.hide();
-    QVERIFY(!p.preview->isVisible());
+    QVERIFY(!p.window()->isVisible());
     e.show();
-    QVERIFY(!p.preview->isVisible());
+    QVERIFY(!p.window()->isVisible());
     e.onPreviewClicked();
-    QVERIFY(p.preview->isVisible());
-    QTRY_COMPARE(p.preview->pos(), beside());
-    QTRY_COMPARE_WITH_TIMEOUT(p.preview->windowTitle(), QStringLiteral("Paper Style #12"), 20000);
+    QVERIFY(p.window()->isVisible());
+    QTRY_COMPARE(p.window()->pos(), beside());
+    QTRY_COMPARE_WITH_TIMEOUT(p.title(), QStringLiteral("Paper Style #12"), 20000);
 }
 
 void TestPaperStyle::refusedPortLeftToView() {
@@ -251,8 +273,8 @@ void TestPaperStyle::refusedPortLeftToView() {
     PreviewFixture p(QStringLiteral("127.0.0.1:%1").arg(port));
     p.editor().show();
     p.editor().onPreviewClicked();
-    QTRY_COMPARE_WITH_TIMEOUT(p.preview->windowTitle(), QStringLiteral("Paper Style #12"), 20000);
-    QVERIFY(p.preview->webView->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(p.title(), QStringLiteral("Paper Style #12"), 20000);
+    QVERIFY(p.webView()->isVisible());
     QVERIFY2(p.pageText().contains(QStringLiteral("ERR_CONNECTION_REFUSED")),
              qPrintable(p.pageText()));
     QCOMPARE(p.l.f.prompts.shown.size(), 0);
@@ -260,10 +282,10 @@ void TestPaperStyle::refusedPortLeftToView() {
 
 void TestPaperStyle::noHostShowsLocalPage() {
     PreviewFixture p(QString(), u"33");
-    QVERIFY(p.preview->pageAddress(QStringLiteral("33")).isEmpty());
+    QVERIFY(p.pageAddress(QStringLiteral("33")).isEmpty());
     p.editor().show();
     p.editor().onPreviewClicked();
-    QTRY_COMPARE_WITH_TIMEOUT(p.preview->windowTitle(), QStringLiteral("Paper Style #33"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(p.title(), QStringLiteral("Paper Style #33"), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(p.pageText().contains(QStringLiteral("not configured")), 5000);
     QVERIFY(p.pageText().contains(QStringLiteral("33")));
     QCOMPARE(p.l.f.prompts.shown.size(), 0);
@@ -278,8 +300,8 @@ void TestPaperStyle::pageCannotGoElsewhere() {
     PreviewFixture p(server.host());
     p.editor().show();
     p.editor().onPreviewClicked();
-    QTRY_COMPARE_WITH_TIMEOUT(p.preview->windowTitle(), QStringLiteral("Paper Style #12"), 20000);
-    QWebEngineView* view = p.preview->webView;
+    QTRY_COMPARE_WITH_TIMEOUT(p.title(), QStringLiteral("Paper Style #12"), 20000);
+    QWebEngineView* view = p.webView();
     const QUrl page = view->url();
 
     QList<QPointer<QWebEngineDownloadRequest>> downloads;

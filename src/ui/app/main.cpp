@@ -21,7 +21,7 @@
 #include "windows/garmentpreview.h"
 #include "windows/lettereditor.h"
 #include "windows/mainwindow.h"
-#include "windows/paperstylepreview.h"
+#include "windows/paperpreviewloader.h"
 #include "windows/patterneditor.h"
 #include "windows/patternnameeditor.h"
 #include "windows/screenshotcomposer.h"
@@ -142,10 +142,11 @@ int main(int argc, char* argv[]) {
     form.patternEditor = new PatternEditor(document, selection, prompts, &form);
     LetterEditor* letters = new LetterEditor(document, prompts, &form);
     form.letterEditor = letters;
-    // The paper style preview belongs to the letter editor.
-    letters->paperPreview = new PaperStylePreview(
-        *letters, [letters] { return letters->paperStyle(); },
-        QStringLiteral(QUILTMARK_PAPER_HOST));
+    // The paper style preview belongs to the letter editor. Its plugin, and the
+    // web engine with it, is loaded on the first page request.
+    letters->paperPreview = new PaperPreviewLoader(
+        *letters, [letters] { return letters->paperStyle(); }, QStringLiteral(QUILTMARK_PAPER_HOST),
+        PaperPreviewLoader::PluginFilesFor(QCoreApplication::applicationDirPath()));
     form.patternNameEditor = new PatternNameEditor(document, prompts, &form);
     form.garmentPreview = new GarmentPreview(document, selection, form);
     form.screenshotComposer =

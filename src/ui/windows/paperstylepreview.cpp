@@ -15,9 +15,14 @@
 
 #include "widgets/windowlook.h"
 
-// Resources of a static library must be registered by name, outside any namespace.
-static void InitPaperResources() {
-    Q_INIT_RESOURCE(quiltmark);
+// Qt WebEngine's own set-up of the GL context its pages are drawn through, shared
+// with the application's. A program that links the web engine has it run as its
+// QApplication is made; from a plugin, loaded later, it must be called before the
+// first profile. It is exported by Qt WebEngine Core but declared only in its
+// private header, which distributions do not ship; it does nothing the second
+// time (as in a test program that links the web engine).
+namespace QtWebEngineCore {
+void initialize();
 }
 
 namespace {
@@ -35,12 +40,15 @@ const QString kNotConfiguredPage = QStringLiteral(
     "<p>Paper style previews are not configured in this build of Quiltmark.</p>"
     "</div></body></html>");
 
-// Chromium reads its switches once, when the first profile starts it.
+// Chromium reads its switches once, when the first profile starts it. The plugin
+// is loaded long after the program started, but before that first profile: the
+// switches are still read.
 void PrepareChromium() {
     static bool prepared = false;
     if (prepared)
         return;
     prepared = true;
+    QtWebEngineCore::initialize();
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     // The view only ever shows the paper pages: no update, metrics or other
     // traffic of the browser's own.
@@ -118,7 +126,6 @@ PaperStylePreview::PaperStylePreview(QWidget& editor, std::function<QString()> c
       editor_(editor),
       chosenStyle_(std::move(chosenStyle)),
       host_(paperHost.trimmed()) {
-    InitPaperResources();
     setWindowTitle(QStringLiteral("Paper Style"));
     QFont font(editor.font());
     font.setPixelSize(11);

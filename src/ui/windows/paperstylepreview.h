@@ -2,7 +2,8 @@
 
 // The paper style preview: a web view showing the paper-image service's page for
 // the paper style in the letter editor, with a loading picture in its place while a
-// page loads.
+// page loads. It lives in the plugin (paperpreviewplugin.h) that the program loads
+// on the first page request; tests reach its controls by object name.
 
 #include <QString>
 #include <QUrl>
@@ -29,7 +30,7 @@ class PaperStylePreview : public QWidget, public PaperPreview {
 
     // The page of paper style `digits`; empty when no service is set or the host
     // does not make an address.
-    QUrl pageAddress(const QString& digits) const;
+    Q_INVOKABLE QUrl pageAddress(const QString& digits) const;
 
     // A page is loading in the view.
     bool busy() const { return busy_; }

@@ -1,0 +1,137 @@
+#include "windows/paperpreviewloader.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPluginLoader>
+#include <QTimer>
+#include <QWidget>
+
+#include "widgets/windowlook.h"
+#include "windows/paperpreviewplugin.h"
+
+namespace {
+
+// Stands in for the preview when its plugin cannot be loaded: the same window,
+// with the reason in place of the page.
+class MissingPaperPreview : public QWidget, public PaperPreview {
+  public:
+    MissingPaperPreview(QWidget& editor, const QString& reason)
+        : QWidget(&editor, kToolWindowFlags), editor_(editor) {
+        setWindowTitle(QStringLiteral("Paper Style"));
+        QFont font(editor.font());
+        font.setPixelSize(11);
+        setFont(font);
+        SetFixedWhiteFace(*this, 268, 228);
+        auto* message = new QLabel(this);
+        message->setObjectName(QStringLiteral("missingMessage"));
+        message->setGeometry(10, 8, 250, 210);
+        message->setWordWrap(true);
+        message->setAlignment(Qt::AlignCenter);
+        message->setTextFormat(Qt::PlainText);
+        message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        message->setText(
+            QStringLiteral("The paper style preview cannot be shown: this installation of "
+                           "Quiltmark is missing a part of it.\n\n%1\n\nInstalling Quiltmark "
+                           "again should restore it.")
+                .arg(reason));
+    }
+
+    void showPreview() override {
+        if (isVisible()) {
+            raise();
+            activateWindow();
+            return;
+        }
+        move(editor_.x() + editor_.frameGeometry().width(), editor_.y());
+        show();
+    }
+    void hidePreview() override { hide(); }
+    void loadPaperStyle(const QString&) override {}
+
+  private:
+    QWidget& editor_;
+};
+
+}  // namespace
+
+PaperPreviewLoader::PaperPreviewLoader(QWidget& editor, std::function<QString()> chosenStyle,
+                                       const QString& paperHost, QStringList pluginFiles)
+    : QObject(&editor),
+      editor_(editor),
+      chosenStyle_(std::move(chosenStyle)),
+      host_(paperHost),
+      pluginFiles_(std::move(pluginFiles)) {}
+
+QStringList PaperPreviewLoader::PluginFilesFor(const QString& programFolder) {
+    const QString name = QStringLiteral(QM_PAPER_PLUGIN_NAME);
+    return {
+        QDir::cleanPath(programFolder + QStringLiteral("/" QM_PAPER_PLUGIN_FROM_BINDIR "/") + name),
+        QDir::cleanPath(programFolder + QLatin1Char('/') + name)};
+}
+
+void PaperPreviewLoader::makeWindow() {
+    if (window_)
+        return;
+    QStringList failures;
+    for (const QString& file : pluginFiles_) {
+        if (!QFileInfo::exists(file))
+            continue;
+        // Never unloaded: the web engine cannot be started twice in one process.
+        QPluginLoader loader(file);
+        QObject* instance = loader.instance();
+        auto* factory = qobject_cast<PaperPreviewFactory*>(instance);
+        if (factory) {
+            const PaperPreviewWindow made = factory->createPreview(editor_, chosenStyle_, host_);
+            window_ = made.window;
+            preview_ = made.preview;
+            return;
+        }
+        failures.append(instance ? QStringLiteral("%1 is not the paper style preview of this "
+                                                  "version of Quiltmark.")
+                                       .arg(file)
+                                 : loader.errorString());
+    }
+    if (failures.isEmpty())
+        failures.append(
+            QStringLiteral("%1 is missing.")
+                .arg(pluginFiles_.isEmpty() ? QStringLiteral("The plugin") : pluginFiles_.first()));
+    error_ = failures.join(QLatin1Char('\n'));
+    qWarning("quiltmark: no paper style preview: %s", qPrintable(error_));
+    auto* missing = new MissingPaperPreview(editor_, error_);
+    window_ = missing;
+    preview_ = missing;
+}
+
+void PaperPreviewLoader::loadPaperStyle(const QString& digits) {
+    if (window_) {
+        preview_->loadPaperStyle(digits);
+        return;
+    }
+    pending_ = digits;
+    // The first request comes as the letter editor opens: let it show first, then
+    // load the plugin and the web engine with it.
+    if (!loadQueued_) {
+        loadQueued_ = true;
+        QTimer::singleShot(0, this, [this] {
+            if (window_)
+                return;
+            makeWindow();
+            preview_->loadPaperStyle(pending_);
+        });
+    }
+}
+
+void PaperPreviewLoader::showPreview() {
+    if (!window_) {
+        makeWindow();
+        if (!pending_.isEmpty())
+            preview_->loadPaperStyle(pending_);
+    }
+    preview_->showPreview();
+}
+
+void PaperPreviewLoader::hidePreview() {
+    if (window_)
+        preview_->hidePreview();
+}

@@ -1,0 +1,87 @@
+// The paper style preview's plugin as the program finds it, and a program whose
+// plugin is missing or broken: it starts, opens the letter editor, and the
+// preview window says what is wrong.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "letterfixture.h"
+#include "windows/paperpreviewloader.h"
+
+using namespace uitest;
+
+class TestPaperPlugin : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void pluginFilesFollowTheProgram();
+    void missingPluginExplainedInPreview_data();
+    void missingPluginExplainedInPreview();
+};
+
+void TestPaperPlugin::pluginFilesFollowTheProgram() {
+    // Installed under any prefix, then beside the program as in a build tree.
+    QCOMPARE(PaperPreviewLoader::PluginFilesFor(QStringLiteral("/opt/qm/bin")),
+             (QStringList{QStringLiteral("/opt/qm/lib/quiltmark/plugins/paperpreview.so"),
+                          QStringLiteral("/opt/qm/bin/paperpreview.so")}));
+}
+
+void TestPaperPlugin::missingPluginExplainedInPreview_data() {
+    QTest::addColumn<QByteArray>("content");  // of the plugin file; null: no file
+    QTest::addColumn<QString>("says");
+    QTest::newRow("no file") << QByteArray() << QStringLiteral("is missing");
+    QTest::newRow("not a library")
+        << QByteArray("not a shared object\n") << QStringLiteral("paperpreview.so");
+}
+
+void TestPaperPlugin::missingPluginExplainedInPreview() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, says);
+    qmtest::TempDir folder;
+    const QString plugin = Q(folder.path() / "lib/quiltmark/paperpreview.so");
+    if (!content.isNull()) {
+        QDir().mkpath(QFileInfo(plugin).path());
+        QFile file(plugin);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    // The program's windows, as its entry makes them, with the loader of its own.
+    LetterFixture l(LetterFixture::SaveWith({{0, Letter(u"Dear ,", u"Ann", u"5", u"12")}}));
+    MainWindow& form = *l.f.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* loader = new PaperPreviewLoader(
+        *l.editor, [e = l.editor.get()] { return e->paperStyle(); }, QString(), {plugin});
+    l.editor->paperPreview = loader;
+
+    QString title, message;
+    bool previewShown = false;
+    QTimer::singleShot(0, [&] {
+        // The editor opened; its first request loaded nothing it could use.
+        QTRY_VERIFY(loader->window());
+        QTest::mouseClick(l.editor->previewButton, Qt::LeftButton);
+        QWidget* window = loader->window();
+        previewShown = window->isVisible();
+        title = window->windowTitle();
+        if (auto* label = window->findChild<QLabel*>(QStringLiteral("missingMessage")))
+            message = label->text();
+        l.editor->close();
+    });
+    QTest::mouseClick(form.lettersButton, Qt::LeftButton);
+
+    QVERIFY(previewShown);
+    QCOMPARE(title, QStringLiteral("Paper Style"));
+    QVERIFY2(message.contains(QStringLiteral("cannot be shown")), qPrintable(message));
+    QVERIFY2(message.contains(says), qPrintable(message));
+    QVERIFY(loader->loadError().contains(says));
+    // Closing the editor hid it; nothing was asked of the user.
+    QVERIFY(!loader->window()->isVisible());
+    QCOMPARE(l.f.prompts.shown.size(), 0);
+    QVERIFY(form.isVisible());
+}
+
+QTEST_MAIN(TestPaperPlugin)
+#include "tst_paperplugin.moc"
