@@ -1,0 +1,340 @@
+#include "app/designarranger.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QMimeData>
+#include <exception>
+#include <set>
+#include <vector>
+
+#include "app/savedocument.h"
+#include "patterns/palette.h"
+#include "patterns/patfile.h"
+#include "pictureio/designtile.h"
+#include "pictureio/filenames.h"
+#include "pictureio/picturefile.h"
+#include "pictures/picture.h"
+#include "pictures/png.h"
+#include "save/errors.h"
+#include "save/fileio.h"
+#include "save/slots.h"
+
+namespace {
+
+const QString kPatternFilter = QStringLiteral("Pattern File (*.pat)");
+const QString kPngFilter = QStringLiteral("PNG picture (*.png)");
+const QString kEnlargedPngFilter = QStringLiteral("PNG picture, enlarged (*.png)");
+
+QString Label(int slot) {
+    const std::string_view label = qm::PatternSlotTable[static_cast<std::size_t>(slot)].label();
+    return QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()));
+}
+
+std::filesystem::path ToPath(const QString& name) {
+    return qmpic::EncodeFileName(name);
+}
+
+QString ErrorText(const std::exception& e) {
+    return QString::fromStdString(e.what());
+}
+
+// The empty slots after `slot` in its group, in list order.
+std::vector<int> FollowingEmptySlots(const SaveDocument& document, int slot) {
+    std::vector<int> empty;
+    const qm::SlotGroup group = qm::PatternSlotTable[static_cast<std::size_t>(slot)].group;
+    for (int s = slot + 1; s < qm::kSlotCount && qm::PatternSlotTable[s].group == group; ++s)
+        if (document.isEmpty(s))
+            empty.push_back(s);
+    return empty;
+}
+
+QByteArray PngBytes(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+}  // namespace
+
+DesignArranger::DesignArranger(SaveDocument& document, Prompts& prompts)
+    : document_(document), prompts_(prompts) {}
+
+bool DesignArranger::mayReplace(QWidget* parent, int slot) {
+    return document_.isEmpty(slot) ||
+           prompts_.askDefaultNo(parent,
+                                 QStringLiteral("Replace the design in %1?").arg(Label(slot)));
+}
+
+void DesignArranger::swap(int from, int to) {
+    document_.swapDesigns(from, to);
+}
+
+bool DesignArranger::copyOnto(QWidget* parent, int from, int to) {
+    if (from == to || !mayReplace(parent, to))
+        return false;
+    document_.copyDesign(from, to);
+    return true;
+}
+
+bool DesignArranger::paste(QWidget* parent, int slot, const qm::PatternRecord& record) {
+    if (!mayReplace(parent, slot))
+        return false;
+    document_.placeDesigns({{slot, record}}, QStringLiteral("Paste into %1").arg(Label(slot)));
+    return true;
+}
+
+std::optional<qm::PatternRecord> DesignArranger::recordFromFile(QWidget* parent, int slot,
+                                                                const QString& path) {
+    if (!qmpic::IsPictureFileName(path))
+        return qm::ReadPatFile(ToPath(path));
+    // A picture brings pixels and a palette; it is named after its file. A slot
+    // that held a design keeps its maker, town and kind; an empty one starts from
+    // nothing, as a simple design.
+    qm::PatternRecord base = document_.isEmpty(slot) ? qm::PatternRecord{} : document_.record(slot);
+    base.SetText(qm::kPatternNameField, QFileInfo(path).completeBaseName().toStdU16String());
+    if (!choosePicture_)
+        return std::nullopt;
+    return choosePicture_(parent, slot, path, base);
+}
+
+bool DesignArranger::importInto(QWidget* parent, int slot) {
+    importDialog_.title = QStringLiteral("Open Pattern File");
+    importDialog_.filter = QStringLiteral("Patterns and pictures (*.pat ") + qmpic::PictureGlobs() +
+                           QStringLiteral(");;") + kPatternFilter + QStringLiteral(";;") +
+                           qmpic::PictureFilter();
+    importDialog_.selectedFilter.clear();
+    importDialog_.defaultSuffix = QStringLiteral("pat");
+    if (!importDialog_.fileName.isEmpty())
+        importDialog_.directory = QFileInfo(importDialog_.fileName).absolutePath();
+    importDialog_.fileName.clear();
+    const std::optional<QString> chosen = prompts_.openFile(parent, importDialog_);
+    if (!chosen || chosen->isEmpty())
+        return false;
+    if (!mayReplace(parent, slot))
+        return false;
+    const std::optional<qm::PatternRecord> record = recordFromFile(parent, slot, *chosen);
+    if (!record)
+        return false;
+    document_.placeDesigns({{slot, *record}}, QStringLiteral("Import into %1").arg(Label(slot)));
+    return true;
+}
+
+void DesignArranger::dropFiles(QWidget* parent, int slot, const QStringList& paths) {
+    if (paths.isEmpty() || !mayReplace(parent, slot))
+        return;
+    if (paths.size() == 1) {
+        // One file: its errors are the standard error box, like an import's.
+        const std::optional<qm::PatternRecord> record = recordFromFile(parent, slot, paths[0]);
+        if (record)
+            document_.placeDesigns({{slot, *record}},
+                                   QStringLiteral("Drop onto %1").arg(Label(slot)));
+        return;
+    }
+
+    std::vector<int> targets{slot};
+    for (int s : FollowingEmptySlots(document_, slot))
+        targets.push_back(s);
+    std::vector<SaveDocument::PlacedDesign> placed;
+    QStringList went, notImported;
+    std::size_t next = 0;
+    for (const QString& path : paths) {
+        const QString name = QFileInfo(path).fileName();
+        if (next == targets.size()) {
+            notImported.append(
+                QStringLiteral("%1: no empty slot left in %2")
+                    .arg(name, qmpic::GroupHeading(qm::PatternSlotTable[slot].group)));
+            continue;
+        }
+        const int target = targets[next];
+        try {
+            const std::optional<qm::PatternRecord> record = recordFromFile(parent, target, path);
+            if (!record) {
+                notImported.append(QStringLiteral("%1: cancelled").arg(name));
+                continue;
+            }
+            placed.push_back({target, *record});
+            went.append(QStringLiteral("%1 → %2").arg(name, Label(target)));
+            ++next;
+        } catch (const std::exception& e) {
+            notImported.append(QStringLiteral("%1: %2").arg(name, ErrorText(e)));
+        }
+    }
+    document_.placeDesigns(placed, QStringLiteral("Drop onto %1").arg(Label(slot)));
+
+    QString report = went.isEmpty() ? QStringLiteral("No file was imported.")
+                                    : QStringLiteral("Imported %1 of %2 files:\n%3")
+                                          .arg(went.size())
+                                          .arg(paths.size())
+                                          .arg(went.join(QLatin1Char('\n')));
+    prompts_.messageWithDetail(parent, report,
+                               notImported.isEmpty() ? QString()
+                                                     : QStringLiteral("Not imported:\n") +
+                                                           notImported.join(QLatin1Char('\n')));
+}
+
+void DesignArranger::exportPatternFile(QWidget* parent, int slot) {
+    exportDialog_.title = QStringLiteral("Save Pattern File");
+    exportDialog_.filter = kPatternFilter;
+    exportDialog_.defaultSuffix = QStringLiteral("pat");
+    const QString folder = exportDialog_.fileName.isEmpty()
+                               ? exportDialog_.directory
+                               : QFileInfo(exportDialog_.fileName).absolutePath();
+    exportDialog_.fileName =
+        QDir(folder).filePath(ExportFileName(slot, document_.record(slot).PatternName()));
+    const std::optional<QString> chosen = prompts_.saveFile(parent, exportDialog_);
+    if (!chosen || chosen->isEmpty())
+        return;
+    document_.exportPatternFile(slot, *chosen);
+}
+
+void DesignArranger::exportPicture(QWidget* parent, int slot) {
+    pictureDialog_.title = QStringLiteral("Export as PNG");
+    pictureDialog_.filter = kPngFilter + QStringLiteral(";;") + kEnlargedPngFilter;
+    pictureDialog_.defaultSuffix = QStringLiteral("png");
+    const std::optional<QString> chosen = prompts_.saveFile(parent, pictureDialog_);
+    if (!chosen || chosen->isEmpty())
+        return;
+    // As the main window exports a picture: the slot's own palette, pixel value 0
+    // transparent.
+    const qm::PatternRecord record = document_.record(slot);
+    const int scale = pictureDialog_.selectedFilter == kEnlargedPngFilter ? 8 : 1;
+    const qm::RgbaPicture picture = qm::RenderPatternPicture(
+        record.bytes, qm::EffectivePalette(0, record.PaletteIndex()), scale, true);
+    qm::ReplaceFileAtomically(ToPath(*chosen), qm::EncodePng(picture));
+}
+
+void DesignArranger::exportAll(QWidget* parent) {
+    std::vector<int> designs;
+    for (int slot = 0; slot < qm::kSlotCount; ++slot)
+        if (!document_.isEmpty(slot))
+            designs.push_back(slot);
+    if (designs.empty()) {
+        prompts_.message(parent, QStringLiteral("There are no designs to export."));
+        return;
+    }
+    folderDialog_.title = QStringLiteral("Export All Designs");
+    const std::optional<QString> chosen = prompts_.chooseFolder(parent, folderDialog_);
+    if (!chosen || chosen->isEmpty())
+        return;
+    const QDir folder(*chosen);
+
+    QStringList existing;
+    for (int slot : designs) {
+        const QString name = ExportFileName(slot, document_.record(slot).PatternName());
+        if (QFileInfo::exists(folder.filePath(name)))
+            existing.append(name);
+    }
+    bool replace = false;
+    if (!existing.isEmpty())
+        replace = prompts_.askDefaultNo(
+            parent, QStringLiteral("%1 of these files already exist in \"%2\". Replace them?")
+                        .arg(existing.size())
+                        .arg(QDir::toNativeSeparators(folder.absolutePath())));
+
+    int written = 0;
+    QStringList kept, failed;
+    for (int slot : designs) {
+        const qm::PatternRecord record = document_.record(slot);
+        const QString name = ExportFileName(slot, record.PatternName());
+        try {
+            if (existing.contains(name)) {
+                if (!replace) {
+                    kept.append(name);
+                    continue;
+                }
+                qm::WritePatFile(ToPath(folder.filePath(name)), record);
+            } else {
+                // Never over a file that appeared meanwhile: that one is kept and
+                // the design goes under the next free name.
+                const QString stem = name.chopped(4);
+                qm::CreateNewFile(
+                    ToPath(folder.absolutePath()), "design",
+                    [&](int n) {
+                        const QString free =
+                            n == 1 ? name : QStringLiteral("%1 (%2).pat").arg(stem).arg(n);
+                        return ToPath(free).native();
+                    },
+                    [&](int fd) {
+                        qm::WriteExactAt(fd, 0, record.bytes, ToPath(folder.filePath(name)));
+                    },
+                    0644);
+            }
+            ++written;
+        } catch (const std::exception& e) {
+            failed.append(ErrorText(e));
+        }
+    }
+    QString detail;
+    if (!kept.isEmpty())
+        detail = QStringLiteral("Kept the existing files:\n") + kept.join(QLatin1Char('\n'));
+    if (!failed.isEmpty())
+        detail += (detail.isEmpty() ? QString() : QStringLiteral("\n\n")) +
+                  QStringLiteral("Not exported:\n") + failed.join(QLatin1Char('\n'));
+    prompts_.messageWithDetail(parent,
+                               QStringLiteral("Exported %1 of %2 designs to \"%3\".")
+                                   .arg(written)
+                                   .arg(designs.size())
+                                   .arg(QDir::toNativeSeparators(folder.absolutePath())),
+                               detail);
+}
+
+void DesignArranger::saveContactSheet(QWidget* parent, int palette, const QFont& font) {
+    sheetDialog_.title = QStringLiteral("Save Contact Sheet");
+    sheetDialog_.filter = kPngFilter;
+    sheetDialog_.defaultSuffix = QStringLiteral("png");
+    if (sheetDialog_.fileName.isEmpty() && document_.loaded())
+        sheetDialog_.fileName =
+            QFileInfo(document_.filePath()).absolutePath() + QStringLiteral("/") +
+            QFileInfo(document_.filePath()).completeBaseName() + QStringLiteral(" designs.png");
+    const std::optional<QString> chosen = prompts_.saveFile(parent, sheetDialog_);
+    if (!chosen || chosen->isEmpty())
+        return;
+    const QImage sheet = qmpic::ContactSheet(document_.image().window(), palette, 12, 1, font);
+    const QByteArray png = PngBytes(sheet);
+    if (png.isEmpty())
+        throw qm::Error("Cannot make the contact sheet's picture for \"" +
+                        ToPath(*chosen).string() + "\"");
+    qm::ReplaceFileAtomically(ToPath(*chosen),
+                              std::span(reinterpret_cast<const std::uint8_t*>(png.constData()),
+                                        static_cast<std::size_t>(png.size())));
+}
+
+QString DesignArranger::ExportFileName(int slot, const std::u16string& patternName) {
+    QString name = QString::fromStdU16String(patternName);
+    for (QChar& c : name) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7F || QChar::isSurrogate(u) ||
+            QStringView(u"/\\:*?\"<>|").contains(c))
+            c = QLatin1Char('_');
+    }
+    // Names that end in spaces or dots trouble some file systems.
+    while (name.endsWith(QLatin1Char(' ')) || name.endsWith(QLatin1Char('.')))
+        name.chop(1);
+    name = name.trimmed();
+    return Label(slot) + (name.isEmpty() ? QString() : QStringLiteral(" ") + name) +
+           QStringLiteral(".pat");
+}
+
+QMimeData* DesignArranger::MimeForDesign(const qm::PatternRecord& record) {
+    auto* mime = new QMimeData;
+    mime->setData(QString::fromLatin1(kDesignMimeType),
+                  QByteArray(reinterpret_cast<const char*>(record.bytes.data()),
+                             static_cast<qsizetype>(record.bytes.size())));
+    // Other programs get the design as a picture, four times enlarged.
+    mime->setImageData(qmpic::DesignPicture(record.bytes, 0).scaled(256, 256));
+    return mime;
+}
+
+std::optional<qm::PatternRecord> DesignArranger::DesignFromMime(const QMimeData* mime) {
+    if (!mime || !mime->hasFormat(QString::fromLatin1(kDesignMimeType)))
+        return std::nullopt;
+    const QByteArray data = mime->data(QString::fromLatin1(kDesignMimeType));
+    if (data.size() != static_cast<qsizetype>(qm::kPatternRecordSize))
+        return std::nullopt;
+    return qm::PatternRecord::FromBytes(
+        std::span(reinterpret_cast<const std::uint8_t*>(data.constData()),
+                  static_cast<std::size_t>(data.size())));
+}
