@@ -1,5 +1,6 @@
 #include "windows/mainwindow.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -24,6 +25,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QToolTip>
 #include <cstring>
 #include <exception>
@@ -47,6 +49,7 @@
 #include "widgets/sectionpicture.h"
 #include "widgets/windowlook.h"
 #include "windows/converterwindow.h"
+#include "windows/designswindow.h"
 #include "windows/garmentpreview.h"
 #include "windows/importpicturedialog.h"
 #include "windows/lettereditor.h"
@@ -372,6 +375,42 @@ void MainWindow::connectDocument() {
         updateTitle();
         updateCommands();
         slotList->viewport()->update();
+        // The Designs window opens by itself with the first save ever loaded,
+        // and again whenever it was open at the end of the last run; once the
+        // start-up is over, so that it never delays the main window.
+        if (document_.loaded() && setup_.settings &&
+            (!setup_.settings->value(QStringLiteral("designs/offered")).toBool() ||
+             setup_.settings->value(QStringLiteral("designs/shown")).toBool())) {
+            setup_.settings->setValue(QStringLiteral("designs/offered"), true);
+            QTimer::singleShot(0, this, [this] {
+                if (!endRequested_ && document_.loaded())
+                    showDesigns();
+            });
+        }
+    });
+}
+
+void MainWindow::showDesigns() {
+    guarded([&] {
+        if (!designsWindow) {
+            designsWindow = new DesignsWindow(document_, selection_,
+                                              {&prompts_, setup_.settings, setup_.runDialog}, this);
+            connect(designsWindow, &DesignsWindow::editRequested, this, [this](int slot) {
+                selectSlot(slot);
+                onEditClicked();
+            });
+            connect(designsWindow, &DesignsWindow::showInMainWindowRequested, this,
+                    [this](int slot) {
+                        selectSlot(slot);
+                        show();
+                        raise();
+                        activateWindow();
+                    });
+            designsWindow->placeBeside(*this);
+        }
+        designsWindow->show();
+        designsWindow->raise();
+        designsWindow->activateWindow();
     });
 }
 
@@ -1014,6 +1053,14 @@ void MainWindow::createShortcuts() {
     bind(QKeySequence(Qt::CTRL | Qt::Key_L), lettersButton, &MainWindow::onLettersClicked);
     bind(QKeySequence(Qt::CTRL | Qt::Key_N), patternInfoButton, &MainWindow::onPatternInfoClicked);
     bind(QKeySequence(Qt::CTRL | Qt::Key_K), convertButton, &MainWindow::onConvertClicked);
+
+    auto* designs = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
+    designs->setContext(Qt::WindowShortcut);
+    connect(designs, &QShortcut::activated, this, &MainWindow::showDesigns);
+    auto* showAll = new QAction(QStringLiteral("Show all designs"), slotList);
+    connect(showAll, &QAction::triggered, this, &MainWindow::showDesigns);
+    slotList->addAction(showAll);
+    slotList->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 // ------------------------------------------------------------- drag and drop

@@ -21,6 +21,7 @@ class QListWidget;
 class QMimeData;
 class QSettings;
 class ConverterWindow;
+class DesignsWindow;
 class GarmentPreview;
 class KeyHook;
 class LetterEditor;
@@ -131,6 +132,10 @@ class MainWindow : public QWidget {
     PatternNameEditor* patternNameEditor = nullptr;
     GarmentPreview* garmentPreview = nullptr;
     ScreenshotComposer* screenshotComposer = nullptr;
+    // The Designs window, made the first time it is shown (Ctrl+G, the slot
+    // list's "Show all designs", or the first save ever loaded).
+    DesignsWindow* designsWindow = nullptr;
+    void showDesigns();
 
     // The list's current row and the palette box's text become the selection.
     void onSlotChosen();
