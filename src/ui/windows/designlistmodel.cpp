@@ -68,8 +68,8 @@ QImage DesignListModel::picture(int slot) const {
     if (!pictureKept_[s]) {
         pictures_[s] = QImage();
         if (document_.loaded() && !document_.isEmpty(slot)) {
-            pictures_[s] =
-                qmpic::DesignPicture(document_.record(slot).bytes, std::max(selection_.palette(), 0));
+            pictures_[s] = qmpic::DesignPicture(document_.record(slot).bytes,
+                                                std::max(selection_.palette(), 0));
             ++picturesMade_;
         }
         pictureKept_[s] = true;
@@ -165,11 +165,9 @@ QMimeData* DesignListModel::mimeData(const QModelIndexList& indexes) const {
         if (slot < 0 || !document_.loaded() || document_.isEmpty(slot))
             continue;
         QMimeData* mime = DesignArranger::MimeForDesign(document_.record(slot));
-        mime->setData(QString::fromLatin1(kSlotMimeType),
-                      QStringLiteral("%1:%2")
-                          .arg(QCoreApplication::applicationPid())
-                          .arg(slot)
-                          .toLatin1());
+        mime->setData(
+            QString::fromLatin1(kSlotMimeType),
+            QStringLiteral("%1:%2").arg(QCoreApplication::applicationPid()).arg(slot).toLatin1());
         return mime;
     }
     return nullptr;

@@ -93,11 +93,12 @@ class DesignTileDelegate : public QStyledItemDelegate {
             QFont bold = option.font;
             bold.setBold(true);
             painter->setFont(bold);
-            painter->setPen(option.palette.color(QPalette::WindowText));
+            // Headings are not enabled (they cannot be chosen) but read as text.
+            painter->setPen(option.palette.color(QPalette::Active, QPalette::WindowText));
             const QRect text = option.rect.adjusted(4, 0, -4, -2);
             painter->drawText(text, Qt::AlignLeft | Qt::AlignBottom,
                               index.data(Qt::DisplayRole).toString());
-            painter->setPen(option.palette.color(QPalette::Mid));
+            painter->setPen(option.palette.color(QPalette::Active, QPalette::Mid));
             painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
             painter->restore();
             return;
@@ -115,8 +116,8 @@ class DesignTileDelegate : public QStyledItemDelegate {
                                 index.data(Qt::DisplayRole).toString(),
                                 index.data(DesignListModel::PatternNameRole).toString()});
         if (option.state.testFlag(QStyle::State_HasFocus)) {
-            QPen pen(option.palette.color(group, selected ? QPalette::HighlightedText
-                                                          : QPalette::Highlight));
+            QPen pen(option.palette.color(
+                group, selected ? QPalette::HighlightedText : QPalette::Highlight));
             pen.setStyle(Qt::DotLine);
             painter->setPen(pen);
             painter->setBrush(Qt::NoBrush);
@@ -224,8 +225,7 @@ class DesignView : public QListView {
 
     void mouseDoubleClickEvent(QMouseEvent* event) override {
         const QModelIndex index = indexAt(event->position().toPoint());
-        if (index.isValid() && usable(index.row()) && event->button() == Qt::LeftButton &&
-            onOpen) {
+        if (index.isValid() && usable(index.row()) && event->button() == Qt::LeftButton && onOpen) {
             setCurrentIndex(index);
             onOpen(index.row());
             event->accept();
@@ -276,8 +276,9 @@ class DesignView : public QListView {
             event->ignore();
             return;
         }
+        // A tile dragged with Ctrl held comes as a copy; without, as a move.
         const bool copy = event->modifiers().testFlag(Qt::ControlModifier) ||
-                          event->proposedAction() == Qt::CopyAction;
+                          event->dropAction() == Qt::CopyAction;
         // Taken as a copy, whatever it did: the tile dragged out stays where it
         // is as far as the view is concerned (the document moved the designs).
         event->setDropAction(Qt::CopyAction);
@@ -305,15 +306,15 @@ DesignsWindow::DesignsWindow(SaveDocument& document, Selection& selection, Setup
       arranger_(document, *setup_.prompts) {
     setWindowTitle(kTitle);
     setObjectName(QStringLiteral("designsWindow"));
-    arranger_.setPictureChooser([this](QWidget* owner, int, const QString& path,
-                                       const qm::PatternRecord& base)
-                                    -> std::optional<qm::PatternRecord> {
-        ImportPictureDialog dialog(qmpic::LoadPicture(path), base, path, owner);
-        const int answer = setup_.runDialog ? setup_.runDialog(dialog) : dialog.exec();
-        if (answer != QDialog::Accepted)
-            return std::nullopt;
-        return dialog.result();
-    });
+    arranger_.setPictureChooser(
+        [this](QWidget* owner, int, const QString& path,
+               const qm::PatternRecord& base) -> std::optional<qm::PatternRecord> {
+            ImportPictureDialog dialog(qmpic::LoadPicture(path), base, path, owner);
+            const int answer = setup_.runDialog ? setup_.runDialog(dialog) : dialog.exec();
+            if (answer != QDialog::Accepted)
+                return std::nullopt;
+            return dialog.result();
+        });
     createControls();
     createActions();
     onSelectedSlotChanged(selection_.slot());
@@ -368,11 +369,13 @@ void DesignsWindow::createControls() {
         button->setAutoRaise(true);
         return button;
     };
-    zoomOutButton = toolButton("zoomOutButton", QStringLiteral("\u2212"), QStringLiteral("Zoom out"));
+    zoomOutButton =
+        toolButton("zoomOutButton", QStringLiteral("\u2212"), QStringLiteral("Zoom out"));
     zoomInButton = toolButton("zoomInButton", QStringLiteral("+"), QStringLiteral("Zoom in"));
     zoomLabel = new QLabel(this);
     zoomLabel->setObjectName(QStringLiteral("zoomLabel"));
-    zoomLabel->setMinimumWidth(zoomLabel->fontMetrics().horizontalAdvance(QStringLiteral("4\u00d7 ")));
+    zoomLabel->setMinimumWidth(
+        zoomLabel->fontMetrics().horizontalAdvance(QStringLiteral("4\u00d7 ")));
     zoomLabel->setAlignment(Qt::AlignCenter);
 
     menuBar = new QMenuBar(this);
@@ -429,7 +432,8 @@ void DesignsWindow::createActions() {
         return a;
     };
     editAction = action(QStringLiteral("Edit\u2026"), &DesignsWindow::onEdit);
-    importAction = action(QStringLiteral("Import pattern or picture\u2026"), &DesignsWindow::onImport);
+    importAction =
+        action(QStringLiteral("Import pattern or picture\u2026"), &DesignsWindow::onImport);
     exportPatternAction =
         action(QStringLiteral("Export as pattern file\u2026"), &DesignsWindow::onExportPattern);
     exportPictureAction =
@@ -440,7 +444,8 @@ void DesignsWindow::createActions() {
                          {QKeySequence(Qt::CTRL | Qt::Key_V)});
     showInMainWindowAction =
         action(QStringLiteral("Show in main window"), &DesignsWindow::onShowInMainWindow);
-    exportAllAction = action(QStringLiteral("Export all designs\u2026"), &DesignsWindow::onExportAll);
+    exportAllAction =
+        action(QStringLiteral("Export all designs\u2026"), &DesignsWindow::onExportAll);
     contactSheetAction =
         action(QStringLiteral("Save contact sheet\u2026"), &DesignsWindow::onContactSheet);
 
@@ -454,8 +459,8 @@ void DesignsWindow::createActions() {
     addAction(redoAction);
 
     zoomInAction = new QAction(QStringLiteral("Zoom in"), this);
-    zoomInAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus),
-                                QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    zoomInAction->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     zoomOutAction = new QAction(QStringLiteral("Zoom out"), this);
     zoomOutAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Minus)});
     connect(zoomInAction, &QAction::triggered, this, [this] { setZoom(zoom_ + 1); });
@@ -568,8 +573,7 @@ void DesignsWindow::onSelectedSlotChanged(int slot) {
         designView->clearSelection();
     } else if (designView->currentIndex().row() != row) {
         const QModelIndex index = model_->index(row);
-        designView->selectionModel()->setCurrentIndex(index,
-                                                      QItemSelectionModel::ClearAndSelect);
+        designView->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
         designView->scrollTo(index);
     }
     updateActions();
@@ -685,8 +689,8 @@ void DesignsWindow::dropOnSlot(const QMimeData* mime, bool copy, int slot) {
         if (from >= 0) {
             if (from == slot)
                 return;
-            const bool done = copy ? arranger_.copyOnto(this, from, slot)
-                                   : (arranger_.swap(from, slot), true);
+            const bool done =
+                copy ? arranger_.copyOnto(this, from, slot) : (arranger_.swap(from, slot), true);
             // The design dragged is where it was dropped: it stays chosen.
             if (done)
                 selection_.setSlot(slot);
@@ -713,13 +717,25 @@ void DesignsWindow::placeBeside(const QWidget& beside) {
     const QScreen* screen = beside.screen() ? beside.screen() : QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
     const QRect main = beside.frameGeometry();
-    QSize size(900, 700);
-    size = size.boundedTo(available.size() - QSize(40, 60));
-    int x = main.right() + 12;
-    if (x + size.width() > available.right())
+    // The side with room for the whole window, else the roomier one, narrower;
+    // only a small screen leaves no choice but to cover the main window.
+    constexpr int kGap = 16;
+    constexpr int kNarrowest = 480;
+    const int right = available.right() - main.right() - kGap;
+    const int left = main.left() - kGap - available.left();
+    QSize size = QSize(900, 700).boundedTo(available.size() - QSize(40, 80));
+    int x = 0;
+    if (right >= size.width() || (right >= left && right >= kNarrowest)) {
+        size.setWidth(std::min(size.width(), right));
+        x = main.right() + kGap;
+    } else if (left >= kNarrowest) {
+        size.setWidth(std::min(size.width(), left));
+        x = main.left() - kGap - size.width();
+    } else {
         x = std::max(available.left(), available.right() - size.width());
+    }
     const int y = std::clamp(main.top(), available.top(),
-                             std::max(available.top(), available.bottom() - size.height() - 40));
+                             std::max(available.top(), available.bottom() - size.height() - 60));
     resize(size);
     move(x, y);
 }

@@ -1,0 +1,401 @@
+// The Designs window: its model of the 316 slots, the filter, the shared
+// selection, the tile commands and drops reaching the document as undoable
+// steps, repainting only what changed, and where it opens.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QListView>
+#include <QMimeData>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+
+#include "formfixture.h"
+#include "pictureio/designtile.h"
+#include "windows/designlistmodel.h"
+#include "windows/designswindow.h"
+
+using namespace uitest;
+
+namespace {
+
+QString LabelOf(int slot) {
+    return QString::fromLatin1(qm::PatternSlotTable[static_cast<std::size_t>(slot)].labelText);
+}
+
+// A record with its own names, to find by the filter.
+qm::PatternRecord Named(int seed, const char* name, const char* creator, const char* town) {
+    qm::PatternRecord record = qm::PatternRecord::FromBytes(qmtest::KnownRecord(seed));
+    record.SetText(qm::kPatternNameField, QString::fromUtf8(name).toStdU16String());
+    record.SetText(qm::kCreatorNameField, QString::fromUtf8(creator).toStdU16String());
+    record.SetText(qm::kCreatorTownField, QString::fromUtf8(town).toStdU16String());
+    return record;
+}
+
+// A gallery over the fixture's open save, shown at 900 x 700.
+struct Gallery {
+    explicit Gallery(Fixture& f)
+        : window(*f.document, *f.selection,
+                 {&f.prompts, nullptr, [&f](QDialog& d) { return f.runDialog(d); }}) {
+        window.resize(900, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    DesignListModel& model() { return window.model(); }
+    QListView& view() { return *window.designView; }
+    QModelIndex tile(int slot) { return model().index(model().rowOfSlot(slot)); }
+    QStringList shownSlots() {
+        QStringList shown;
+        for (int row = 0; row < model().rowCount(); ++row)
+            if (!view().isRowHidden(row))
+                shown.append(model().data(model().index(row), Qt::DisplayRole).toString());
+        return shown;
+    }
+    // Drops `mime` on the tile of `slot`, as the pointer would.
+    void drop(QMimeData* mime, int slot, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        const QPoint at = view().visualRect(tile(slot)).center();
+        const Qt::DropAction action =
+            modifiers.testFlag(Qt::ControlModifier) ? Qt::CopyAction : Qt::MoveAction;
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, modifiers);
+        QCoreApplication::sendEvent(view().viewport(), &enter);
+        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, modifiers);
+        drop.setDropAction(action);
+        QCoreApplication::sendEvent(view().viewport(), &drop);
+        delete mime;
+    }
+    DesignsWindow window;
+};
+
+}  // namespace
+
+class TestDesignsWindow : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() { QGuiApplication::clipboard()->clear(); }
+
+    void modelHasEverySlotUnderItsGroup() {
+        Fixture f;
+        f.start();
+        DesignListModel model(*f.document, *f.selection);
+        QCOMPARE(model.rowCount(), qm::kSlotCount + 10);
+        QStringList headings;
+        int slot = 0;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QModelIndex index = model.index(row);
+            if (model.isHeading(row)) {
+                headings.append(index.data().toString());
+                QCOMPARE(model.flags(index), Qt::NoItemFlags);
+                continue;
+            }
+            // List order, each slot once.
+            QCOMPARE(index.data(DesignListModel::SlotRole).toInt(), slot);
+            QCOMPARE(index.data().toString(), LabelOf(slot));
+            QVERIFY(model.flags(index).testFlag(Qt::ItemIsSelectable));
+            ++slot;
+        }
+        QCOMPARE(slot, qm::kSlotCount);
+        QCOMPARE(headings,
+                 QStringList({"P1", "P2", "P3", "P4", "NPC", "G", "SP1", "SP2", "SP3", "SP4"}));
+
+        const QModelIndex known = model.index(model.rowOfSlot(qmtest::kKnownSlot2));
+        QCOMPARE(known.data(DesignListModel::PatternNameRole).toString(), QStringLiteral("Name2"));
+        QCOMPARE(known.data(Qt::AccessibleTextRole).toString(), QStringLiteral("SP1-1 Name2"));
+        const Bytes record = qmtest::KnownRecord(2);
+        QCOMPARE(known.data(DesignListModel::PictureRole).value<QImage>(),
+                 qmpic::DesignPicture(record, 0));
+        QVERIFY(!known.data(DesignListModel::EmptyRole).toBool());
+
+        const QModelIndex empty = model.index(model.rowOfSlot(qmtest::kEmptySlot));
+        QVERIFY(empty.data(DesignListModel::EmptyRole).toBool());
+        QVERIFY(empty.data(DesignListModel::PictureRole).value<QImage>().isNull());
+        QCOMPARE(empty.data(Qt::AccessibleTextRole).toString(), QStringLiteral("P1-2 empty"));
+        // An empty tile has nothing to drag.
+        QVERIFY(!model.flags(empty).testFlag(Qt::ItemIsDragEnabled));
+        QVERIFY(model.flags(known).testFlag(Qt::ItemIsDragEnabled));
+
+        // The palette choice draws every picture again in that palette.
+        f.selection->setPalette(5);
+        QCOMPARE(known.data(DesignListModel::PictureRole).value<QImage>(),
+                 qmpic::DesignPicture(record, 5));
+    }
+
+    void filterKeepsMatchingTiles_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("label") << "sp4-6" << QStringList{"SP4",    "SP4-6",  "SP4-60", "SP4-61",
+                                                         "SP4-62", "SP4-63", "SP4-64"};
+        QTest::newRow("pattern name, any case") << "tulip" << QStringList{"P3", "P3-5", "G", "G-2"};
+        QTest::newRow("creator") << "KESTREL" << QStringList{"P3", "P3-5"};
+        QTest::newRow("town") << "elmVALE" << QStringList{"G", "G-2"};
+        QTest::newRow("nothing") << "no such design" << QStringList{};
+    }
+    void filterKeepsMatchingTiles() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, shown);
+        Fixture f;
+        f.start();
+        f.document->importRecord(20, Named(7, "Tulips", "Kestrel", "Ashby"));
+        f.document->importRecord(53, Named(8, "Red tulip", "Wren", "Elmvale"));
+        Gallery g(f);
+        g.window.filterBox->setText(text);
+        QCOMPARE(g.shownSlots(), shown);
+        // Cleared: everything again.
+        g.window.filterBox->clear();
+        QCOMPARE(g.shownSlots().size(), qm::kSlotCount + 10);
+    }
+
+    void filterFollowsRenamedDesigns() {
+        Fixture f;
+        f.start();
+        Gallery g(f);
+        g.window.filterBox->setText(QStringLiteral("Marigold"));
+        QVERIFY(g.shownSlots().isEmpty());
+        f.document->importRecord(40, Named(3, "Marigold", "A", "B"));
+        QCOMPARE(g.shownSlots(), QStringList({"NPC", "NPC-9"}));
+    }
+
+    void selectionFollowsBothWays() {
+        Fixture f;
+        f.start();
+        Gallery g(f);
+        // The shared selection moves the tile.
+        f.selection->setSlot(qmtest::kKnownSlot2);
+        QCOMPARE(g.view().currentIndex(), g.tile(qmtest::kKnownSlot2));
+        QVERIFY(g.view().selectionModel()->isSelected(g.tile(qmtest::kKnownSlot2)));
+        QCOMPARE(f.form->slotList->currentRow(), qmtest::kKnownSlot2);
+
+        // Keys move it, over the headings and hidden tiles.
+        struct Step {
+            int from;
+            Qt::Key key;
+            int to;
+        };
+        const Step steps[] = {{7, Qt::Key_Right, 8},   {8, Qt::Key_Left, 7},
+                              {40, Qt::Key_Home, 0},   {40, Qt::Key_End, 315},
+                              {0, Qt::Key_Down, 8},    {8, Qt::Key_Up, 0},
+                              {59, Qt::Key_Right, 60}, {0, Qt::Key_PageDown, -1}};
+        for (const Step& step : steps) {
+            f.selection->setSlot(step.from);
+            QTest::keyClick(&g.view(), step.key);
+            if (step.to >= 0)
+                QVERIFY2(f.selection->slot() == step.to,
+                         qPrintable(QStringLiteral("%1 from %2 gave %3")
+                                        .arg(QKeySequence(step.key).toString())
+                                        .arg(step.from)
+                                        .arg(f.selection->slot())));
+            else
+                QVERIFY(f.selection->slot() > step.from);
+            QCOMPARE(f.form->slotList->currentRow(), f.selection->slot());
+        }
+
+        g.window.filterBox->setText(QStringLiteral("sp2-"));
+        f.selection->setSlot(124);  // SP2-1
+        QTest::keyClick(&g.view(), Qt::Key_Left);
+        QCOMPARE(f.selection->slot(), 124);
+        QTest::keyClick(&g.view(), Qt::Key_End);
+        QCOMPARE(f.selection->slot(), 187);  // SP2-64
+    }
+
+    void enterOpensOnlyDesigns() {
+        Fixture f;
+        f.start();
+        Gallery g(f);
+        QSignalSpy edits(&g.window, &DesignsWindow::editRequested);
+        f.selection->setSlot(qmtest::kEmptySlot);
+        QTest::keyClick(&g.view(), Qt::Key_Return);
+        QVERIFY(!g.window.editAction->isEnabled());
+        QCOMPARE(edits.count(), 0);
+        f.selection->setSlot(qmtest::kKnownSlot2);
+        QTest::keyClick(&g.view(), Qt::Key_Return);
+        QCOMPARE(edits.count(), 1);
+        QCOMPARE(edits.first().first().toInt(), qmtest::kKnownSlot2);
+    }
+
+    void tileCommandsOnEmptyAndFullSlots() {
+        Fixture f;
+        f.start();
+        Gallery g(f);
+        f.selection->setSlot(qmtest::kEmptySlot);
+        // Nothing to edit, export or copy; somewhere to import and paste.
+        for (QAction* a : {g.window.editAction, g.window.exportPatternAction,
+                           g.window.exportPictureAction, g.window.copyAction})
+            QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+        QVERIFY(g.window.importAction->isEnabled());
+        QVERIFY(!g.window.pasteAction->isEnabled());  // the clipboard holds no design
+
+        f.selection->setSlot(qmtest::kKnownSlot2);
+        QVERIFY(g.window.copyAction->isEnabled());
+        g.window.copyAction->trigger();
+        f.selection->setSlot(qmtest::kEmptySlot);
+        QVERIFY(g.window.pasteAction->isEnabled());
+        g.window.pasteAction->trigger();
+        QCOMPARE(f.record(qmtest::kEmptySlot), qmtest::KnownRecord(2));
+        QVERIFY(f.document->isModified());
+        QVERIFY(g.window.editAction->isEnabled());  // it holds a design now
+
+        // Pasting over a design asks first; No leaves it.
+        f.selection->setSlot(qmtest::kKnownSlot);
+        f.prompts.answers = {false};
+        const qsizetype asked = f.prompts.shown.size();
+        g.window.pasteAction->trigger();
+        QCOMPARE(f.record(qmtest::kKnownSlot), qmtest::KnownRecord(1));
+        QCOMPARE(f.prompts.shown.size(), asked + 1);
+        QCOMPARE(f.prompts.shown.last().text, QStringLiteral("Replace the design in P1-1?"));
+        QVERIFY(f.prompts.shown.last().defaultNo);
+
+        // Undo in the window takes the paste back.
+        g.window.undoAction->trigger();
+        QVERIFY(f.document->isEmpty(qmtest::kEmptySlot));
+        QVERIFY(!f.document->isModified());
+
+        // "Show in main window" asks for that slot.
+        QSignalSpy shows(&g.window, &DesignsWindow::showInMainWindowRequested);
+        g.window.showInMainWindowAction->trigger();
+        QCOMPARE(shows.count(), 1);
+        QCOMPARE(shows.first().first().toInt(), qmtest::kKnownSlot);
+    }
+
+    void dragsSwapAndCopyUndoneByKeys() {
+        Fixture f;
+        f.start();
+        Gallery g(f);
+        g.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&g.window));
+        const Bytes p1 = f.record(qmtest::kKnownSlot);
+        const Bytes sp1 = f.record(qmtest::kKnownSlot2);
+
+        // A tile dragged onto another: the two change places.
+        g.drop(g.model().mimeData({g.tile(qmtest::kKnownSlot)}), qmtest::kKnownSlot2);
+        QCOMPARE(f.record(qmtest::kKnownSlot2), p1);
+        QCOMPARE(f.record(qmtest::kKnownSlot), sp1);
+        QCOMPARE(f.selection->slot(), qmtest::kKnownSlot2);
+        QVERIFY(f.document->isModified());
+
+        QTest::keyClick(&g.view(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.record(qmtest::kKnownSlot), p1);
+        QCOMPARE(f.record(qmtest::kKnownSlot2), sp1);
+        QVERIFY(!f.document->isModified());
+        QTest::keyClick(&g.view(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(f.record(qmtest::kKnownSlot2), p1);
+        QTest::keyClick(&g.view(), Qt::Key_Z, Qt::ControlModifier);
+
+        // With Ctrl held: a copy, the source stays.
+        g.drop(g.model().mimeData({g.tile(qmtest::kKnownSlot2)}), qmtest::kEmptySlot,
+               Qt::ControlModifier);
+        QCOMPARE(f.record(qmtest::kEmptySlot), sp1);
+        QCOMPARE(f.record(qmtest::kKnownSlot2), sp1);
+
+        // A .pat file dropped on a tile goes there.
+        const fs::path pat = f.tmp / "known.pat";
+        f.document->exportPatternFile(qmtest::kKnownSlot, Q(pat));
+        auto* files = new QMimeData;
+        files->setUrls({QUrl::fromLocalFile(Q(pat))});
+        g.drop(files, qmtest::kEmptySlot2);
+        QCOMPARE(f.record(qmtest::kEmptySlot2), p1);
+
+        // Other files are not taken.
+        auto* other = new QMimeData;
+        other->setUrls({QUrl::fromLocalFile(Q(f.tmp / "notes.txt"))});
+        const Bytes before = f.record(qm::kSlotCount - 2);
+        g.drop(other, qm::kSlotCount - 2);
+        QCOMPARE(f.record(qm::kSlotCount - 2), before);
+        ExpectNothingUnscripted(f.prompts);
+    }
+
+    void aChangeRepaintsOnlyItsTile() {
+        Fixture f;
+        f.start();
+        Gallery g(f);
+        g.view().viewport()->repaint();
+        const int made = g.model().picturesMade();
+        QVERIFY(made > 20);  // the visible tiles, not all 316
+        QVERIFY(made < qm::kSlotCount);
+
+        QSignalSpy changes(&g.model(), &QAbstractItemModel::dataChanged);
+        f.document->importRecord(qmtest::kKnownSlot,
+                                 qm::PatternRecord::FromBytes(qmtest::KnownRecord(9)));
+        QCOMPARE(changes.count(), 1);
+        const int row = g.model().rowOfSlot(qmtest::kKnownSlot);
+        QCOMPARE(changes.first().at(0).toModelIndex().row(), row);
+        QCOMPARE(changes.first().at(1).toModelIndex().row(), row);
+        g.view().viewport()->repaint();
+        QCOMPARE(g.model().picturesMade(), made + 1);
+        QCOMPARE(g.tile(qmtest::kKnownSlot).data(DesignListModel::PictureRole).value<QImage>(),
+                 qmpic::DesignPicture(qmtest::KnownRecord(9), 0));
+    }
+
+    void zoomKeepsBetweenOneAndFour() {
+        Fixture f;
+        f.start();
+        Gallery g(f);
+        const QSize small = g.view().visualRect(g.tile(0)).size();
+        g.window.zoomInAction->trigger();
+        QCOMPARE(g.window.zoom(), 2);
+        QCOMPARE(g.view().visualRect(g.tile(0)).height() - small.height(), 64);
+        for (int i = 0; i < 5; ++i)
+            g.window.zoomInAction->trigger();
+        QCOMPARE(g.window.zoom(), 4);
+        QVERIFY(!g.window.zoomInAction->isEnabled());
+        QWheelEvent wheel(QPointF(50, 50), g.view().viewport()->mapToGlobal(QPointF(50, 50)),
+                          QPoint(), QPoint(0, -240), Qt::NoButton, Qt::ControlModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(g.view().viewport(), &wheel);
+        QCOMPARE(g.window.zoom(), 2);
+    }
+
+    void opensOnFirstSaveAndRemembersWhereAndWhether() {
+        Fixture f;
+        QSettings settings(Q(f.tmp / "settings.ini"), QSettings::IniFormat);
+        MainWindow::Setup setup = f.setup();
+        setup.settings = &settings;
+        f.prompts.openFiles.append(Q(f.savePath));
+        f.form = f.makeWindow(setup);
+        QVERIFY(!f.form->designsWindow);  // not made during the start-up
+        QTRY_VERIFY(f.form->designsWindow && f.form->designsWindow->isVisible());
+        DesignsWindow& gallery = *f.form->designsWindow;
+        QCOMPARE(gallery.windowTitle(), QStringLiteral("Designs \u2014 Quiltmark"));
+        gallery.setGeometry(120, 140, 640, 480);
+        gallery.close();
+        QVERIFY(!settings.value(QStringLiteral("designs/shown")).toBool());
+
+        // Next run: closed last time, so it stays closed; Ctrl+G puts it back.
+        f.prompts.openFiles.append(Q(f.savePath));
+        f.form = f.makeWindow(setup);
+        QTest::qWait(20);
+        QVERIFY(!f.form->designsWindow);
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        QTest::keyClick(f.form.get(), Qt::Key_G, Qt::ControlModifier);
+        QVERIFY(f.form->designsWindow && f.form->designsWindow->isVisible());
+        QCOMPARE(f.form->designsWindow->size(), QSize(640, 480));
+        // Open at the end of a run: open again with the next save.
+        f.form.reset();
+        QVERIFY(settings.value(QStringLiteral("designs/shown")).toBool());
+        f.prompts.openFiles.append(Q(f.savePath));
+        f.form = f.makeWindow(setup);
+        QTRY_VERIFY(f.form->designsWindow && f.form->designsWindow->isVisible());
+    }
+
+    void editAndTheSlotListMenuReachTheMainWindow() {
+        Fixture f;
+        f.start();
+        f.form->showDesigns();
+        DesignsWindow& gallery = *f.form->designsWindow;
+        // The slot list's menu has the command too.
+        QStringList menu;
+        for (QAction* a : f.form->slotList->actions())
+            menu.append(a->text());
+        QVERIFY(menu.contains(QStringLiteral("Show all designs")));
+        QSignalSpy shown(&gallery, &DesignsWindow::editRequested);
+        f.selection->setSlot(qmtest::kKnownSlot2);
+        gallery.editAction->trigger();
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(f.form->currentSlot(), qmtest::kKnownSlot2);
+    }
+};
+
+QTEST_MAIN(TestDesignsWindow)
+#include "tst_designswindow.moc"
