@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
+#include <QPaintEvent>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -67,6 +68,20 @@ struct Gallery {
         delete mime;
     }
     DesignsWindow window;
+};
+
+// Notes what a widget paints.
+class PaintWatch : public QObject {
+  public:
+    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion painted;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
 };
 
 }  // namespace
@@ -321,7 +336,10 @@ class TestDesignsWindow : public QObject {
         const int row = g.model().rowOfSlot(qmtest::kKnownSlot);
         QCOMPARE(changes.first().at(0).toModelIndex().row(), row);
         QCOMPARE(changes.first().at(1).toModelIndex().row(), row);
-        g.view().viewport()->repaint();
+        // Only that tile is painted again, and only its picture made anew.
+        PaintWatch watch(g.view().viewport());
+        QTRY_VERIFY(!watch.painted.isEmpty());
+        QCOMPARE(watch.painted, QRegion(g.view().visualRect(g.tile(qmtest::kKnownSlot))));
         QCOMPARE(g.model().picturesMade(), made + 1);
         QCOMPARE(g.tile(qmtest::kKnownSlot).data(DesignListModel::PictureRole).value<QImage>(),
                  qmpic::DesignPicture(qmtest::KnownRecord(9), 0));

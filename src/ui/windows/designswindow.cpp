@@ -212,6 +212,16 @@ class DesignView : public QListView {
         }
     }
 
+    // A changed design keeps its tile's size: only that tile is painted again.
+    // (QListView's own handling lays every item out anew and repaints them all.)
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles) override {
+        if (topLeft == bottomRight)
+            QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+        else
+            QListView::dataChanged(topLeft, bottomRight, roles);
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
             event->modifiers() == Qt::NoModifier) {
