@@ -157,6 +157,10 @@ class TestDesignsWindow : public QObject {
         Gallery g(f);
         g.window.filterBox->setText(text);
         QCOMPARE(g.shownSlots(), shown);
+        // Each heading on a line of its own, above its tiles.
+        if (!shown.isEmpty())
+            QVERIFY(g.view().visualRect(g.model().index(1)).top() >
+                    g.view().visualRect(g.model().index(0)).bottom());
         // Cleared: everything again.
         g.window.filterBox->clear();
         QCOMPARE(g.shownSlots().size(), qm::kSlotCount + 10);

@@ -30,15 +30,55 @@ DesignListModel::DesignListModel(SaveDocument& document, Selection& selection, Q
       rowOfSlot_(qm::kSlotCount, -1),
       pictures_(qm::kSlotCount),
       pictureKept_(qm::kSlotCount, false) {
+    rebuildRows();
+    connect(&document_, &SaveDocument::recordChanged, this, &DesignListModel::onRecordChanged);
+    connect(&document_, &SaveDocument::fileChanged, this, &DesignListModel::onFileChanged);
+    connect(&selection_, &Selection::paletteChanged, this, &DesignListModel::forgetAllPictures);
+}
+
+void DesignListModel::rebuildRows() {
+    rows_.clear();
+    std::fill(rowOfSlot_.begin(), rowOfSlot_.end(), -1);
     for (const qm::PatternSlot& slot : qm::PatternSlotTable) {
+        if (!slotMatches(slot.itemindex, filter_))
+            continue;
         if (rows_.empty() || rows_.back().group != slot.group)
             rows_.push_back({-1, slot.group});
         rowOfSlot_[static_cast<std::size_t>(slot.itemindex)] = static_cast<int>(rows_.size());
         rows_.push_back({slot.itemindex, slot.group});
     }
-    connect(&document_, &SaveDocument::recordChanged, this, &DesignListModel::forgetPicture);
-    connect(&document_, &SaveDocument::fileChanged, this, &DesignListModel::forgetAllPictures);
-    connect(&selection_, &Selection::paletteChanged, this, &DesignListModel::forgetAllPictures);
+}
+
+void DesignListModel::setFilter(const QString& text) {
+    if (text == filter_)
+        return;
+    beginResetModel();
+    filter_ = text;
+    rebuildRows();
+    endResetModel();
+}
+
+void DesignListModel::onRecordChanged(int slot) {
+    // A design renamed into or out of the filter's choice comes or goes.
+    if (!filter_.isEmpty() && slotMatches(slot, filter_) != (rowOfSlot(slot) >= 0)) {
+        pictureKept_[static_cast<std::size_t>(slot)] = false;
+        beginResetModel();
+        rebuildRows();
+        endResetModel();
+        return;
+    }
+    forgetPicture(slot);
+}
+
+void DesignListModel::onFileChanged() {
+    if (filter_.isEmpty()) {
+        forgetAllPictures();
+        return;
+    }
+    std::fill(pictureKept_.begin(), pictureKept_.end(), false);
+    beginResetModel();
+    rebuildRows();
+    endResetModel();
 }
 
 int DesignListModel::rowCount(const QModelIndex& parent) const {
@@ -193,11 +233,13 @@ Qt::DropActions DesignListModel::supportedDragActions() const {
 }
 
 void DesignListModel::forgetPicture(int slot) {
-    const int row = rowOfSlot(slot);
-    if (row < 0)
+    if (slot < 0 || slot >= qm::kSlotCount)
         return;
     pictureKept_[static_cast<std::size_t>(slot)] = false;
     pictures_[static_cast<std::size_t>(slot)] = QImage();
+    const int row = rowOfSlot(slot);
+    if (row < 0)
+        return;
     const QModelIndex changed = index(row);
     emit dataChanged(changed, changed);
 }
@@ -206,5 +248,6 @@ void DesignListModel::forgetAllPictures() {
     std::fill(pictureKept_.begin(), pictureKept_.end(), false);
     for (QImage& picture : pictures_)
         picture = QImage();
-    emit dataChanged(index(0), index(rowCount() - 1));
+    if (rowCount() > 0)
+        emit dataChanged(index(0), index(rowCount() - 1));
 }

@@ -2,6 +2,7 @@
 
 // Every slot of the open save as a row of a list model, in list order, with a
 // heading row in front of each slot group: what the Designs window's view shows.
+// A filter keeps only the slots it matches, and the headings of their groups.
 // A slot row gives the slot's label, pattern name, creator and town, and the
 // design's picture in the current palette choice. Pictures are made when first
 // asked for and kept until the slot changes (recordChanged: that row alone is
@@ -51,6 +52,10 @@ class DesignListModel : public QAbstractListModel {
     // Whether the slot's label, pattern name, creator or town contains `text`,
     // in any case. An empty text matches every slot.
     bool slotMatches(int slot, const QString& text) const;
+    // Keeps the slots that match `text` (all for an empty text): the model is
+    // reset, and follows the slots' changes from then on.
+    void setFilter(const QString& text);
+    const QString& filter() const { return filter_; }
 
     // The slot a tile dragged from this program's gallery came from, when `mime`
     // is such a drag; -1 otherwise.
@@ -65,12 +70,16 @@ class DesignListModel : public QAbstractListModel {
         int slot;  // -1 for a heading
         qm::SlotGroup group;
     };
+    void rebuildRows();
+    void onRecordChanged(int slot);
+    void onFileChanged();
     void forgetPicture(int slot);
     void forgetAllPictures();
     QImage picture(int slot) const;
 
     SaveDocument& document_;
     Selection& selection_;
+    QString filter_;
     std::vector<Row> rows_;
     std::vector<int> rowOfSlot_;
     mutable std::vector<QImage> pictures_;

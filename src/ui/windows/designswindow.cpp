@@ -415,19 +415,13 @@ void DesignsWindow::createControls() {
     connect(&selection_, &Selection::slotChanged, this, &DesignsWindow::onSelectedSlotChanged);
     connect(view, &QWidget::customContextMenuRequested, this, &DesignsWindow::onContextMenu);
     connect(&document_, &SaveDocument::recordChanged, this, [this](int slot) {
-        // The names may have changed: the filter takes the tile again.
-        if (!filterBox->text().isEmpty()) {
-            const int row = model_->rowOfSlot(slot);
-            designView->setRowHidden(row, !model_->slotMatches(slot, filterBox->text()));
-            updateHeading(model_->headingOfRow(row));
-        }
         if (slot == selection_.slot())
             updateActions();
     });
-    connect(&document_, &SaveDocument::fileChanged, this, [this] {
-        guarded([&] { applyFilter(); });
-        updateActions();
-    });
+    // After the filter changed which tiles there are: the chosen one again.
+    connect(model_, &QAbstractItemModel::modelReset, this,
+            [this] { onSelectedSlotChanged(selection_.slot()); });
+    connect(&document_, &SaveDocument::fileChanged, this, &DesignsWindow::updateActions);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             &DesignsWindow::updateActions);
 }
@@ -553,27 +547,7 @@ void DesignsWindow::setZoom(int zoom) {
 }
 
 void DesignsWindow::applyFilter() {
-    const QString text = filterBox->text().trimmed();
-    designView->setUpdatesEnabled(false);
-    for (int row = 0; row < model_->rowCount(); ++row) {
-        const int slot = model_->slotOfRow(row);
-        if (slot >= 0)
-            designView->setRowHidden(row, !model_->slotMatches(slot, text));
-    }
-    for (int row = 0; row < model_->rowCount(); ++row)
-        if (model_->isHeading(row))
-            updateHeading(row);
-    designView->setUpdatesEnabled(true);
-    if (designView->currentIndex().isValid() &&
-        !designView->isRowHidden(designView->currentIndex().row()))
-        designView->scrollTo(designView->currentIndex());
-}
-
-void DesignsWindow::updateHeading(int heading) {
-    bool shown = false;
-    for (int row = heading + 1; row < model_->rowCount() && !model_->isHeading(row); ++row)
-        shown = shown || !designView->isRowHidden(row);
-    designView->setRowHidden(heading, !shown);
+    model_->setFilter(filterBox->text().trimmed());
 }
 
 void DesignsWindow::onSelectedSlotChanged(int slot) {

@@ -102,8 +102,6 @@ class DesignsWindow : public QWidget {
     void guarded(const std::function<void()>& body);
     void updateActions();
     void applyFilter();
-    // Whether the group under heading row `heading` shows any tile.
-    void updateHeading(int heading);
     // The view follows the shared selection, and the reverse.
     void onSelectedSlotChanged(int slot);
     void onCurrentRowChanged(int row);
