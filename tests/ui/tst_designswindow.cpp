@@ -157,13 +157,16 @@ class TestDesignsWindow : public QObject {
         Gallery g(f);
         g.window.filterBox->setText(text);
         QCOMPARE(g.shownSlots(), shown);
-        // Each heading on a line of its own, above its tiles.
+        // Each heading on a line of its own, above its tiles, the first in sight.
+        if (!shown.isEmpty())
+            QCOMPARE(g.view().visualRect(g.model().index(0)).top(), 4);
         if (!shown.isEmpty())
             QVERIFY(g.view().visualRect(g.model().index(1)).top() >
                     g.view().visualRect(g.model().index(0)).bottom());
         // Cleared: everything again.
         g.window.filterBox->clear();
         QCOMPARE(g.shownSlots().size(), qm::kSlotCount + 10);
+        QCOMPARE(g.view().visualRect(g.model().index(0)).top(), 4);
     }
 
     void filterFollowsRenamedDesigns() {

@@ -212,6 +212,21 @@ class DesignView : public QListView {
         }
     }
 
+    // A tile comes into sight with its group's heading, when both fit.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override {
+        const auto* designs = static_cast<const DesignListModel*>(model());
+        if (index.isValid() && hint == EnsureVisible && !designs->isHeading(index.row())) {
+            const QModelIndex heading = designs->index(designs->headingOfRow(index.row()));
+            const QRect tile = visualRect(index);
+            const QRect top = visualRect(heading);
+            if (top.top() < 0 && tile.bottom() - top.top() < viewport()->height()) {
+                QListView::scrollTo(heading, EnsureVisible);
+                return;
+            }
+        }
+        QListView::scrollTo(index, hint);
+    }
+
     // A changed design keeps its tile's size: only that tile is painted again.
     // (QListView's own handling lays every item out anew and repaints them all.)
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
@@ -543,7 +558,7 @@ void DesignsWindow::setZoom(int zoom) {
     delegate_->setZoom(zoom_);
     designView->doItemsLayout();
     if (designView->currentIndex().isValid())
-        designView->scrollTo(designView->currentIndex());
+        reveal(designView->currentIndex());
 }
 
 void DesignsWindow::applyFilter() {
@@ -558,9 +573,13 @@ void DesignsWindow::onSelectedSlotChanged(int slot) {
     } else if (designView->currentIndex().row() != row) {
         const QModelIndex index = model_->index(row);
         designView->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-        designView->scrollTo(index);
+        reveal(index);
     }
     updateActions();
+}
+
+void DesignsWindow::reveal(const QModelIndex& tile) {
+    designView->scrollTo(tile);
 }
 
 void DesignsWindow::onCurrentRowChanged(int row) {
@@ -730,6 +749,11 @@ void DesignsWindow::rememberGeometry() {
 }
 
 void DesignsWindow::showEvent(QShowEvent* event) {
+    // Laid out at its size now: the chosen tile in sight.
+    if (designView->currentIndex().isValid()) {
+        designView->doItemsLayout();
+        reveal(designView->currentIndex());
+    }
     if (setup_.settings)
         setup_.settings->setValue(kShownKey, true);
     QWidget::showEvent(event);
