@@ -106,22 +106,29 @@ class DesignTileDelegate : public QStyledItemDelegate {
         const bool selected = option.state.testFlag(QStyle::State_Selected);
         const QPalette::ColorGroup group =
             option.state.testFlag(QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
-        if (selected)
-            painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+        // The chosen tile: a light wash of the highlight colour and a frame in
+        // it, so that the design and the grey of an empty tile stay readable.
+        const QColor highlight = option.palette.color(group, QPalette::Highlight);
+        if (selected) {
+            QColor wash = highlight;
+            wash.setAlpha(56);
+            painter->fillRect(option.rect, wash);
+            painter->setPen(QPen(highlight, 2));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
+        }
         painter->setFont(option.font);
-        painter->setPen(
-            option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setPen(option.palette.color(QPalette::Active, QPalette::Text));
         qmpic::PaintDesignTile(*painter, option.rect.topLeft(), layout(option.font),
                                {index.data(DesignListModel::PictureRole).value<QImage>(),
                                 index.data(Qt::DisplayRole).toString(),
                                 index.data(DesignListModel::PatternNameRole).toString()});
         if (option.state.testFlag(QStyle::State_HasFocus)) {
-            QPen pen(option.palette.color(
-                group, selected ? QPalette::HighlightedText : QPalette::Highlight));
+            QPen pen(highlight);
             pen.setStyle(Qt::DotLine);
             painter->setPen(pen);
             painter->setBrush(Qt::NoBrush);
-            painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
+            painter->drawRect(option.rect.adjusted(3, 3, -4, -4));
         }
         painter->restore();
     }
