@@ -248,12 +248,18 @@ class TestDesignsWindow : public QObject {
         QVERIFY(g.window.importAction->isEnabled());
         QVERIFY(!g.window.pasteAction->isEnabled());  // the clipboard holds no design
 
+        // Ctrl+C and Ctrl+V on the chosen tile.
+        g.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&g.window));
+        g.view().setFocus();
         f.selection->setSlot(qmtest::kKnownSlot2);
         QVERIFY(g.window.copyAction->isEnabled());
-        g.window.copyAction->trigger();
+        QTest::keyClick(&g.view(), Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QGuiApplication::clipboard()->mimeData()->hasFormat(
+            QString::fromLatin1(DesignArranger::kDesignMimeType)));
         f.selection->setSlot(qmtest::kEmptySlot);
         QVERIFY(g.window.pasteAction->isEnabled());
-        g.window.pasteAction->trigger();
+        QTest::keyClick(&g.view(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(f.record(qmtest::kEmptySlot), qmtest::KnownRecord(2));
         QVERIFY(f.document->isModified());
         QVERIFY(g.window.editAction->isEnabled());  // it holds a design now
