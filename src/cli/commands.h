@@ -11,6 +11,7 @@
 namespace qmcli {
 
 struct Invocation {
+    QString command;   // the command's name, as in messages
     QStringList args;  // positional arguments, count already checked
     const QCommandLineParser& options;
     QTextStream& out;
@@ -20,6 +21,8 @@ struct Invocation {
 void Slots(const Invocation& in);
 void Export(const Invocation& in);
 void Import(const Invocation& in);
+void Copy(const Invocation& in);
+void Swap(const Invocation& in);
 void Render(const Invocation& in);
 void Convert(const Invocation& in);
 void Checksums(const Invocation& in);
