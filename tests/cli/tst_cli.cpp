@@ -649,6 +649,109 @@ class TestCli : public QObject {
         QCOMPARE(qmtest::ReadFile(again), patRecord_);
     }
 
+    // copy and swap move whole records and store correct checksums; nothing else in
+    // the file changes. With --output the save stays as it was.
+    void copyAndSwapMoveWholeRecords_data() {
+        QTest::addColumn<QStringList>("args");  // after "SAVE"; "@out" is another file
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<QString>("said");
+
+        QTest::newRow("copy P1-1 into an empty slot of region 6")
+            << QStringList{"copy", "P1-1", "SP4-64"} << 0 << 315
+            << "copied P1-1 onto SP4-64 in \"@save\"; checksums updated\n";
+        QTest::newRow("copy over a used slot, labels in any case, to another file")
+            << QStringList{"copy", "sp1-1", "p3-2", "-o", "@out"} << 60 << 17
+            << "copied SP1-1 onto P3-2 in \"@out\"; checksums updated\n";
+        QTest::newRow("copy an empty slot: the target is emptied")
+            << QStringList{"copy", "P1-2", "G-8", "--no-backup"} << 1 << 59
+            << "copied P1-2 onto G-8 in \"@save\"; checksums updated\n";
+        QTest::newRow("swap neighbours")
+            << QStringList{"swap", "P1-1", "P1-2"} << 0 << 1
+            << "swapped P1-1 and P1-2 in \"@save\"; checksums updated\n";
+        QTest::newRow("swap by index across regions, to another file")
+            << QStringList{"swap", "0", "60", "--output", "@out"} << 0 << 60
+            << "swapped P1-1 and SP1-1 in \"@out\"; checksums updated\n";
+        QTest::newRow("swap an NPC slot, which no checksum covers, and a player's")
+            << QStringList{"swap", "NPC-3", "P4-8", "--no-backup"} << 34 << 31
+            << "swapped NPC-3 and P4-8 in \"@save\"; checksums updated\n";
+    }
+    void copyAndSwapMoveWholeRecords() {
+        QFETCH(QStringList, args);
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(QString, said);
+        qmtest::TempDir dir;
+        const fs::path copy = CopyOfSave(dir, save_);
+        const fs::path out = dir / "out.dat";
+        const bool toOutput = args.contains("@out");
+        args.insert(1, Q(copy));
+        args.replaceInStrings("@out", Q(out));
+
+        const Result r = RunCli(args);
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.err, QString());
+        QVERIFY2(r.out.startsWith(said.replace("@save", Q(copy)).replace("@out", Q(out))),
+                 qPrintable(r.out));
+        const Bytes after = qmtest::ReadFile(toOutput ? out : copy);
+        if (toOutput)
+            QVERIFY(qmtest::ReadFile(copy) == save_);
+
+        Bytes expected = save_;
+        qmtest::PutRecord(expected, b, qmtest::GetRecord(save_, a));
+        if (args[0] == "swap")
+            qmtest::PutRecord(expected, a, qmtest::GetRecord(save_, b));
+        QVERIFY(qmtest::ChecksumsValid(after));
+        // The checksum fields aside, the file is the save with the records moved.
+        for (const qm::ChecksumRegion& region : qm::kChecksumRegions)
+            std::copy_n(after.begin() + region.field, 4, expected.begin() + region.field);
+        QVERIFY(after == expected);
+    }
+
+    // Nothing is written when the two slots are one, or a slot is unknown.
+    void copyAndSwapThatChangeNothing_data() {
+        QTest::addColumn<QStringList>("args");  // after "SAVE"; "@out" is another file
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+
+        QTest::newRow("copy onto itself")
+            << QStringList{"copy", "SP2-40", "sp2-40"} << 0
+            << "both slots are SP2-40: nothing to copy; no file written\n"
+            << "";
+        QTest::newRow("swap with itself, by label and index, to another file")
+            << QStringList{"swap", "P1-1", "0", "-o", "@out"} << 0
+            << "both slots are P1-1: nothing to swap; no file written\n"
+            << "";
+        QTest::newRow("copy from an unknown slot")
+            << QStringList{"copy", "P5-1", "P1-1"} << 1 << ""
+            << "quiltmark-cli: copy: unknown slot \"P5-1\"; a slot is a label from P1-1 to "
+               "SP4-64 or an index from 0 to 315\n";
+        QTest::newRow("swap with an unknown slot, to another file")
+            << QStringList{"swap", "P1-1", "316", "-o", "@out"} << 1 << ""
+            << "quiltmark-cli: swap: unknown slot \"316\"; a slot is a label from P1-1 to "
+               "SP4-64 or an index from 0 to 315\n";
+    }
+    void copyAndSwapThatChangeNothing() {
+        QFETCH(QStringList, args);
+        QFETCH(int, code);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        qmtest::TempDir dir;
+        const fs::path copy = CopyOfSave(dir, save_);
+        args.insert(1, Q(copy));
+        args.replaceInStrings("@out", Q(dir / "out.dat"));
+        fs::remove_all(backups_);
+
+        const Result r = RunCli(args);
+        QCOMPARE(r.code, code);
+        QCOMPARE(r.out, out);
+        QCOMPARE(r.err, err);
+        QVERIFY(qmtest::ReadFile(copy) == save_);
+        QCOMPARE(FolderEntries(dir.path()), std::set<std::string>{"copy.dat"});
+        QVERIFY(!fs::exists(backups_));
+    }
+
     void failedImportLeavesTheSaveWhole_data() {
         QTest::addColumn<QStringList>("extra");  // after "import SAVE"
         QTest::addColumn<qint64>("saveSize");    // the synthetic save cut or padded; 0: as is
@@ -743,6 +846,7 @@ class TestCli : public QObject {
         QTest::newRow("import --no-backup")
             << QStringList{"import", "@copy", "P1-1", "@pat", "--no-backup"};
         QTest::newRow("checksums --fix") << QStringList{"checksums", "@copy", "--fix"};
+        QTest::newRow("swap") << QStringList{"swap", "@copy", "P1-1", "SP1-1"};
     }
     void readOnlySaveIsLeftAlone() {
         QFETCH(QStringList, args);
@@ -844,6 +948,12 @@ class TestCli : public QObject {
             << QStringList{"checksums", "@copy", "--fix"} << false << 0 << "copy";
         QTest::newRow("checksums --fix --no-backup")
             << QStringList{"checksums", "@copy", "--fix", "--no-backup"} << false << 0 << "";
+        QTest::newRow("copy") << QStringList{"copy", "@copy", "P1-1", "SP1-1"} << false << 0
+                              << "copy";
+        QTest::newRow("swap over another file")
+            << QStringList{"swap", "@copy", "P1-1", "P2-1", "-o", "@out"} << true << 0 << "out";
+        QTest::newRow("swap --no-backup")
+            << QStringList{"swap", "@copy", "P1-1", "P2-1", "--no-backup"} << false << 0 << "";
         QTest::newRow("backup folder blocked")
             << QStringList{"import", "@copy", "P1-1", "@pat", "@block"} << false << 1 << "";
     }
@@ -886,10 +996,16 @@ class TestCli : public QObject {
             QVERIFY(qmtest::ReadFile(copy) == before);
             return;
         }
-        // Only import warns of the checksum broken here (see importWarnsOfBadChecksums).
-        QVERIFY2(args[0] == "import" ? r.err.startsWith("quiltmark-cli: import: warning: ")
-                                     : r.err.isEmpty(),
+        // Only the commands that change a slot warn of the checksum broken here (see
+        // importWarnsOfBadChecksums).
+        QVERIFY2(args[0] == "checksums" ? r.err.isEmpty()
+                                        : r.err.startsWith("quiltmark-cli: " + args[0] +
+                                                           ": warning: the checksum "
+                                                           "of player 1 in "),
                  qPrintable(r.err));
+        if (args[0] != "checksums")
+            QVERIFY2(r.err.endsWith("; the " + args[0] + " goes on and stores correct checksums\n"),
+                     qPrintable(r.err));
         const std::set<std::string> made =
             fs::exists(backups_) ? FolderEntries(backups_) : std::set<std::string>{};
         if (backedUp.isEmpty()) {
