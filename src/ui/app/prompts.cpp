@@ -132,6 +132,15 @@ std::optional<QString> QtPrompts::saveFile(QWidget* parent, FileDialogSettings& 
     return RunFileDialog(parent, dialog, true);
 }
 
+std::optional<QString> QtPrompts::chooseFolder(QWidget* parent, FileDialogSettings& dialog) {
+    const QString start = dialog.fileName.isEmpty() ? dialog.directory : dialog.fileName;
+    const QString chosen = QFileDialog::getExistingDirectory(parent, dialog.title, start);
+    if (chosen.isEmpty())
+        return std::nullopt;
+    dialog.fileName = chosen;
+    return chosen;
+}
+
 void ScriptedPrompts::record(Kind kind, const QString& text, QWidget* parent, const QString& detail,
                              bool defaultNo) {
     shown.append({kind, text, CaptionOf(parent), detail, defaultNo});
@@ -213,6 +222,10 @@ std::optional<QString> ScriptedPrompts::openFile(QWidget* parent, FileDialogSett
 
 std::optional<QString> ScriptedPrompts::saveFile(QWidget* parent, FileDialogSettings& dialog) {
     return answerDialog(Kind::SaveDialog, saveFiles, parent, dialog);
+}
+
+std::optional<QString> ScriptedPrompts::chooseFolder(QWidget* parent, FileDialogSettings& dialog) {
+    return answerDialog(Kind::FolderDialog, folders, parent, dialog);
 }
 
 QStringList ScriptedPrompts::messages() const {

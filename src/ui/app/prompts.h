@@ -57,6 +57,9 @@ class Prompts {
     // file name. On confirmation `dialog.fileName` becomes the answer.
     virtual std::optional<QString> openFile(QWidget* parent, FileDialogSettings& dialog) = 0;
     virtual std::optional<QString> saveFile(QWidget* parent, FileDialogSettings& dialog) = 0;
+    // A folder dialog (only `title` and `directory`/`fileName` of the settings
+    // matter); on confirmation `dialog.fileName` becomes the folder chosen.
+    virtual std::optional<QString> chooseFolder(QWidget* parent, FileDialogSettings& dialog) = 0;
 };
 
 // Runs the body of an event handler; whatever it throws is shown in the standard
@@ -75,6 +78,7 @@ class QtPrompts : public Prompts {
     bool askDefaultNo(QWidget* parent, const QString& question) override;
     std::optional<QString> openFile(QWidget* parent, FileDialogSettings& dialog) override;
     std::optional<QString> saveFile(QWidget* parent, FileDialogSettings& dialog) override;
+    std::optional<QString> chooseFolder(QWidget* parent, FileDialogSettings& dialog) override;
 };
 
 // Answers from queues, for tests. Everything shown is recorded in order. An
@@ -89,6 +93,7 @@ class ScriptedPrompts : public Prompts {
         Question,
         OpenDialog,
         SaveDialog,
+        FolderDialog,
         UnsavedQuestion,
         UnappliedQuestion
     };
@@ -105,6 +110,7 @@ class ScriptedPrompts : public Prompts {
     QList<Unapplied> unappliedAnswers;        // for askUnapplied()
     QList<std::optional<QString>> openFiles;  // for openFile()
     QList<std::optional<QString>> saveFiles;  // for saveFile()
+    QList<std::optional<QString>> folders;    // for chooseFolder()
     // Filters chosen in confirmed dialogs, in order; when empty, the first filter.
     QStringList selectedFilters;
 
@@ -124,6 +130,7 @@ class ScriptedPrompts : public Prompts {
     bool askDefaultNo(QWidget* parent, const QString& question) override;
     std::optional<QString> openFile(QWidget* parent, FileDialogSettings& dialog) override;
     std::optional<QString> saveFile(QWidget* parent, FileDialogSettings& dialog) override;
+    std::optional<QString> chooseFolder(QWidget* parent, FileDialogSettings& dialog) override;
 
     // Texts of the plain messages / error boxes shown so far.
     QStringList messages() const;

@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QUndoCommand>
+#include <algorithm>
 #include <cstring>
 #include <exception>
 
@@ -25,6 +27,11 @@ QString FromPath(const std::filesystem::path& path) {
 }
 
 // One row of a section: 32 colours, each written twice across and onto two lines.
+QString SlotLabel(int slot) {
+    const std::string_view label = qm::PatternSlotTable[static_cast<std::size_t>(slot)].label();
+    return QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()));
+}
+
 void ExpandRow(const qm::Rgb* src, quint32* top, quint32* bottom) {
     for (int x = 0; x < 32; ++x)
         top[2 * x] = top[2 * x + 1] = 0xFF000000u | src[x];
@@ -32,6 +39,31 @@ void ExpandRow(const qm::Rgb* src, quint32* top, quint32* bottom) {
 }
 
 }  // namespace
+
+// One of the gallery's steps: the records of the slots it touches before and
+// after it.
+class DesignStep : public QUndoCommand {
+  public:
+    DesignStep(SaveDocument& document, std::vector<SaveDocument::PlacedDesign> before,
+               std::vector<SaveDocument::PlacedDesign> after, const QString& text)
+        : QUndoCommand(text),
+          document_(document),
+          before_(std::move(before)),
+          after_(std::move(after)) {}
+
+    void redo() override { document_.writeDesigns(after_); }
+    void undo() override { document_.writeDesigns(before_); }
+
+    bool touches(int slot) const {
+        return std::any_of(after_.begin(), after_.end(),
+                           [slot](const SaveDocument::PlacedDesign& d) { return d.slot == slot; });
+    }
+
+  private:
+    SaveDocument& document_;
+    std::vector<SaveDocument::PlacedDesign> before_;
+    std::vector<SaveDocument::PlacedDesign> after_;
+};
 
 SaveDocument::SaveDocument(const QString& workingFolder, const QString& backupFolder,
                            QObject* parent)
@@ -63,6 +95,7 @@ SaveDocument::OpenResult SaveDocument::open(const QString& path) {
             return OpenResult::CopyFailed;
         }
         save_.swap(next);
+        undoStack_.clear();
         // The one replaced goes as it would at the end of the run; its working
         // copy is this program's own, so only a failing file system keeps it.
         next->end();
@@ -114,6 +147,7 @@ QString SaveDocument::failureReason() const {
 
 bool SaveDocument::close() {
     const bool ended = save_->end();
+    undoStack_.clear();
     snapshot_.clear();
     emit fileChanged();
     refreshModified();
@@ -181,18 +215,21 @@ void SaveDocument::drawSection(int slot, int section, int palette, QImage& pictu
 
 void SaveDocument::importPatternFile(int slot, const QString& path) {
     qm::ImportPattern(save_->window(), slot, ToPath(path));
+    forgetStepsTouching(slot);
     emit recordChanged(slot);
     refreshModified();
 }
 
 void SaveDocument::importRecord(int slot, const qm::PatternRecord& record) {
     qm::WriteRecord(save_->window(), slot, record);
+    forgetStepsTouching(slot);
     emit recordChanged(slot);
     refreshModified();
 }
 
 void SaveDocument::storeRecord(int slot, const qm::PatternRecord& record) {
     qm::StoreRecord(*save_, slot, record);
+    forgetStepsTouching(slot);
     emit recordChanged(slot);
     refreshModified();
 }
@@ -207,12 +244,62 @@ void SaveDocument::storePatternTexts(int slot, const std::vector<PatternText>& t
     for (const PatternText& t : texts)
         qm::EncodePatternText(t.text,
                               save_->window().bytes(record + t.field.offset, t.field.bytes));
+    forgetStepsTouching(slot);
     emit recordChanged(slot);
     refreshModified();
 }
 
 void SaveDocument::exportPatternFile(int slot, const QString& path) const {
     qm::ExportPattern(save_->window(), slot, ToPath(path));
+}
+
+// -------------------------------------------------------- arranging designs
+
+void SaveDocument::swapDesigns(int a, int b) {
+    if (a == b)
+        return;
+    const qm::PatternRecord atA = record(a), atB = record(b);
+    undoStack_.push(new DesignStep(*this, {{a, atA}, {b, atB}}, {{a, atB}, {b, atA}},
+                                   tr("Swap %1 and %2").arg(SlotLabel(a), SlotLabel(b))));
+}
+
+void SaveDocument::copyDesign(int from, int to) {
+    if (from == to)
+        return;
+    undoStack_.push(new DesignStep(*this, {{to, record(to)}}, {{to, record(from)}},
+                                   tr("Copy %1 onto %2").arg(SlotLabel(from), SlotLabel(to))));
+}
+
+void SaveDocument::placeDesigns(const std::vector<PlacedDesign>& designs, const QString& what) {
+    std::vector<PlacedDesign> before;
+    bool changes = false;
+    for (const PlacedDesign& d : designs) {
+        before.push_back({d.slot, record(d.slot)});
+        changes = changes || before.back().record.bytes != d.record.bytes;
+    }
+    if (!changes)
+        return;
+    // Undone in reverse, so that a slot named twice gets its first record back.
+    std::reverse(before.begin(), before.end());
+    undoStack_.push(new DesignStep(*this, std::move(before), designs, what));
+}
+
+void SaveDocument::writeDesigns(const std::vector<PlacedDesign>& designs) {
+    for (const PlacedDesign& d : designs)
+        qm::WriteRecord(save_->window(), d.slot, d.record);
+    for (const PlacedDesign& d : designs)
+        emit recordChanged(d.slot);
+    refreshModified();
+}
+
+void SaveDocument::forgetStepsTouching(int slot) {
+    for (int i = 0; i < undoStack_.count(); ++i) {
+        const auto* step = dynamic_cast<const DesignStep*>(undoStack_.command(i));
+        if (step && step->touches(slot)) {
+            undoStack_.clear();
+            return;
+        }
+    }
 }
 
 // ----------------------------------------------------------------- letters

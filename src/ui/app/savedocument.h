@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUndoStack>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -103,6 +104,24 @@ class SaveDocument : public QObject {
     // Exports the slot as a .pat file.
     void exportPatternFile(int slot, const QString& path) const;
 
+    // ------------------------------------------------- arranging designs
+
+    // The Designs gallery's operations. Each is one step on undoStack(); doing,
+    // undoing and redoing a step write the in-memory save and announce every
+    // slot it touched. A change made elsewhere to a slot a step touched (an
+    // editor's Update, an import from the main window) empties the stack, since
+    // undoing those steps would lose that change; so does opening another save.
+    QUndoStack& undoStack() { return undoStack_; }
+    void swapDesigns(int a, int b);
+    void copyDesign(int from, int to);
+    struct PlacedDesign {
+        int slot;
+        qm::PatternRecord record;
+    };
+    // Records from elsewhere (the clipboard, .pat files, pictures) into their
+    // slots, as one step named `what` ("Paste", "Import", "Drop").
+    void placeDesigns(const std::vector<PlacedDesign>& designs, const QString& what);
+
     // ------------------------------------------------------------ letters
 
     qm::LetterTexts letter(int index) const;
@@ -124,6 +143,11 @@ class SaveDocument : public QObject {
     // After an open or a successful Save: this is what "unchanged" means now.
     void markSaved();
     void backUpBeforeSave();
+    // A step of the gallery writes its records and announces them.
+    friend class DesignStep;
+    void writeDesigns(const std::vector<PlacedDesign>& designs);
+    // A slot changed outside the gallery's steps.
+    void forgetStepsTouching(int slot);
 
     std::filesystem::path workingFolder_;
     std::unique_ptr<qm::SaveImage> save_;
@@ -132,4 +156,5 @@ class SaveDocument : public QObject {
     bool modified_ = false;
     // Why opening another save failed, while the open one stays.
     QString failure_;
+    QUndoStack undoStack_;
 };
