@@ -261,6 +261,24 @@ const std::vector<CommandInfo>& Commands() {
          2,
          2,
          Dump},
+        {"sheet",
+         "SAVE OUT.png [--columns N] [--scale S] [--palette N]",
+         "Draw every design of a save on one PNG picture.",
+         "Draws a contact sheet as the Designs window shows the save at 1x: each slot that is "
+         "not empty as a tile, the whole pattern over its label and pattern name, the tiles in "
+         "list order, N to a row, each group of slots (P1 ... SP4) under its heading. Empty "
+         "slots and groups without a design are left out. Each pattern pixel is drawn as a "
+         "square of S by S picture pixels.",
+         {{"SAVE", "the save file (.dat)"}, {"OUT.png", "the picture to write"}},
+         {{{"columns"}, "N", "Tiles to a row, 1 to 64 (default 16).", "16"},
+          {{"scale"}, "S", "Picture pixels per pattern pixel, 1 to 4 (default 1).", "1"},
+          {{"palette"},
+           "N",
+           "0 (the default): each pattern's own palette; 1 to 16: that palette for all.",
+           "0"}},
+         2,
+         2,
+         Sheet},
     };
     return commands;
 }
@@ -416,6 +434,10 @@ int RunCommand(const CommandInfo& c, const QStringList& rest, QTextStream& out, 
 }
 
 }  // namespace
+
+bool DrawsText(const QStringList& args) {
+    return args.size() > 1 && args[1] == QLatin1String("sheet");
+}
 
 int Run(const QStringList& args, QTextStream& out, QTextStream& err) {
     const QString toolUsage =

@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,6 +19,7 @@
 #include "patterns/palette.h"
 #include "patterns/patfile.h"
 #include "patterns/patternrecord.h"
+#include "pictureio/designtile.h"
 #include "pictureio/picturefile.h"
 #include "pictures/picture.h"
 #include "pictures/png.h"
@@ -491,6 +493,28 @@ void Dump(const Invocation& in) {
                   .arg(QString::number(written), written == 1 ? QString() : QStringLiteral("s"),
                        PathText(dir), QString::number(skipped),
                        skipped == 1 ? QString() : QStringLiteral("s"));
+}
+
+void Sheet(const Invocation& in) {
+    const int columns = ParseIntOption(in.options.value("columns"), "columns", 1, 64);
+    const int scale = ParseIntOption(in.options.value("scale"), "scale", qmpic::kMinTileZoom,
+                                     qmpic::kMaxTileZoom);
+    const int palette = ParseIntOption(in.options.value("palette"), "palette", 0, 16);
+    // The labels and names are text, drawn in the application's font.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        throw qm::Error("the contact sheet needs fonts, but no QGuiApplication was started");
+    const qm::SaveWindow window = ReadSaveWindow(ToPath(in.args[0]));
+    const fs::path out = ToPath(in.args[1]);
+    const QImage sheet =
+        qmpic::ContactSheet(window, palette, columns, scale, QGuiApplication::font());
+    qm::ReplaceFileAtomically(out, qm::EncodePng(qmpic::FromQImage(sheet)));
+    int designs = 0;
+    for (const qm::PatternSlot& slot : qm::PatternSlotTable)
+        designs += qm::EmptySlot(window, slot.itemindex) ? 0 : 1;
+    in.out << QStringLiteral("contact sheet of %1 design%2 written to \"%3\" (%4 x %5)\n")
+                  .arg(QString::number(designs), designs == 1 ? QString() : QStringLiteral("s"),
+                       PathText(out), QString::number(sheet.width()),
+                       QString::number(sheet.height()));
 }
 
 }  // namespace qmcli

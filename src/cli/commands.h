@@ -28,5 +28,6 @@ void Convert(const Invocation& in);
 void Checksums(const Invocation& in);
 void Letters(const Invocation& in);
 void Dump(const Invocation& in);
+void Sheet(const Invocation& in);
 
 }  // namespace qmcli

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,12 +22,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 
 #include "filetraps.h"
 #include "letters/letters.h"
 #include "patterns/palette.h"
+#include "pictureio/designtile.h"
 #include "save/accfcrc.h"
 #include "save/fileio.h"
 #include "save/savewindow.h"
@@ -200,6 +203,13 @@ class TestCli : public QObject {
         // Backups go to $XDG_DATA_HOME/Quiltmark/backups: here, never the real one.
         qputenv("XDG_DATA_HOME", QFile::encodeName(Q(tmp_ / "xdg-data")));
         backups_ = tmp_ / "xdg-data" / "Quiltmark" / "backups";
+        // sheet starts a QGuiApplication, which says so on standard error when a
+        // session has no runtime folder (as under a bare root shell).
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+            fs::create_directory(tmp_ / "runtime");
+            fs::permissions(tmp_ / "runtime", fs::perms::owner_all);
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(Q(tmp_ / "runtime")));
+        }
         save_ = qmtest::MakeSyntheticSave();
         QVERIFY(qmtest::ChecksumsValid(save_));
         savePath_ = tmp_ / "save.dat";
@@ -485,6 +495,20 @@ class TestCli : public QObject {
             << "^quiltmark-cli: convert" + notAFile.arg(".*zerodesign.acs");
         QTest::newRow("folder as acs") << QStringList{"convert", "@dir", "@dir/x.pat"} << 1 << "^$"
                                        << "^quiltmark-cli: convert: .*not a file\n$";
+        QTest::newRow("sheet: --columns 0")
+            << QStringList{"sheet", "@save", "@dir/x.png", "--columns", "0"} << 2 << "^$"
+            << "^quiltmark-cli: sheet: --columns takes a whole number from 1 to 64, not \"0\"\n"
+               "Usage: quiltmark-cli sheet SAVE OUT.png ";
+        QTest::newRow("sheet: --scale 5")
+            << QStringList{"sheet", "@save", "@dir/x.png", "--scale", "5"} << 2 << "^$"
+            << "^quiltmark-cli: sheet: --scale takes a whole number from 1 to 4, not \"5\"\n";
+        QTest::newRow("sheet: --palette 17")
+            << QStringList{"sheet", "@save", "@dir/x.png", "--palette", "17"} << 2 << "^$"
+            << "^quiltmark-cli: sheet: --palette takes a whole number from 0 to 16, not \"17\"\n";
+        QTest::newRow("sheet of a save too short")
+            << QStringList{"sheet", "@short-save", "@dir/x.png"} << 1 << "^$"
+            << "^quiltmark-cli: sheet: \".*short.dat\" is 1036831 bytes long, but a save holds "
+               "at least 1036832 bytes\n$";
         QTest::newRow("checksums of a good save")
             << QStringList{"checksums", "@save"} << 0
             << "^(\\S+ \\d  field 0x[0-9A-F]{6}  data 0x[0-9A-F]{6}\\.\\.0x[0-9A-F]{6}  stored "
@@ -1279,6 +1303,82 @@ class TestCli : public QObject {
         QCOMPARE(qmtest::ReadFile(patsOnly / "P1-1.pat"), qmtest::KnownRecord(1));
     }
 
+    // sheet draws the shared contact sheet with the options given: as many tile
+    // columns as asked, tiles as large as the scale says, the designs of the save
+    // and no empty slot.
+    void sheetDrawsTheDesigns_data() {
+        QTest::addColumn<QList<int>>("designs");  // the slots left used; {-1}: the synthetic save
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<int>("palette");
+
+        QTest::newRow("synthetic save, defaults")
+            << QList<int>{-1} << QStringList{} << 16 << 1 << 0;
+        QTest::newRow("three groups, 3 columns at 2x, palette 12")
+            << QList<int>{0, 1, 2, 3, 4, 31, 60}
+            << QStringList{"--columns", "3", "--scale", "2", "--palette", "12"} << 3 << 2 << 12;
+        QTest::newRow("one design, one column at 4x")
+            << QList<int>{315} << QStringList{"--columns", "1", "--scale", "4"} << 1 << 4 << 0;
+        QTest::newRow("a row filled exactly, 64 columns")
+            << QList<int>{52, 53, 54, 55, 56, 57, 58, 59} << QStringList{"--columns=64"} << 64 << 1
+            << 0;
+        QTest::newRow("no design") << QList<int>{} << QStringList{"--scale", "3"} << 16 << 3 << 0;
+    }
+    void sheetDrawsTheDesigns() {
+        QFETCH(QList<int>, designs);
+        QFETCH(QStringList, options);
+        QFETCH(int, columns);
+        QFETCH(int, scale);
+        QFETCH(int, palette);
+        qmtest::TempDir dir;
+        Bytes save = save_;
+        if (designs != QList<int>{-1}) {
+            const Bytes empty(qm::kPatternRecordSize, 0);
+            for (int slot = 0; slot < qm::kSlotCount; ++slot)
+                qmtest::PutRecord(save, slot,
+                                  designs.contains(slot) ? qmtest::KnownRecord(slot) : empty);
+        }
+        const fs::path path = CopyOfSave(dir, save);
+        const fs::path png = dir / "sheet.png";
+        const Result r = RunCli(QStringList{"sheet", Q(path), Q(png)} + options);
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.err, QString());
+
+        // Tile rows: each group with designs starts a row of its own.
+        int count = 0, rows = 0, groups = 0;
+        std::map<qm::SlotGroup, int> perGroup;
+        for (const qm::PatternSlot& slot : qm::PatternSlotTable)
+            if (!IsEmptyRecord(qmtest::GetRecord(save, slot.itemindex)))
+                ++perGroup[slot.group];
+        for (const auto& [group, n] : perGroup) {
+            count += n;
+            rows += (n + columns - 1) / columns;
+            ++groups;
+        }
+        QImage sheet;
+        QVERIFY(sheet.load(Q(png), "PNG"));
+        QCOMPARE(r.out, QStringLiteral("contact sheet of %1 design%2 written to \"%3\" (%4 x %5)\n")
+                            .arg(count)
+                            .arg(count == 1 ? "" : "s", Q(png))
+                            .arg(sheet.width())
+                            .arg(sheet.height()));
+        const QFont font = QGuiApplication::font();
+        const QSize tile = qmpic::LayOutDesignTile(scale, font).size;
+        // Margins and headings aside, the sheet is the tiles' rows and columns.
+        QVERIFY(sheet.width() >= columns * tile.width() &&
+                sheet.width() < (columns + 1) * tile.width());
+        QVERIFY(sheet.height() >= rows * tile.height());
+        QVERIFY(sheet.height() < rows * tile.height() + (groups + 1) * tile.height());
+
+        qm::SaveWindow window;
+        std::copy(save.begin() + qm::kWindowStart, save.begin() + qm::kWindowEnd,
+                  window.all().begin());
+        const QImage drawn = qmpic::ContactSheet(window, palette, columns, scale, font);
+        QVERIFY(sheet.convertToFormat(QImage::Format_RGB32) ==
+                drawn.convertToFormat(QImage::Format_RGB32));
+    }
+
     // A picture that is no file fails at once, before the save is locked: another
     // program holding the lock does not make the import wait for it.
     void pictureInputFailsBeforeTheSaveIsLocked() {
@@ -1431,5 +1531,6 @@ class TestCli : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(TestCli)
+// A QGuiApplication: the test draws the contact sheet too, in the same fonts.
+QTEST_MAIN(TestCli)
 #include "tst_cli.moc"
