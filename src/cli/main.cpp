@@ -16,10 +16,9 @@ int main(int argc, char** argv) {
     const QStringList args = qmpic::DecodeArguments(argc, argv);
     std::unique_ptr<QCoreApplication> app;
     if (qmcli::DrawsText(args)) {
-        // Fonts come with a platform. Nothing is shown, so without one chosen the
-        // offscreen platform serves, which needs no display.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Fonts come with a platform. Nothing is shown, so the offscreen platform
+        // serves, which needs no display and cannot fail for the want of one.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
