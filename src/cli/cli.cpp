@@ -39,7 +39,7 @@ struct CommandInfo {
     const char* name;
     const char* synopsis;  // what follows the command's name
     const char* summary;
-    const char* details;
+    QString details;
     std::vector<ArgHelp> args;
     std::vector<OptionHelp> options;
     int minArgs;
@@ -68,6 +68,22 @@ std::vector<OptionHelp> PictureOptionHelp(std::vector<OptionHelp> before = {}) {
                       nullptr});
     return before;
 }
+
+// The options of the commands that rewrite a save as import does.
+std::vector<OptionHelp> RewriteOptionHelp() {
+    return {
+        {{"o", "output"}, "OUT.dat", "Write the result to OUT.dat; SAVE stays as it is.", nullptr},
+        {{"no-backup"},
+         nullptr,
+         "Do not copy the file about to be replaced into Quiltmark's backup folder first.",
+         nullptr}};
+}
+
+// How import, copy and swap write a save, for their help texts.
+const QString kRewriteHelp = QStringLiteral(
+    "The file written is replaced in one step: it is never left half-written. An existing file is "
+    "first copied into Quiltmark's backup folder (~/.local/share/Quiltmark/backups); the newest "
+    "20 backups of each file name are kept.");
 
 const char* const kSlotHelp =
     "a label such as P1-1, NPC-12, G-3 or SP2-7 (any case), or a list index "
@@ -107,29 +123,51 @@ const std::vector<CommandInfo>& Commands() {
          "SAVE SLOT IN.pat|PICTURE [--output OUT.dat] [--no-backup] [--palette auto|N] "
          "[--dither none|fs] [--layout all|grid]",
          "Put a .pat file's pattern or a picture into a slot and fix the checksums.",
-         "Replaces the slot's whole record with the first 2176 bytes of IN.pat, recomputes "
-         "the save's six checksums and writes the result over SAVE, or to OUT.dat. A picture "
-         "(.png, .jpg, .jpeg, .bmp, .gif, .webp) replaces the slot's pixels and palette "
-         "instead, each pixel the palette colour nearest by CIEDE2000; the slot keeps its "
-         "names and design kind, and the palette chosen and the mean CIEDE2000 are printed. "
-         "The file written is replaced in one step: it is never left half-written. An existing "
-         "file is first copied into Quiltmark's backup folder "
-         "(~/.local/share/Quiltmark/backups); the newest 20 backups of each file name are kept.",
+         QStringLiteral(
+             "Replaces the slot's whole record with the first 2176 bytes of IN.pat, recomputes "
+             "the save's six checksums and writes the result over SAVE, or to OUT.dat. A picture "
+             "(.png, .jpg, .jpeg, .bmp, .gif, .webp) replaces the slot's pixels and palette "
+             "instead, each pixel the palette colour nearest by CIEDE2000; the slot keeps its "
+             "names and design kind, and the palette chosen and the mean CIEDE2000 are printed. ") +
+             kRewriteHelp,
          {{"SAVE", "the save file (.dat), from 2159392 bytes up to 64 MiB"},
           {"SLOT", QStringLiteral("the pattern slot: ") + kSlotHelp},
           {"IN.pat|PICTURE", "the pattern file or picture to import"}},
-         PictureOptionHelp(
-             {{{"o", "output"},
-               "OUT.dat",
-               "Write the result to OUT.dat; SAVE stays as it is.",
-               nullptr},
-              {{"no-backup"},
-               nullptr,
-               "Do not copy the file about to be replaced into Quiltmark's backup folder first.",
-               nullptr}}),
+         PictureOptionHelp(RewriteOptionHelp()),
          3,
          3,
          Import},
+        {"copy",
+         "SAVE FROM TO [--output OUT.dat] [--no-backup]",
+         "Copy one slot's design onto another and fix the checksums.",
+         QStringLiteral("Replaces the whole record of slot TO with that of slot FROM (pixels, "
+                        "palette, design kind, the three names and every other byte; an empty "
+                        "FROM empties TO), recomputes the save's six checksums and writes the "
+                        "result over SAVE, or to OUT.dat. When FROM and TO are the same slot, "
+                        "nothing is read or written. ") +
+             kRewriteHelp,
+         {{"SAVE", "the save file (.dat), from 2159392 bytes up to 64 MiB"},
+          {"FROM", QStringLiteral("the slot copied: ") + kSlotHelp},
+          {"TO", "the slot replaced, given the same way"}},
+         RewriteOptionHelp(),
+         3,
+         3,
+         Copy},
+        {"swap",
+         "SAVE A B [--output OUT.dat] [--no-backup]",
+         "Exchange the designs of two slots and fix the checksums.",
+         QStringLiteral("Exchanges the whole records of slots A and B (pixels, palette, design "
+                        "kind, the three names and every other byte), recomputes the save's six "
+                        "checksums and writes the result over SAVE, or to OUT.dat. When A and B "
+                        "are the same slot, nothing is read or written. ") +
+             kRewriteHelp,
+         {{"SAVE", "the save file (.dat), from 2159392 bytes up to 64 MiB"},
+          {"A", QStringLiteral("one slot: ") + kSlotHelp},
+          {"B", "the other slot, given the same way"}},
+         RewriteOptionHelp(),
+         3,
+         3,
+         Swap},
         {"render",
          "SOURCE [SLOT] OUT.png [--palette N] [--scale K] [--transparent]",
          "Draw a pattern as a PNG picture.",
@@ -223,6 +261,24 @@ const std::vector<CommandInfo>& Commands() {
          2,
          2,
          Dump},
+        {"sheet",
+         "SAVE OUT.png [--columns N] [--scale S] [--palette N]",
+         "Draw every design of a save on one PNG picture.",
+         "Draws a contact sheet as the Designs window shows the save at 1x: each slot that is "
+         "not empty as a tile, the whole pattern over its label and pattern name, the tiles in "
+         "list order, N to a row, each group of slots (P1 ... SP4) under its heading. Empty "
+         "slots and groups without a design are left out. Each pattern pixel is drawn as a "
+         "square of S by S picture pixels.",
+         {{"SAVE", "the save file (.dat)"}, {"OUT.png", "the picture to write"}},
+         {{{"columns"}, "N", "Tiles to a row, 1 to 64 (default 16).", "16"},
+          {{"scale"}, "S", "Picture pixels per pattern pixel, 1 to 4 (default 1).", "1"},
+          {{"palette"},
+           "N",
+           "0 (the default): each pattern's own palette; 1 to 16: that palette for all.",
+           "0"}},
+         2,
+         2,
+         Sheet},
     };
     return commands;
 }
@@ -305,7 +361,7 @@ void PrintToolHelp(QTextStream& out) {
     for (const CommandInfo& c : Commands())
         out << "  " << c.name << " " << c.synopsis << "\n" << Wrap(c.summary, 6);
     out << "\n"
-        << Wrap(QStringLiteral("SLOT is ") + kSlotHelp + ".", 0) << "\n"
+        << Wrap(QStringLiteral("SLOT, FROM, TO, A and B are each ") + kSlotHelp + ".", 0) << "\n"
         << Wrap(QStringLiteral("Exit status: 0 done; 1 failed, with one line \"%1: <what>: "
                                "<why>\" on standard error; 2 wrong usage.")
                     .arg(kProgram),
@@ -353,7 +409,7 @@ int RunCommand(const CommandInfo& c, const QStringList& rest, QTextStream& out, 
         return 2;
     }
     try {
-        c.run(Invocation{args, parser, out, err});
+        c.run(Invocation{QString::fromLatin1(c.name), args, parser, out, err});
         return 0;
     } catch (const UsageError& e) {
         out.flush();
@@ -378,6 +434,10 @@ int RunCommand(const CommandInfo& c, const QStringList& rest, QTextStream& out, 
 }
 
 }  // namespace
+
+bool DrawsText(const QStringList& args) {
+    return args.size() > 1 && args[1] == QLatin1String("sheet");
+}
 
 int Run(const QStringList& args, QTextStream& out, QTextStream& err) {
     const QString toolUsage =

@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,6 +19,7 @@
 #include "patterns/palette.h"
 #include "patterns/patfile.h"
 #include "patterns/patternrecord.h"
+#include "pictureio/designtile.h"
 #include "pictureio/picturefile.h"
 #include "pictures/picture.h"
 #include "pictures/png.h"
@@ -79,15 +81,66 @@ void WarnOfBadChecksums(const Invocation& in, std::span<const std::uint8_t> save
         return;
     const bool one = bad.size() == 1;
     in.err << QStringLiteral(
-                  "quiltmark-cli: import: warning: the %1 of %2 in \"%3\" %4 not "
-                  "match the data %5 protect%6, so the file may be damaged; the import "
+                  "quiltmark-cli: %7: warning: the %1 of %2 in \"%3\" %4 not "
+                  "match the data %5 protect%6, so the file may be damaged; the %7 "
                   "goes on and stores correct checksums\n")
                   .arg(one ? QStringLiteral("checksum") : QStringLiteral("checksums"),
                        RegionList(bad), PathText(path),
                        one ? QStringLiteral("does") : QStringLiteral("do"),
                        one ? QStringLiteral("it") : QStringLiteral("they"),
-                       one ? QStringLiteral("s") : QString());
+                       one ? QStringLiteral("s") : QString(), in.command);
     in.err.flush();
+}
+
+// What a rewrite of a save wrote: the file, and the copy of what it replaced in
+// the backup folder (empty when none was made).
+struct Rewritten {
+    fs::path target;
+    fs::path backup;
+};
+
+// How import, copy and swap change a save: `change` edits the bytes of the whole
+// file, the six checksums are stored anew, and the result replaces SAVE or the
+// --output file, backed up first unless --no-backup. In place, the save is locked
+// from the reading to the replace, so that another command rewriting it waits
+// for this one instead of undoing it.
+Rewritten RewriteSave(const Invocation& in,
+                      const std::function<void(std::vector<std::uint8_t>&)>& change) {
+    const fs::path savePath = ToPath(in.args[0]);
+    Rewritten result{in.options.isSet("output") ? ToPath(in.options.value("output")) : savePath,
+                     {}};
+    const fs::path& target = result.target;
+    const auto apply = [&](std::vector<std::uint8_t>& save) {
+        WarnOfBadChecksums(in, save, savePath);
+        change(save);
+        for (const qm::ChecksumRegion& region : qm::kChecksumRegions)
+            qm::StoreChecksum(save, region, qm::RegionChecksum(save, region));
+    };
+    std::error_code ec;
+    if (target == savePath || fs::equivalent(target, savePath, ec)) {
+        qm::LockedFile file(savePath, kLockPatience);
+        qm::FileFingerprint read;
+        auto save = ReadWholeSave(file, read);
+        apply(save);
+        result.backup = ReplaceBackingUp(in, savePath, [&](const qm::ReplaceOptions& o) {
+            file.replace([&](int fd) { qm::WriteExactAt(fd, 0, save, savePath); }, read, o);
+        });
+    } else {
+        // The whole file, as everything after the checksummed part is written back too.
+        auto save = ReadWholeSave(savePath);
+        apply(save);
+        result.backup = ReplaceBackingUp(in, target, [&](const qm::ReplaceOptions& o) {
+            qm::ReplaceFileAtomically(
+                target, [&](int fd) { qm::WriteExactAt(fd, 0, save, target); }, o);
+        });
+    }
+    return result;
+}
+
+void PrintBackup(const Invocation& in, const Rewritten& written) {
+    if (!written.backup.empty())
+        in.out
+            << QStringLiteral("backup of the file before: \"%1\"\n").arg(PathText(written.backup));
 }
 
 }  // namespace
@@ -139,9 +192,6 @@ void Export(const Invocation& in) {
 
 void Import(const Invocation& in) {
     const int slot = ParseSlot(in.args[1]);
-    const fs::path savePath = ToPath(in.args[0]);
-    const fs::path target =
-        in.options.isSet("output") ? ToPath(in.options.value("output")) : savePath;
     // A picture replaces the slot's pixels and palette; the slot keeps its names
     // and design kind.
     const bool picture = qmpic::IsPictureFileName(in.args[2]);
@@ -157,8 +207,7 @@ void Import(const Invocation& in) {
     else
         patFile = qm::ReadPatFile(ToPath(in.args[2]));
     std::optional<qm::Quantised> quantised;
-    const auto change = [&](std::vector<std::uint8_t>& save) {
-        WarnOfBadChecksums(in, save, savePath);
+    const Rewritten written = RewriteSave(in, [&](std::vector<std::uint8_t>& save) {
         qm::PatternRecord record;
         if (picture) {
             record = qm::PatternRecord::FromBytes(
@@ -170,35 +219,48 @@ void Import(const Invocation& in) {
             record = *patFile;
         std::copy(record.bytes.begin(), record.bytes.end(),
                   save.begin() + static_cast<std::ptrdiff_t>(qm::PatternOffset(slot)));
-        for (const qm::ChecksumRegion& region : qm::kChecksumRegions)
-            qm::StoreChecksum(save, region, qm::RegionChecksum(save, region));
-    };
-    fs::path backup;
-    std::error_code ec;
-    if (target == savePath || fs::equivalent(target, savePath, ec)) {
-        // In place: locked from the reading to the replace, so that another import
-        // into the same save waits for this one instead of undoing it.
-        qm::LockedFile file(savePath, kLockPatience);
-        qm::FileFingerprint read;
-        auto save = ReadWholeSave(file, read);
-        change(save);
-        backup = ReplaceBackingUp(in, savePath, [&](const qm::ReplaceOptions& o) {
-            file.replace([&](int fd) { qm::WriteExactAt(fd, 0, save, savePath); }, read, o);
-        });
-    } else {
-        // The whole file, as everything after the checksummed part is written back too.
-        auto save = ReadWholeSave(savePath);
-        change(save);
-        backup = ReplaceBackingUp(in, target, [&](const qm::ReplaceOptions& o) {
-            qm::ReplaceFileAtomically(
-                target, [&](int fd) { qm::WriteExactAt(fd, 0, save, target); }, o);
-        });
-    }
+    });
     in.out << QStringLiteral("imported \"%1\" into %2 of \"%3\"%4; checksums updated\n")
-                  .arg(PathText(ToPath(in.args[2])), SlotLabel(slot), PathText(target),
+                  .arg(PathText(ToPath(in.args[2])), SlotLabel(slot), PathText(written.target),
                        quantised ? " (" + QualityText(*quantised) + ")" : QString());
-    if (!backup.empty())
-        in.out << QStringLiteral("backup of the file before: \"%1\"\n").arg(PathText(backup));
+    PrintBackup(in, written);
+}
+
+namespace {
+
+// A slot onto itself: no file is read or written.
+bool SameSlot(const Invocation& in, int a, int b) {
+    if (a != b)
+        return false;
+    in.out << QStringLiteral("both slots are %1: nothing to %2; no file written\n")
+                  .arg(SlotLabel(a), in.command);
+    return true;
+}
+
+}  // namespace
+
+void Copy(const Invocation& in) {
+    const int from = ParseSlot(in.args[1]);
+    const int to = ParseSlot(in.args[2]);
+    if (SameSlot(in, from, to))
+        return;
+    const Rewritten written =
+        RewriteSave(in, [&](std::vector<std::uint8_t>& save) { qm::CopyRecord(save, from, to); });
+    in.out << QStringLiteral("copied %1 onto %2 in \"%3\"; checksums updated\n")
+                  .arg(SlotLabel(from), SlotLabel(to), PathText(written.target));
+    PrintBackup(in, written);
+}
+
+void Swap(const Invocation& in) {
+    const int a = ParseSlot(in.args[1]);
+    const int b = ParseSlot(in.args[2]);
+    if (SameSlot(in, a, b))
+        return;
+    const Rewritten written =
+        RewriteSave(in, [&](std::vector<std::uint8_t>& save) { qm::SwapRecords(save, a, b); });
+    in.out << QStringLiteral("swapped %1 and %2 in \"%3\"; checksums updated\n")
+                  .arg(SlotLabel(a), SlotLabel(b), PathText(written.target));
+    PrintBackup(in, written);
 }
 
 void Render(const Invocation& in) {
@@ -431,6 +493,28 @@ void Dump(const Invocation& in) {
                   .arg(QString::number(written), written == 1 ? QString() : QStringLiteral("s"),
                        PathText(dir), QString::number(skipped),
                        skipped == 1 ? QString() : QStringLiteral("s"));
+}
+
+void Sheet(const Invocation& in) {
+    const int columns = ParseIntOption(in.options.value("columns"), "columns", 1, 64);
+    const int scale = ParseIntOption(in.options.value("scale"), "scale", qmpic::kMinTileZoom,
+                                     qmpic::kMaxTileZoom);
+    const int palette = ParseIntOption(in.options.value("palette"), "palette", 0, 16);
+    // The labels and names are text, drawn in the application's font.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        throw qm::Error("the contact sheet needs fonts, but no QGuiApplication was started");
+    const qm::SaveWindow window = ReadSaveWindow(ToPath(in.args[0]));
+    const fs::path out = ToPath(in.args[1]);
+    const QImage sheet =
+        qmpic::ContactSheet(window, palette, columns, scale, QGuiApplication::font());
+    qm::ReplaceFileAtomically(out, qm::EncodePng(qmpic::FromQImage(sheet)));
+    int designs = 0;
+    for (const qm::PatternSlot& slot : qm::PatternSlotTable)
+        designs += qm::EmptySlot(window, slot.itemindex) ? 0 : 1;
+    in.out << QStringLiteral("contact sheet of %1 design%2 written to \"%3\" (%4 x %5)\n")
+                  .arg(QString::number(designs), designs == 1 ? QString() : QStringLiteral("s"),
+                       PathText(out), QString::number(sheet.width()),
+                       QString::number(sheet.height()));
 }
 
 }  // namespace qmcli

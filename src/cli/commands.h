@@ -11,6 +11,7 @@
 namespace qmcli {
 
 struct Invocation {
+    QString command;   // the command's name, as in messages
     QStringList args;  // positional arguments, count already checked
     const QCommandLineParser& options;
     QTextStream& out;
@@ -20,10 +21,13 @@ struct Invocation {
 void Slots(const Invocation& in);
 void Export(const Invocation& in);
 void Import(const Invocation& in);
+void Copy(const Invocation& in);
+void Swap(const Invocation& in);
 void Render(const Invocation& in);
 void Convert(const Invocation& in);
 void Checksums(const Invocation& in);
 void Letters(const Invocation& in);
 void Dump(const Invocation& in);
+void Sheet(const Invocation& in);
 
 }  // namespace qmcli

@@ -111,6 +111,54 @@ void WriteRecord(SaveWindow& window, int itemindex, const PatternRecord& record)
     std::copy(record.bytes.begin(), record.bytes.end(), dst.begin());
 }
 
+namespace {
+
+std::span<std::uint8_t> RecordIn(SaveWindow& window, int itemindex) {
+    return window.bytes(PatternOffset(itemindex), kPatternRecordSize);
+}
+
+std::span<std::uint8_t> RecordIn(std::span<std::uint8_t> save, int itemindex) {
+    const std::uint32_t offset = PatternOffset(itemindex);
+    if (save.size() < std::size_t{offset} + kPatternRecordSize)
+        throw std::out_of_range("a save of " + std::to_string(save.size()) +
+                                " bytes does not hold slot " + std::to_string(itemindex));
+    return save.subspan(offset, kPatternRecordSize);
+}
+
+// Two slots' records never overlap; one slot's is left alone (std::copy and
+// std::swap_ranges are not for a range onto itself).
+template <typename Save>
+void CopyIn(Save&& save, int from, int to) {
+    const std::span<std::uint8_t> src = RecordIn(save, from), dst = RecordIn(save, to);
+    if (from != to)
+        std::copy(src.begin(), src.end(), dst.begin());
+}
+
+template <typename Save>
+void SwapIn(Save&& save, int a, int b) {
+    const std::span<std::uint8_t> first = RecordIn(save, a), second = RecordIn(save, b);
+    if (a != b)
+        std::swap_ranges(first.begin(), first.end(), second.begin());
+}
+
+}  // namespace
+
+void CopyRecord(SaveWindow& window, int from, int to) {
+    CopyIn(window, from, to);
+}
+
+void SwapRecords(SaveWindow& window, int a, int b) {
+    SwapIn(window, a, b);
+}
+
+void CopyRecord(std::span<std::uint8_t> save, int from, int to) {
+    CopyIn(save, from, to);
+}
+
+void SwapRecords(std::span<std::uint8_t> save, int a, int b) {
+    SwapIn(save, a, b);
+}
+
 void StoreRecord(SaveImage& save, int itemindex, const PatternRecord& record) {
     const std::uint32_t offset = PatternOffset(itemindex);
     // The file first: a failed write must not leave the window ahead of it.

@@ -91,6 +91,17 @@ bool EmptySlot(const SaveWindow& window, int itemindex);
 PatternRecord ReadRecord(const SaveWindow& window, int itemindex);
 void WriteRecord(SaveWindow& window, int itemindex, const PatternRecord& record);
 
+// Designs moved between slots: every byte of the record goes, pixels, palette,
+// kind, the three names and the bytes the program does not interpret. A slot
+// copied onto itself or swapped with itself is left as it is.
+void CopyRecord(SaveWindow& window, int from, int to);
+void SwapRecords(SaveWindow& window, int a, int b);
+
+// The same on the bytes of a whole save file (element 0 is file offset 0).
+// Throws std::out_of_range when `save` is too short to hold the slots.
+void CopyRecord(std::span<std::uint8_t> save, int from, int to);
+void SwapRecords(std::span<std::uint8_t> save, int a, int b);
+
 // Writes a whole record into the save being worked on: all 2176 bytes into the
 // working copy at the slot's file offset, then into the window. If the working
 // copy cannot be written (qm::Error), the window is left as it was.

@@ -22,6 +22,15 @@ constexpr int kSheetMargin = 8;
 const QColor kOutline(0x80, 0x80, 0x80);
 const QColor kEmptyText(0x70, 0x70, 0x70);
 
+// A name on one line: control characters and line breaks show as spaces.
+QString OneLine(QString text) {
+    for (QChar& c : text)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    return text;
+}
+
 QFont BoldOf(QFont font) {
     font.setBold(true);
     return font;
@@ -86,8 +95,9 @@ void PaintDesignTile(QPainter& painter, QPoint topLeft, const DesignTileLayout& 
         painter.drawText(name, Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("empty"));
         painter.setFont(font);
     } else {
-        painter.drawText(name, Qt::AlignHCenter | Qt::AlignVCenter,
-                         QFontMetrics(font).elidedText(content.name, Qt::ElideRight, name.width()));
+        painter.drawText(
+            name, Qt::AlignHCenter | Qt::AlignVCenter,
+            QFontMetrics(font).elidedText(OneLine(content.name), Qt::ElideRight, name.width()));
     }
     painter.setPen(textPen);
 }

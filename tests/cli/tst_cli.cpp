@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,12 +22,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 
 #include "filetraps.h"
 #include "letters/letters.h"
 #include "patterns/palette.h"
+#include "pictureio/designtile.h"
 #include "save/accfcrc.h"
 #include "save/fileio.h"
 #include "save/savewindow.h"
@@ -200,6 +203,13 @@ class TestCli : public QObject {
         // Backups go to $XDG_DATA_HOME/Quiltmark/backups: here, never the real one.
         qputenv("XDG_DATA_HOME", QFile::encodeName(Q(tmp_ / "xdg-data")));
         backups_ = tmp_ / "xdg-data" / "Quiltmark" / "backups";
+        // sheet starts a QGuiApplication, which says so on standard error when a
+        // session has no runtime folder (as under a bare root shell).
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+            fs::create_directory(tmp_ / "runtime");
+            fs::permissions(tmp_ / "runtime", fs::perms::owner_all);
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(Q(tmp_ / "runtime")));
+        }
         save_ = qmtest::MakeSyntheticSave();
         QVERIFY(qmtest::ChecksumsValid(save_));
         savePath_ = tmp_ / "save.dat";
@@ -485,6 +495,20 @@ class TestCli : public QObject {
             << "^quiltmark-cli: convert" + notAFile.arg(".*zerodesign.acs");
         QTest::newRow("folder as acs") << QStringList{"convert", "@dir", "@dir/x.pat"} << 1 << "^$"
                                        << "^quiltmark-cli: convert: .*not a file\n$";
+        QTest::newRow("sheet: --columns 0")
+            << QStringList{"sheet", "@save", "@dir/x.png", "--columns", "0"} << 2 << "^$"
+            << "^quiltmark-cli: sheet: --columns takes a whole number from 1 to 64, not \"0\"\n"
+               "Usage: quiltmark-cli sheet SAVE OUT.png ";
+        QTest::newRow("sheet: --scale 5")
+            << QStringList{"sheet", "@save", "@dir/x.png", "--scale", "5"} << 2 << "^$"
+            << "^quiltmark-cli: sheet: --scale takes a whole number from 1 to 4, not \"5\"\n";
+        QTest::newRow("sheet: --palette 17")
+            << QStringList{"sheet", "@save", "@dir/x.png", "--palette", "17"} << 2 << "^$"
+            << "^quiltmark-cli: sheet: --palette takes a whole number from 0 to 16, not \"17\"\n";
+        QTest::newRow("sheet of a save too short")
+            << QStringList{"sheet", "@short-save", "@dir/x.png"} << 1 << "^$"
+            << "^quiltmark-cli: sheet: \".*short.dat\" is 1036831 bytes long, but a save holds "
+               "at least 1036832 bytes\n$";
         QTest::newRow("checksums of a good save")
             << QStringList{"checksums", "@save"} << 0
             << "^(\\S+ \\d  field 0x[0-9A-F]{6}  data 0x[0-9A-F]{6}\\.\\.0x[0-9A-F]{6}  stored "
@@ -649,6 +673,109 @@ class TestCli : public QObject {
         QCOMPARE(qmtest::ReadFile(again), patRecord_);
     }
 
+    // copy and swap move whole records and store correct checksums; nothing else in
+    // the file changes. With --output the save stays as it was.
+    void copyAndSwapMoveWholeRecords_data() {
+        QTest::addColumn<QStringList>("args");  // after "SAVE"; "@out" is another file
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<QString>("said");
+
+        QTest::newRow("copy P1-1 into an empty slot of region 6")
+            << QStringList{"copy", "P1-1", "SP4-64"} << 0 << 315
+            << "copied P1-1 onto SP4-64 in \"@save\"; checksums updated\n";
+        QTest::newRow("copy over a used slot, labels in any case, to another file")
+            << QStringList{"copy", "sp1-1", "p3-2", "-o", "@out"} << 60 << 17
+            << "copied SP1-1 onto P3-2 in \"@out\"; checksums updated\n";
+        QTest::newRow("copy an empty slot: the target is emptied")
+            << QStringList{"copy", "P1-2", "G-8", "--no-backup"} << 1 << 59
+            << "copied P1-2 onto G-8 in \"@save\"; checksums updated\n";
+        QTest::newRow("swap neighbours")
+            << QStringList{"swap", "P1-1", "P1-2"} << 0 << 1
+            << "swapped P1-1 and P1-2 in \"@save\"; checksums updated\n";
+        QTest::newRow("swap by index across regions, to another file")
+            << QStringList{"swap", "0", "60", "--output", "@out"} << 0 << 60
+            << "swapped P1-1 and SP1-1 in \"@out\"; checksums updated\n";
+        QTest::newRow("swap an NPC slot, which no checksum covers, and a player's")
+            << QStringList{"swap", "NPC-3", "P4-8", "--no-backup"} << 34 << 31
+            << "swapped NPC-3 and P4-8 in \"@save\"; checksums updated\n";
+    }
+    void copyAndSwapMoveWholeRecords() {
+        QFETCH(QStringList, args);
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(QString, said);
+        qmtest::TempDir dir;
+        const fs::path copy = CopyOfSave(dir, save_);
+        const fs::path out = dir / "out.dat";
+        const bool toOutput = args.contains("@out");
+        args.insert(1, Q(copy));
+        args.replaceInStrings("@out", Q(out));
+
+        const Result r = RunCli(args);
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.err, QString());
+        QVERIFY2(r.out.startsWith(said.replace("@save", Q(copy)).replace("@out", Q(out))),
+                 qPrintable(r.out));
+        const Bytes after = qmtest::ReadFile(toOutput ? out : copy);
+        if (toOutput)
+            QVERIFY(qmtest::ReadFile(copy) == save_);
+
+        Bytes expected = save_;
+        qmtest::PutRecord(expected, b, qmtest::GetRecord(save_, a));
+        if (args[0] == "swap")
+            qmtest::PutRecord(expected, a, qmtest::GetRecord(save_, b));
+        QVERIFY(qmtest::ChecksumsValid(after));
+        // The checksum fields aside, the file is the save with the records moved.
+        for (const qm::ChecksumRegion& region : qm::kChecksumRegions)
+            std::copy_n(after.begin() + region.field, 4, expected.begin() + region.field);
+        QVERIFY(after == expected);
+    }
+
+    // Nothing is written when the two slots are one, or a slot is unknown.
+    void copyAndSwapThatChangeNothing_data() {
+        QTest::addColumn<QStringList>("args");  // after "SAVE"; "@out" is another file
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+
+        QTest::newRow("copy onto itself")
+            << QStringList{"copy", "SP2-40", "sp2-40"} << 0
+            << "both slots are SP2-40: nothing to copy; no file written\n"
+            << "";
+        QTest::newRow("swap with itself, by label and index, to another file")
+            << QStringList{"swap", "P1-1", "0", "-o", "@out"} << 0
+            << "both slots are P1-1: nothing to swap; no file written\n"
+            << "";
+        QTest::newRow("copy from an unknown slot")
+            << QStringList{"copy", "P5-1", "P1-1"} << 1 << ""
+            << "quiltmark-cli: copy: unknown slot \"P5-1\"; a slot is a label from P1-1 to "
+               "SP4-64 or an index from 0 to 315\n";
+        QTest::newRow("swap with an unknown slot, to another file")
+            << QStringList{"swap", "P1-1", "316", "-o", "@out"} << 1 << ""
+            << "quiltmark-cli: swap: unknown slot \"316\"; a slot is a label from P1-1 to "
+               "SP4-64 or an index from 0 to 315\n";
+    }
+    void copyAndSwapThatChangeNothing() {
+        QFETCH(QStringList, args);
+        QFETCH(int, code);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        qmtest::TempDir dir;
+        const fs::path copy = CopyOfSave(dir, save_);
+        args.insert(1, Q(copy));
+        args.replaceInStrings("@out", Q(dir / "out.dat"));
+        fs::remove_all(backups_);
+
+        const Result r = RunCli(args);
+        QCOMPARE(r.code, code);
+        QCOMPARE(r.out, out);
+        QCOMPARE(r.err, err);
+        QVERIFY(qmtest::ReadFile(copy) == save_);
+        QCOMPARE(FolderEntries(dir.path()), std::set<std::string>{"copy.dat"});
+        QVERIFY(!fs::exists(backups_));
+    }
+
     void failedImportLeavesTheSaveWhole_data() {
         QTest::addColumn<QStringList>("extra");  // after "import SAVE"
         QTest::addColumn<qint64>("saveSize");    // the synthetic save cut or padded; 0: as is
@@ -743,6 +870,7 @@ class TestCli : public QObject {
         QTest::newRow("import --no-backup")
             << QStringList{"import", "@copy", "P1-1", "@pat", "--no-backup"};
         QTest::newRow("checksums --fix") << QStringList{"checksums", "@copy", "--fix"};
+        QTest::newRow("swap") << QStringList{"swap", "@copy", "P1-1", "SP1-1"};
     }
     void readOnlySaveIsLeftAlone() {
         QFETCH(QStringList, args);
@@ -844,6 +972,12 @@ class TestCli : public QObject {
             << QStringList{"checksums", "@copy", "--fix"} << false << 0 << "copy";
         QTest::newRow("checksums --fix --no-backup")
             << QStringList{"checksums", "@copy", "--fix", "--no-backup"} << false << 0 << "";
+        QTest::newRow("copy") << QStringList{"copy", "@copy", "P1-1", "SP1-1"} << false << 0
+                              << "copy";
+        QTest::newRow("swap over another file")
+            << QStringList{"swap", "@copy", "P1-1", "P2-1", "-o", "@out"} << true << 0 << "out";
+        QTest::newRow("swap --no-backup")
+            << QStringList{"swap", "@copy", "P1-1", "P2-1", "--no-backup"} << false << 0 << "";
         QTest::newRow("backup folder blocked")
             << QStringList{"import", "@copy", "P1-1", "@pat", "@block"} << false << 1 << "";
     }
@@ -886,10 +1020,16 @@ class TestCli : public QObject {
             QVERIFY(qmtest::ReadFile(copy) == before);
             return;
         }
-        // Only import warns of the checksum broken here (see importWarnsOfBadChecksums).
-        QVERIFY2(args[0] == "import" ? r.err.startsWith("quiltmark-cli: import: warning: ")
-                                     : r.err.isEmpty(),
+        // Only the commands that change a slot warn of the checksum broken here (see
+        // importWarnsOfBadChecksums).
+        QVERIFY2(args[0] == "checksums" ? r.err.isEmpty()
+                                        : r.err.startsWith("quiltmark-cli: " + args[0] +
+                                                           ": warning: the checksum "
+                                                           "of player 1 in "),
                  qPrintable(r.err));
+        if (args[0] != "checksums")
+            QVERIFY2(r.err.endsWith("; the " + args[0] + " goes on and stores correct checksums\n"),
+                     qPrintable(r.err));
         const std::set<std::string> made =
             fs::exists(backups_) ? FolderEntries(backups_) : std::set<std::string>{};
         if (backedUp.isEmpty()) {
@@ -1163,6 +1303,82 @@ class TestCli : public QObject {
         QCOMPARE(qmtest::ReadFile(patsOnly / "P1-1.pat"), qmtest::KnownRecord(1));
     }
 
+    // sheet draws the shared contact sheet with the options given: as many tile
+    // columns as asked, tiles as large as the scale says, the designs of the save
+    // and no empty slot.
+    void sheetDrawsTheDesigns_data() {
+        QTest::addColumn<QList<int>>("designs");  // the slots left used; {-1}: the synthetic save
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<int>("palette");
+
+        QTest::newRow("synthetic save, defaults")
+            << QList<int>{-1} << QStringList{} << 16 << 1 << 0;
+        QTest::newRow("three groups, 3 columns at 2x, palette 12")
+            << QList<int>{0, 1, 2, 3, 4, 31, 60}
+            << QStringList{"--columns", "3", "--scale", "2", "--palette", "12"} << 3 << 2 << 12;
+        QTest::newRow("one design, one column at 4x")
+            << QList<int>{315} << QStringList{"--columns", "1", "--scale", "4"} << 1 << 4 << 0;
+        QTest::newRow("a row filled exactly, 64 columns")
+            << QList<int>{52, 53, 54, 55, 56, 57, 58, 59} << QStringList{"--columns=64"} << 64 << 1
+            << 0;
+        QTest::newRow("no design") << QList<int>{} << QStringList{"--scale", "3"} << 16 << 3 << 0;
+    }
+    void sheetDrawsTheDesigns() {
+        QFETCH(QList<int>, designs);
+        QFETCH(QStringList, options);
+        QFETCH(int, columns);
+        QFETCH(int, scale);
+        QFETCH(int, palette);
+        qmtest::TempDir dir;
+        Bytes save = save_;
+        if (designs != QList<int>{-1}) {
+            const Bytes empty(qm::kPatternRecordSize, 0);
+            for (int slot = 0; slot < qm::kSlotCount; ++slot)
+                qmtest::PutRecord(save, slot,
+                                  designs.contains(slot) ? qmtest::KnownRecord(slot) : empty);
+        }
+        const fs::path path = CopyOfSave(dir, save);
+        const fs::path png = dir / "sheet.png";
+        const Result r = RunCli(QStringList{"sheet", Q(path), Q(png)} + options);
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.err, QString());
+
+        // Tile rows: each group with designs starts a row of its own.
+        int count = 0, rows = 0, groups = 0;
+        std::map<qm::SlotGroup, int> perGroup;
+        for (const qm::PatternSlot& slot : qm::PatternSlotTable)
+            if (!IsEmptyRecord(qmtest::GetRecord(save, slot.itemindex)))
+                ++perGroup[slot.group];
+        for (const auto& [group, n] : perGroup) {
+            count += n;
+            rows += (n + columns - 1) / columns;
+            ++groups;
+        }
+        QImage sheet;
+        QVERIFY(sheet.load(Q(png), "PNG"));
+        QCOMPARE(r.out, QStringLiteral("contact sheet of %1 design%2 written to \"%3\" (%4 x %5)\n")
+                            .arg(count)
+                            .arg(count == 1 ? "" : "s", Q(png))
+                            .arg(sheet.width())
+                            .arg(sheet.height()));
+        const QFont font = QGuiApplication::font();
+        const QSize tile = qmpic::LayOutDesignTile(scale, font).size;
+        // Margins and headings aside, the sheet is the tiles' rows and columns.
+        QVERIFY(sheet.width() >= columns * tile.width() &&
+                sheet.width() < (columns + 1) * tile.width());
+        QVERIFY(sheet.height() >= rows * tile.height());
+        QVERIFY(sheet.height() < rows * tile.height() + (groups + 1) * tile.height());
+
+        qm::SaveWindow window;
+        std::copy(save.begin() + qm::kWindowStart, save.begin() + qm::kWindowEnd,
+                  window.all().begin());
+        const QImage drawn = qmpic::ContactSheet(window, palette, columns, scale, font);
+        QVERIFY(sheet.convertToFormat(QImage::Format_RGB32) ==
+                drawn.convertToFormat(QImage::Format_RGB32));
+    }
+
     // A picture that is no file fails at once, before the save is locked: another
     // program holding the lock does not make the import wait for it.
     void pictureInputFailsBeforeTheSaveIsLocked() {
@@ -1315,5 +1531,6 @@ class TestCli : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(TestCli)
+// A QGuiApplication: the test draws the contact sheet too, in the same fonts.
+QTEST_MAIN(TestCli)
 #include "tst_cli.moc"

@@ -320,6 +320,63 @@ class TestPatternRecord : public QObject {
         QVERIFY(save.end());
     }
 
+    // Copy and swap move whole records, in the window and in a whole save's bytes
+    // alike, and touch no byte outside the two slots. Neighbouring slots show a
+    // record that runs one byte short or long.
+    void copyAndSwapRecords_data() {
+        QTest::addColumn<bool>("swap");
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+
+        QTest::newRow("copy a player's slot into the last one") << false << 0 << 315;
+        QTest::newRow("copy onto the next slot") << false << 0 << 1;
+        QTest::newRow("copy onto the slot before") << false << 1 << 0;
+        QTest::newRow("copy an empty slot over a used one") << false << 315 << 60;
+        QTest::newRow("copy onto itself") << false << 60 << 60;
+        QTest::newRow("swap neighbours") << true << 60 << 61;
+        QTest::newRow("swap an NPC slot and a G slot") << true << 45 << 52;
+        QTest::newRow("swap the first and the last slot") << true << 315 << 0;
+        QTest::newRow("swap with itself") << true << 7 << 7;
+    }
+    void copyAndSwapRecords() {
+        QFETCH(bool, swap);
+        QFETCH(int, a);
+        QFETCH(int, b);
+        const qmtest::Bytes before = qmtest::MakeSyntheticSave();
+        qmtest::Bytes expected = before;
+        qmtest::PutRecord(expected, b, qmtest::GetRecord(before, a));
+        if (swap)
+            qmtest::PutRecord(expected, a, qmtest::GetRecord(before, b));
+
+        qmtest::Bytes whole = before;
+        qm::SaveWindow window;
+        std::copy(before.begin() + qm::kWindowStart, before.begin() + qm::kWindowEnd,
+                  window.all().begin());
+        if (swap) {
+            qm::SwapRecords(std::span(whole), a, b);
+            qm::SwapRecords(window, a, b);
+        } else {
+            qm::CopyRecord(std::span(whole), a, b);
+            qm::CopyRecord(window, a, b);
+        }
+        QVERIFY(whole == expected);
+        QVERIFY(std::equal(window.all().begin(), window.all().end(),
+                           expected.begin() + qm::kWindowStart));
+    }
+
+    void copyAndSwapCheckTheirSlots() {
+        qmtest::Bytes save = qmtest::MakeSyntheticSave();
+        const qmtest::Bytes before = save;
+        qm::SaveWindow window;
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, qm::CopyRecord(window, 0, 316));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, qm::SwapRecords(window, -1, -1));
+        // A save cut within the last slot's record.
+        const auto cut = std::span(save).first(qm::PatternOffset(315) + qm::kPatternRecordSize - 1);
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, qm::SwapRecords(cut, 0, 315));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, qm::CopyRecord(cut, 315, 0));
+        QVERIFY(save == before);
+    }
+
     void fromBytesNeedsWholeRecord() {
         const std::vector<std::uint8_t> shortBytes(qm::kPatternRecordSize - 1, 1);
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, PatternRecord::FromBytes(shortBytes));

@@ -70,6 +70,22 @@ class TestDesignTile : public QObject {
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, qmpic::ContactSheet(window, 0, 4, 5, font));
     }
 
+    void namesStayOnOneLine() {
+        // A name from a save may hold any code: line breaks and tabs show as spaces.
+        const QFont font = QGuiApplication::font();
+        const qmpic::DesignTileLayout tile = qmpic::LayOutDesignTile(1, font);
+        const QImage picture = qmpic::DesignPicture(Known(3).bytes, 0);
+        auto paint = [&](const QString& name) {
+            QImage image(tile.size, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setFont(font);
+            qmpic::PaintDesignTile(painter, {0, 0}, tile, {picture, "P1-1", name});
+            return image;
+        };
+        QCOMPARE(paint(QStringLiteral("a\nb\tc\u2028d")), paint(QStringLiteral("a b c d")));
+    }
+
     void emptyTileIsOutlinedNotFilled() {
         const QFont font = QGuiApplication::font();
         const qmpic::DesignTileLayout tile = qmpic::LayOutDesignTile(1, font);
