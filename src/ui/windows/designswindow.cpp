@@ -730,7 +730,7 @@ void DesignsWindow::placeBeside(const QWidget& beside) {
     // The side with room for the whole window, else the roomier one, narrower;
     // only a small screen leaves no choice but to cover the main window.
     constexpr int kGap = 16;
-    constexpr int kNarrowest = 480;
+    constexpr int kNarrowest = 320;  // three tiles across
     const int right = available.right() - main.right() - kGap;
     const int left = main.left() - kGap - available.left();
     QSize size = QSize(900, 700).boundedTo(available.size() - QSize(40, 80));
