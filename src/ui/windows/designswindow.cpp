@@ -75,8 +75,7 @@ class DesignTileDelegate : public QStyledItemDelegate {
 
     void setZoom(int zoom) {
         zoom_ = zoom;
-        layoutFont_ = QFont();
-        layoutFont_.setStyleName(QStringLiteral("-"));  // differs from any real font: lay out again
+        layoutStale_ = true;
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -135,9 +134,10 @@ class DesignTileDelegate : public QStyledItemDelegate {
 
   private:
     const qmpic::DesignTileLayout& layout(const QFont& font) const {
-        if (font != layoutFont_) {
+        if (layoutStale_ || font != layoutFont_) {
             layout_ = qmpic::LayOutDesignTile(zoom_, font);
             layoutFont_ = font;
+            layoutStale_ = false;
         }
         return layout_;
     }
@@ -149,7 +149,8 @@ class DesignTileDelegate : public QStyledItemDelegate {
 
     QListView& view_;
     int zoom_ = 1;
-    mutable QFont layoutFont_{QStringLiteral("-")};
+    mutable QFont layoutFont_;
+    mutable bool layoutStale_ = true;
     mutable qmpic::DesignTileLayout layout_;
 };
 
@@ -565,7 +566,7 @@ void DesignsWindow::setZoom(int zoom) {
     delegate_->setZoom(zoom_);
     designView->doItemsLayout();
     if (designView->currentIndex().isValid())
-        reveal(designView->currentIndex());
+        designView->scrollTo(designView->currentIndex());
 }
 
 void DesignsWindow::applyFilter() {
@@ -580,13 +581,9 @@ void DesignsWindow::onSelectedSlotChanged(int slot) {
     } else if (designView->currentIndex().row() != row) {
         const QModelIndex index = model_->index(row);
         designView->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-        reveal(index);
+        designView->scrollTo(index);
     }
     updateActions();
-}
-
-void DesignsWindow::reveal(const QModelIndex& tile) {
-    designView->scrollTo(tile);
 }
 
 void DesignsWindow::onCurrentRowChanged(int row) {
@@ -759,7 +756,7 @@ void DesignsWindow::showEvent(QShowEvent* event) {
     // Laid out at its size now: the chosen tile in sight.
     if (designView->currentIndex().isValid()) {
         designView->doItemsLayout();
-        reveal(designView->currentIndex());
+        designView->scrollTo(designView->currentIndex());
     }
     if (setup_.settings)
         setup_.settings->setValue(kShownKey, true);

@@ -105,8 +105,6 @@ class DesignsWindow : public QWidget {
     // The view follows the shared selection, and the reverse.
     void onSelectedSlotChanged(int slot);
     void onCurrentRowChanged(int row);
-    // Scrolls `tile` into sight, with its group's heading when there is room.
-    void reveal(const QModelIndex& tile);
     void onTileOpened(int row);
     void onContextMenu(const QPoint& position);
     void rememberGeometry();
