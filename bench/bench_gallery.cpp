@@ -150,11 +150,16 @@ int main(int argc, char** argv) {
                 ms("BM_PaintAllTiles"));
     const double full = ms("BM_RepaintVisible");
     const double one = ms("BM_RepaintChangedTile");
-    if (full > 0 && one > 0)
+    if (full > 0 && one > 0) {
         std::printf(
             "one changed tile: %.3f ms against %.3f ms for every visible tile: ratio "
             "1/%.0f (target at most 1/100)\n",
             one, full, full / one);
+        // Each visible tile costs about the same, so the ratio above is about one over
+        // their number; against opening the window and painting them, it is:
+        std::printf("one changed tile against opening and painting the window: 1/%.0f\n",
+                    ms("BM_OpenAndPaintVisible") / one);
+    }
     visibleGallery.reset();
     program = nullptr;
     return 0;
