@@ -323,6 +323,7 @@ class TestDesignsWindow : public QObject {
         files->setUrls({QUrl::fromLocalFile(Q(pat))});
         g.drop(files, qmtest::kEmptySlot2);
         QCOMPARE(f.record(qmtest::kEmptySlot2), p1);
+        QCOMPARE(f.selection->slot(), qmtest::kEmptySlot2);
 
         // Other files are not taken.
         auto* other = new QMimeData;

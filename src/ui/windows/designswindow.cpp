@@ -693,14 +693,15 @@ void DesignsWindow::dropOnSlot(const QMimeData* mime, bool copy, int slot) {
         if (!mime || !document_.loaded() || slot < 0 || slot >= qm::kSlotCount)
             return;
         const int from = DesignListModel::SlotFromMime(mime);
+        if (from == slot)
+            return;
+        // The tile dropped on is chosen: it is where the design goes.
+        selection_.setSlot(slot);
         if (from >= 0) {
-            if (from == slot)
-                return;
-            const bool done =
-                copy ? arranger_.copyOnto(this, from, slot) : (arranger_.swap(from, slot), true);
-            // The design dragged is where it was dropped: it stays chosen.
-            if (done)
-                selection_.setSlot(slot);
+            if (copy)
+                arranger_.copyOnto(this, from, slot);
+            else
+                arranger_.swap(from, slot);
             return;
         }
         if (const std::optional<qm::PatternRecord> record = DesignArranger::DesignFromMime(mime)) {
