@@ -383,7 +383,9 @@ void MainWindow::connectDocument() {
              setup_.settings->value(QStringLiteral("designs/shown")).toBool())) {
             setup_.settings->setValue(QStringLiteral("designs/offered"), true);
             QTimer::singleShot(0, this, [this] {
-                if (!endRequested_ && document_.loaded())
+                // Already open (another save opened): left where it is.
+                if (!endRequested_ && document_.loaded() &&
+                    !(designsWindow && designsWindow->isVisible()))
                     showDesigns();
             });
         }
