@@ -17,6 +17,7 @@
 #include "app/selection.h"
 #include "app/updatecheck.h"
 #include "pictureio/filenames.h"
+#include "widgets/windowlook.h"
 #include "windows/converterwindow.h"
 #include "windows/garmentpreview.h"
 #include "windows/lettereditor.h"
@@ -75,7 +76,7 @@ bool AsksForHelpOrVersion(int argc, char* argv[]) {
 QIcon ProgramIcon() {
     QIcon icon;
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(ResourcePng(QStringLiteral(":/icons/%1.png").arg(size))));
     return icon;
 }
 
