@@ -127,7 +127,7 @@ int main(int argc, char* argv[]) {
     setup.beforeLoad = UpdateCheckStep(QStringLiteral(QUILTMARK_UPDATE_HOST));
 
     // The main window runs the start-up (choosing and loading the save) as it is
-    // created. The windows of the other commands are created after it.
+    // created. The windows of the other commands are made when first needed.
     MainWindow form(document, selection, setup);
     if (form.endRequested()) {
         // Start-up already said why (no file, failed copy, not a save). It posts no
@@ -135,23 +135,28 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    // The other windows, hidden until a command shows them, in this order:
-    // converter, pattern editor, letter editor, paper style preview, pattern name
-    // editor, preview pop-up, screenshot composer. The main window owns them; each
+    // The other windows, each made hidden the first time a command needs it, so
+    // that none of them delays the main window. The main window owns them; each
     // is a view of the document.
-    form.converterWindow = new ConverterWindow(prompts, &form);
-    form.patternEditor = new PatternEditor(document, selection, prompts, &form);
-    LetterEditor* letters = new LetterEditor(document, prompts, &form);
-    form.letterEditor = letters;
-    // The paper style preview belongs to the letter editor. Its plugin, and the
-    // web engine with it, is loaded on the first page request.
-    letters->paperPreview = new PaperPreviewLoader(
-        *letters, [letters] { return letters->paperStyle(); }, QStringLiteral(QUILTMARK_PAPER_HOST),
-        PaperPreviewLoader::PluginFilesFor(QCoreApplication::applicationDirPath()));
-    form.patternNameEditor = new PatternNameEditor(document, prompts, &form);
-    form.garmentPreview = new GarmentPreview(document, selection, form);
-    form.screenshotComposer =
-        new ScreenshotComposer(document, selection, prompts, folders.screenshot, form);
+    form.converterWindow.setMaker([&] { return new ConverterWindow(prompts, &form); });
+    form.patternEditor.setMaker(
+        [&] { return new PatternEditor(document, selection, prompts, &form); });
+    form.letterEditor.setMaker([&] {
+        auto* letters = new LetterEditor(document, prompts, &form);
+        // The paper style preview belongs to the letter editor. Its plugin, and
+        // the web engine with it, is loaded on the first page request.
+        letters->paperPreview = new PaperPreviewLoader(
+            *letters, [letters] { return letters->paperStyle(); },
+            QStringLiteral(QUILTMARK_PAPER_HOST),
+            PaperPreviewLoader::PluginFilesFor(QCoreApplication::applicationDirPath()));
+        return letters;
+    });
+    form.patternNameEditor.setMaker(
+        [&] { return new PatternNameEditor(document, prompts, &form); });
+    form.garmentPreview.setMaker([&] { return new GarmentPreview(document, selection, form); });
+    form.screenshotComposer.setMaker([&] {
+        return new ScreenshotComposer(document, selection, prompts, folders.screenshot, form);
+    });
 
     // From here on, SIGTERM and its kin end the event loop; the windows and the
     // working copy then go as after closing the window.
