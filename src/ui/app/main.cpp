@@ -7,8 +7,11 @@
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <utility>
 
 #include "app/endsignals.h"
 #include "app/folders.h"
@@ -73,6 +76,27 @@ bool AsksForHelpOrVersion(int argc, char* argv[]) {
     return false;
 }
 
+// Runs `then` once, on the next turn of the event loop after the first window
+// of the program (the main window, or a message box before it) was painted.
+class AfterFirstPaint : public QObject {
+  public:
+    explicit AfterFirstPaint(std::function<void()> then) : then_(std::move(then)) {
+        qApp->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && then_) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, this, std::exchange(then_, {}));
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> then_;
+};
+
 QIcon ProgramIcon() {
     QIcon icon;
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
@@ -99,7 +123,10 @@ int main(int argc, char* argv[]) {
     if (!ParseCommandLine(qmpic::DecodeArguments(argc, argv), save))
         return 2;
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quiltmark.Quiltmark"));
-    QApplication::setWindowIcon(ProgramIcon());
+    // The icon the window manager shows for the windows, in eight sizes: set once
+    // a window has painted, as it is nothing inside them; decoding and handing
+    // over its pictures would otherwise delay the main window by 10 ms.
+    const AfterFirstPaint setIcon([] { QApplication::setWindowIcon(ProgramIcon()); });
 
     const QString programFolder = QCoreApplication::applicationDirPath();
     const ProgramFolders folders =
