@@ -9,7 +9,13 @@
 // Up to the main window, with a save given as argument: the program `quiltmark`
 // as built, whatever it links, against a bare Qt Widgets window (bare_window),
 // started in turns on an X server (Xvfb; the benchmark starts one through
-// xvfb-run when there is no DISPLAY). A program's main window counts as shown
+// xvfb-run when there is no DISPLAY) with a session bus, as in a desktop session
+// (the benchmark starts a private one through dbus-run-session when there is no
+// DBUS_SESSION_BUS_ADDRESS, unless QM_BENCH_NO_SESSION_BUS is set). Without a
+// bus, the first accessibility query of a Qt program makes the D-Bus library
+// fork the process to run dbus-launch, which a program naming its widgets pays
+// before its window shows and the bare window only after. A program's main
+// window counts as shown
 // when the X server maps it; its resident memory is read at that moment. Then the
 // letter editor and its paper style preview are opened once, through the X test
 // extension as a user would, and the memory is read again.
@@ -578,8 +584,10 @@ void PrintMainWindowFigures() {
         }
         const double pMs = Median(programMs), bMs = Median(bareMs);
         const double pMb = Median(programMb), bMb = Median(bareMb);
-        std::printf("main window shown, save given (medians of %zu starts each):\n",
-                    programShown.size());
+        std::printf("main window shown, save given (medians of %zu starts each), %s:\n",
+                    programShown.size(),
+                    qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") ? "no session bus"
+                                                                            : "on a session bus");
         std::printf(
             "  time from process start: quiltmark %.0f ms, bare Qt window %.0f ms: "
             "%.2fx (target: at most 1.3x)\n",
@@ -618,6 +626,17 @@ int main(int argc, char** argv) {
         args.push_back(nullptr);
         ::execvp("xvfb-run", args.data());
         std::perror("bench_startup: cannot run xvfb-run");
+        return 1;
+    }
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") &&
+        qEnvironmentVariableIsEmpty("QM_BENCH_NO_SESSION_BUS")) {
+        // The programs started find a session bus, as in a desktop session.
+        std::vector<char*> args{const_cast<char*>("dbus-run-session"), const_cast<char*>("--")};
+        for (int i = 0; i < argc; ++i)
+            args.push_back(argv[i]);
+        args.push_back(nullptr);
+        ::execvp("dbus-run-session", args.data());
+        std::perror("bench_startup: cannot run dbus-run-session");
         return 1;
     }
 

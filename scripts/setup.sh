@@ -12,6 +12,7 @@ QM_PACKAGES=(
   qt6-webengine-dev libqt6webenginecore6-bin libgl1-mesa-dri
   fonts-dejavu-core fonts-urw-base35
   xvfb xauth libxcb1-dev libxcb-xtest0-dev  # bench_startup watches and drives windows
+  dbus-daemon  # dbus-run-session: bench_startup gives the programs a session bus
   qt6-wayland weston  # the program on Wayland, and a headless compositor to test it on
   lowdown gzip
   desktop-file-utils appstream dpkg-dev file lintian

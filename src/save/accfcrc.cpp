@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -28,6 +29,21 @@ std::uint32_t FromBigEndian(std::span<const std::uint8_t> b) {
     return std::uint32_t{b[0]} << 24 | std::uint32_t{b[1]} << 16 | std::uint32_t{b[2]} << 8 | b[3];
 }
 
+// The checksum of the region's data as the working copy holds it, read in pieces
+// small enough to be reused from the heap: the largest region is 1.6 MB.
+std::uint32_t CopyRegionChecksum(const WorkingCopy& copy, const ChecksumRegion& region) {
+    std::vector<std::uint8_t> piece(std::min<std::size_t>(region.dataLength, 64 << 10));
+    uLong crc = crc32(0L, Z_NULL, 0);
+    for (std::size_t done = 0; done < region.dataLength;) {
+        const std::size_t n = std::min(piece.size(), region.dataLength - done);
+        const std::span<std::uint8_t> part = std::span(piece).first(n);
+        copy.readAt(region.dataStart + done, part);
+        crc = crc32(crc, part.data(), static_cast<uInt>(n));
+        done += n;
+    }
+    return static_cast<std::uint32_t>(crc);
+}
+
 }  // namespace
 
 std::uint32_t Crc32(std::span<const std::uint8_t> data) {
@@ -42,9 +58,7 @@ std::uint32_t Crc32(std::span<const std::uint8_t> data) {
 }
 
 std::uint32_t UpdateChecksum(WorkingCopy& copy, const ChecksumRegion& region, bool computeOnly) {
-    std::vector<std::uint8_t> data(region.dataLength);
-    copy.readAt(region.dataStart, data);
-    const std::uint32_t crc = Crc32(data);
+    const std::uint32_t crc = CopyRegionChecksum(copy, region);
     if (!computeOnly)
         copy.writeAt(region.field, BigEndian(crc));
     return crc;
@@ -75,13 +89,10 @@ void StoreChecksum(std::span<std::uint8_t> save, const ChecksumRegion& region, s
 std::vector<const ChecksumRegion*> MismatchedChecksums(const WorkingCopy& copy) {
     std::vector<const ChecksumRegion*> mismatched;
     const std::uint64_t size = copy.size();
-    std::vector<std::uint8_t> data;
     for (const ChecksumRegion& region : kChecksumRegions) {
         if (size < region.dataEnd())
             continue;
-        data.resize(region.dataLength);
-        copy.readAt(region.dataStart, data);
-        if (Crc32(data) != StoredChecksum(copy, region))
+        if (CopyRegionChecksum(copy, region) != StoredChecksum(copy, region))
             mismatched.push_back(&region);
     }
     return mismatched;

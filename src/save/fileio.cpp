@@ -156,22 +156,23 @@ std::size_t ReadSomeAt(int fd, std::uint64_t offset, std::span<std::uint8_t> buf
     }
 }
 
-constexpr std::size_t kCopyBlock = std::size_t{1} << 20;
 // Small enough to come from the heap again and again, never mapped and unmapped
-// (and zeroed) anew for each file read.
+// (and zeroed) anew for each file read or copied: each new page costs a fault.
 constexpr std::size_t kHashBlock = std::size_t{64} << 10;
+constexpr std::size_t kCopyBlock = kHashBlock;
 
 }  // namespace
 
 std::uint64_t CopyFileContents(int src, const fs::path& srcPath, int dst, const fs::path& dstPath,
                                ContentHash* hash) {
-    std::vector<std::uint8_t> block(kCopyBlock);
+    const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(kCopyBlock);
+    const std::span<std::uint8_t> block(buffer.get(), kCopyBlock);
     std::uint64_t offset = 0;
     for (;;) {
         const std::size_t n = ReadSomeAt(src, offset, block, srcPath);
         if (n == 0)
             return offset;
-        const auto got = std::span(block).first(n);
+        const auto got = block.first(n);
         if (hash)
             hash->update(got);
         WriteExactAt(dst, offset, got, dstPath);

@@ -1,7 +1,14 @@
 #include "save/snapshot.h"
 
-#include <algorithm>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "save/errors.h"
 #include "save/fileio.h"
 #include "save/saveimage.h"
 
@@ -11,8 +18,12 @@ SaveSnapshot::Digest SaveSnapshot::digestOf(const SaveImage& save) {
     const WorkingCopy& copy = save.workingCopy();
     Digest digest;
     digest.size = copy.size();
+    if (const std::optional<std::uint64_t> known = copy.knownHash()) {
+        digest.hash = *known;
+        return digest;
+    }
     ContentHash hash;
-    std::vector<std::uint8_t> block(1 << 18);
+    std::vector<std::uint8_t> block(1 << 16);
     for (std::uint64_t offset = 0; offset < digest.size;) {
         const auto n =
             static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), digest.size - offset));
@@ -25,27 +36,40 @@ SaveSnapshot::Digest SaveSnapshot::digestOf(const SaveImage& save) {
     return digest;
 }
 
+SaveSnapshot::Stamp SaveSnapshot::stampOf(const SaveImage& save) {
+    const WorkingCopy& copy = save.workingCopy();
+    struct stat st {};
+    if (::fstat(copy.fd(), &st) != 0)
+        throw Error(FileErrorText("read", copy.path(), errno));
+    return {copy.generation(), static_cast<std::uint64_t>(st.st_size), st.st_mtim.tv_sec,
+            st.st_mtim.tv_nsec};
+}
+
 void SaveSnapshot::take(const SaveImage& save) {
-    const auto bytes = save.window().all();
-    Digest digest = digestOf(save);
-    window_.assign(bytes.begin(), bytes.end());
+    const std::uint64_t window = ContentHash::Of(save.window().all());
+    const Stamp stamp = stampOf(save);
+    const Digest digest = digestOf(save);
+    window_ = window;
     copy_ = digest;
+    stamp_ = stamp;
     taken_ = true;
 }
 
 void SaveSnapshot::clear() {
     taken_ = false;
-    window_.clear();
-    window_.shrink_to_fit();
 }
 
 bool SaveSnapshot::differs(const SaveImage& save) const {
     if (!taken_)
         return false;
-    const auto bytes = save.window().all();
-    if (!std::equal(bytes.begin(), bytes.end(), window_.begin(), window_.end()))
+    if (ContentHash::Of(save.window().all()) != window_)
         return true;
-    return !save.workingCopy().isOpen() || !(digestOf(save) == copy_);
+    if (!save.workingCopy().isOpen())
+        return true;
+    // Nothing wrote to the file since: it holds what it held.
+    if (stampOf(save) == stamp_)
+        return false;
+    return !(digestOf(save) == copy_);
 }
 
 }  // namespace qm

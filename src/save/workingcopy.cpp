@@ -123,6 +123,9 @@ bool WorkingCopy::copyFrom(const fs::path& source, std::uint64_t minSize, FileFi
         if (copied)
             *copied = IdentityOf(src.get(), source, hash.value());
         fd_ = std::move(dst);
+        ++generation_;
+        copiedHash_ = hash.value();
+        copiedGeneration_ = generation_;
     } catch (const Error& e) {
         failureReason_ = e.what();
         // A half-made copy under our lock is ours to remove; nothing else is.
@@ -175,7 +178,15 @@ void WorkingCopy::readAt(std::uint64_t offset, std::span<std::uint8_t> buf) cons
 
 void WorkingCopy::writeAt(std::uint64_t offset, std::span<const std::uint8_t> buf) {
     requireOpen();
+    // Counted before writing: a write that fails halfway has changed the file too.
+    ++generation_;
     WriteExactAt(fd_.get(), offset, buf, path_);
+}
+
+std::optional<std::uint64_t> WorkingCopy::knownHash() const {
+    if (!isOpen() || generation_ != copiedGeneration_)
+        return std::nullopt;
+    return copiedHash_;
 }
 
 }  // namespace qm

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -62,6 +63,13 @@ class WorkingCopy {
     void readAt(std::uint64_t offset, std::span<std::uint8_t> buf) const;
     void writeAt(std::uint64_t offset, std::span<const std::uint8_t> buf);
 
+    // Counts what changed the file through this object: each copyFrom() and each
+    // writeAt(). Equal counts mean this program has not written it in between.
+    std::uint64_t generation() const { return generation_; }
+    // The ContentHash of all the copy's bytes when known without reading them:
+    // from copyFrom(), which hashed what it copied, until the next write.
+    std::optional<std::uint64_t> knownHash() const;
+
   private:
     void requireOpen() const;
 
@@ -70,6 +78,9 @@ class WorkingCopy {
     std::filesystem::path path_;
     FileHandle fd_;
     std::string failureReason_;
+    std::uint64_t generation_ = 0;
+    std::uint64_t copiedHash_ = 0;
+    std::uint64_t copiedGeneration_ = 0;  // generation_ when copiedHash_ was right
 };
 
 }  // namespace qm

@@ -401,7 +401,28 @@ class TestBackup : public QObject {
         image.window().at(0xFD21F) ^= 1;
         QVERIFY(!snapshot.differs(image));
 
-        // A write straight into the working copy, outside the window too.
+        // A write straight into the working copy, outside the window, and the old
+        // byte written back: the copy holds what it held when loaded again.
+        std::uint8_t old[1] = {};
+        image.workingCopy().readAt(0x10, old);
+        const std::uint8_t other[1] = {static_cast<std::uint8_t>(old[0] ^ 0xA5)};
+        image.workingCopy().writeAt(0x10, other);
+        QVERIFY(snapshot.differs(image));
+        image.workingCopy().writeAt(0x10, old);
+        QVERIFY(!snapshot.differs(image));
+
+        // Anything else writing to the file is seen as well, and undone, forgotten.
+        const std::uint64_t size = image.workingCopy().size();
+        {
+            const int fd = ::open(image.workingCopy().path().c_str(), O_WRONLY | O_APPEND);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, "x", 1), ssize_t{1});
+            ::close(fd);
+        }
+        QVERIFY(snapshot.differs(image));
+        QCOMPARE(::truncate(image.workingCopy().path().c_str(), static_cast<off_t>(size)), 0);
+        QVERIFY(!snapshot.differs(image));
+
         const std::uint8_t byte[1] = {0x5A};
         image.workingCopy().writeAt(0x10, byte);
         QVERIFY(snapshot.differs(image));

@@ -81,6 +81,7 @@ class TestMouseOver : public QObject {
     void cards();
     void windowShape();
     void placement();
+    void madeOnFirstEntry();
     void composition_data();
     void composition();
     void followsPaletteChoice();
@@ -175,6 +176,31 @@ void TestMouseOver::placement() {
     QCOMPARE(at[1] - at[0], QPoint(88, 0));
     QCOMPARE(at[2] - at[0], QPoint(0, 72));
     QCOMPARE(at[3] - at[0], QPoint(88, 72));
+}
+
+// The program gives a maker, not a window: nothing of the preview exists until
+// the pointer first comes onto a section, and then the one made is kept.
+void TestMouseOver::madeOnFirstEntry() {
+    Fixture f;
+    MainWindow& form = f.start();
+    form.show();
+    int made = 0;
+    form.garmentPreview.setMaker([&] {
+        ++made;
+        return new GarmentPreview(*f.document, *f.selection, form);
+    });
+    QCOMPARE(form.garmentPreview.made(), nullptr);
+    QVERIFY(form.findChildren<GarmentPreview*>().isEmpty());
+    Enter(form, 2);
+    GarmentPreview* popup = form.garmentPreview.made();
+    QVERIFY(popup);
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->section(), 2);
+    popup->onMouseLeft();
+    Enter(form, 1);
+    QCOMPARE(form.garmentPreview.made(), popup);
+    QCOMPARE(made, 1);
+    QCOMPARE(form.findChildren<GarmentPreview*>().size(), 1);
 }
 
 void TestMouseOver::composition_data() {

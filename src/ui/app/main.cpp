@@ -7,8 +7,11 @@
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <utility>
 
 #include "app/endsignals.h"
 #include "app/folders.h"
@@ -17,6 +20,7 @@
 #include "app/selection.h"
 #include "app/updatecheck.h"
 #include "pictureio/filenames.h"
+#include "widgets/windowlook.h"
 #include "windows/converterwindow.h"
 #include "windows/garmentpreview.h"
 #include "windows/lettereditor.h"
@@ -72,10 +76,31 @@ bool AsksForHelpOrVersion(int argc, char* argv[]) {
     return false;
 }
 
+// Runs `then` once, on the next turn of the event loop after the first window
+// of the program (the main window, or a message box before it) was painted.
+class AfterFirstPaint : public QObject {
+  public:
+    explicit AfterFirstPaint(std::function<void()> then) : then_(std::move(then)) {
+        qApp->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && then_) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, this, std::exchange(then_, {}));
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> then_;
+};
+
 QIcon ProgramIcon() {
     QIcon icon;
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(ResourcePng(QStringLiteral(":/icons/%1.png").arg(size))));
     return icon;
 }
 
@@ -98,7 +123,10 @@ int main(int argc, char* argv[]) {
     if (!ParseCommandLine(qmpic::DecodeArguments(argc, argv), save))
         return 2;
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quiltmark.Quiltmark"));
-    QApplication::setWindowIcon(ProgramIcon());
+    // The icon the window manager shows for the windows, in eight sizes: set once
+    // a window has painted, as it is nothing inside them; decoding and handing
+    // over its pictures would otherwise delay the main window by 10 ms.
+    const AfterFirstPaint setIcon([] { QApplication::setWindowIcon(ProgramIcon()); });
 
     const QString programFolder = QCoreApplication::applicationDirPath();
     const ProgramFolders folders =
@@ -126,7 +154,7 @@ int main(int argc, char* argv[]) {
     setup.beforeLoad = UpdateCheckStep(QStringLiteral(QUILTMARK_UPDATE_HOST));
 
     // The main window runs the start-up (choosing and loading the save) as it is
-    // created. The windows of the other commands are created after it.
+    // created. The windows of the other commands are made when first needed.
     MainWindow form(document, selection, setup);
     if (form.endRequested()) {
         // Start-up already said why (no file, failed copy, not a save). It posts no
@@ -134,23 +162,28 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    // The other windows, hidden until a command shows them, in this order:
-    // converter, pattern editor, letter editor, paper style preview, pattern name
-    // editor, preview pop-up, screenshot composer. The main window owns them; each
+    // The other windows, each made hidden the first time a command needs it, so
+    // that none of them delays the main window. The main window owns them; each
     // is a view of the document.
-    form.converterWindow = new ConverterWindow(prompts, &form);
-    form.patternEditor = new PatternEditor(document, selection, prompts, &form);
-    LetterEditor* letters = new LetterEditor(document, prompts, &form);
-    form.letterEditor = letters;
-    // The paper style preview belongs to the letter editor. Its plugin, and the
-    // web engine with it, is loaded on the first page request.
-    letters->paperPreview = new PaperPreviewLoader(
-        *letters, [letters] { return letters->paperStyle(); }, QStringLiteral(QUILTMARK_PAPER_HOST),
-        PaperPreviewLoader::PluginFilesFor(QCoreApplication::applicationDirPath()));
-    form.patternNameEditor = new PatternNameEditor(document, prompts, &form);
-    form.garmentPreview = new GarmentPreview(document, selection, form);
-    form.screenshotComposer =
-        new ScreenshotComposer(document, selection, prompts, folders.screenshot, form);
+    form.converterWindow.setMaker([&] { return new ConverterWindow(prompts, &form); });
+    form.patternEditor.setMaker(
+        [&] { return new PatternEditor(document, selection, prompts, &form); });
+    form.letterEditor.setMaker([&] {
+        auto* letters = new LetterEditor(document, prompts, &form);
+        // The paper style preview belongs to the letter editor. Its plugin, and
+        // the web engine with it, is loaded on the first page request.
+        letters->paperPreview = new PaperPreviewLoader(
+            *letters, [letters] { return letters->paperStyle(); },
+            QStringLiteral(QUILTMARK_PAPER_HOST),
+            PaperPreviewLoader::PluginFilesFor(QCoreApplication::applicationDirPath()));
+        return letters;
+    });
+    form.patternNameEditor.setMaker(
+        [&] { return new PatternNameEditor(document, prompts, &form); });
+    form.garmentPreview.setMaker([&] { return new GarmentPreview(document, selection, form); });
+    form.screenshotComposer.setMaker([&] {
+        return new ScreenshotComposer(document, selection, prompts, folders.screenshot, form);
+    });
 
     // From here on, SIGTERM and its kin end the event loop; the windows and the
     // working copy then go as after closing the window.

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "widgets/windowlook.h"
+
 namespace {
 
 // Pixels cut from each row of a corner, from the outer row inward.
@@ -16,7 +18,7 @@ QImage LoadModelView(const QString& name) {
         upper != QLatin1String("LEFT") && upper != QLatin1String("RIGHT"))
         return {};
     // QImage, not QPixmap: nothing goes into a pixmap cache behind our back.
-    return QImage(QStringLiteral(":/views/") + upper, "PNG");
+    return ResourcePng(QStringLiteral(":/views/") + upper);
 }
 
 QRegion RoundedCardRegion(int width, int height) {

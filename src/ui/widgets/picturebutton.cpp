@@ -10,6 +10,8 @@
 #include <QStyleOption>
 #include <QToolTip>
 
+#include "widgets/windowlook.h"
+
 namespace {
 
 // What screen readers see of a picture button: a push button with the press
@@ -63,7 +65,7 @@ QAccessibleInterface* PictureButtonFactory(const QString&, QObject* object) {
 }  // namespace
 
 PictureButton::PictureButton(QWidget* parent, const QString& resource)
-    : QWidget(parent), pixmap_(resource) {
+    : QWidget(parent), pixmap_(QPixmap::fromImage(ResourcePng(resource))) {
     static const bool accessible = (QAccessible::installFactory(PictureButtonFactory), true);
     Q_UNUSED(accessible);
     // Tab reaches it; a click leaves the focus where it was.

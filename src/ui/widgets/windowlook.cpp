@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
@@ -24,4 +25,10 @@ void SetFixedWhiteFace(QWidget& window, int width, int height) {
 void CentreOnScreen(QWidget& window) {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window.move(screen->availableGeometry().center() - window.rect().center());
+}
+
+QImage ResourcePng(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }

@@ -2,8 +2,10 @@
 
 // The look the program's windows share.
 
+#include <QImage>
 #include <Qt>
 
+class QString;
 class QWidget;
 
 // A small tool window with a caption and a close button only.
@@ -19,3 +21,9 @@ void SetFixedWhiteFace(QWidget& window, int width, int height);
 
 // Places `window` in the middle of the primary screen's free area.
 void CentreOnScreen(QWidget& window);
+
+// A PNG picture among the program's resources, read by the toolkit's own PNG
+// reader alone. Read any other way, the first picture loads every image format
+// plugin installed (and the libraries they use) to ask whether one of them wants
+// it: tens of milliseconds before the main window can show.
+QImage ResourcePng(const QString& path);

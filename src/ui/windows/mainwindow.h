@@ -13,6 +13,7 @@
 
 #include "app/prompts.h"
 #include "app/startup.h"
+#include "windows/ondemand.h"
 
 class QComboBox;
 class QDialog;
@@ -124,14 +125,15 @@ class MainWindow : public QWidget {
     FileDialogSettings importDialog;
     KeyHook* keyHook;
 
-    // The windows the commands open. The program entry creates them after this
-    // one and sets these; a command whose window is not set does nothing.
-    ConverterWindow* converterWindow = nullptr;
-    PatternEditor* patternEditor = nullptr;
-    LetterEditor* letterEditor = nullptr;  // it owns the paper style preview
-    PatternNameEditor* patternNameEditor = nullptr;
-    GarmentPreview* garmentPreview = nullptr;
-    ScreenshotComposer* screenshotComposer = nullptr;
+    // The windows the commands open. The program entry gives their makers after
+    // creating this one; each is made the first time it is needed. A command
+    // whose window is not set does nothing.
+    OnDemand<ConverterWindow> converterWindow;
+    OnDemand<PatternEditor> patternEditor;
+    OnDemand<LetterEditor> letterEditor;  // it owns the paper style preview
+    OnDemand<PatternNameEditor> patternNameEditor;
+    OnDemand<GarmentPreview> garmentPreview;
+    OnDemand<ScreenshotComposer> screenshotComposer;
     // The Designs window, made the first time it is shown (Ctrl+G, the slot
     // list's "Show all designs", or the first save ever loaded).
     DesignsWindow* designsWindow = nullptr;
