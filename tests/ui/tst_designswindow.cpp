@@ -385,7 +385,10 @@ class TestDesignsWindow : public QObject {
         setup.settings = &settings;
         f.prompts.openFiles.append(Q(f.savePath));
         f.form = f.makeWindow(setup);
-        QVERIFY(!f.form->designsWindow);  // not made during the start-up
+        // Not made during the start-up, nor before the main window has painted.
+        QTest::qWait(20);
+        QVERIFY(!f.form->designsWindow);
+        f.form->show();
         QTRY_VERIFY(f.form->designsWindow && f.form->designsWindow->isVisible());
         DesignsWindow& gallery = *f.form->designsWindow;
         QCOMPARE(gallery.windowTitle(), QStringLiteral("Designs \u2014 Quiltmark"));
@@ -408,6 +411,7 @@ class TestDesignsWindow : public QObject {
         QVERIFY(settings.value(QStringLiteral("designs/shown")).toBool());
         f.prompts.openFiles.append(Q(f.savePath));
         f.form = f.makeWindow(setup);
+        f.form->show();
         QTRY_VERIFY(f.form->designsWindow && f.form->designsWindow->isVisible());
     }
 

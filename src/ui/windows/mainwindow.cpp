@@ -376,19 +376,25 @@ void MainWindow::connectDocument() {
         updateCommands();
         slotList->viewport()->update();
         // The Designs window opens by itself with the first save ever loaded,
-        // and again whenever it was open at the end of the last run; once the
-        // start-up is over, so that it never delays the main window.
+        // and again whenever it was open at the end of the last run; once this
+        // window has painted, so that it never delays the start.
         if (document_.loaded() && setup_.settings &&
             (!setup_.settings->value(QStringLiteral("designs/offered")).toBool() ||
              setup_.settings->value(QStringLiteral("designs/shown")).toBool())) {
             setup_.settings->setValue(QStringLiteral("designs/offered"), true);
-            QTimer::singleShot(0, this, [this] {
-                // Already open (another save opened): left where it is.
-                if (!endRequested_ && document_.loaded() &&
-                    !(designsWindow && designsWindow->isVisible()))
-                    showDesigns();
-            });
+            designsDue_ = true;
+            if (painted_)
+                openDueDesigns();
         }
+    });
+}
+
+void MainWindow::openDueDesigns() {
+    designsDue_ = false;
+    QTimer::singleShot(0, this, [this] {
+        // Already open (another save opened): left where it is.
+        if (!endRequested_ && document_.loaded() && !(designsWindow && designsWindow->isVisible()))
+            showDesigns();
     });
 }
 
@@ -545,6 +551,9 @@ void MainWindow::drawSections(int palette) {
 
 void MainWindow::paintEvent(QPaintEvent*) {
     paintFrames();
+    painted_ = true;
+    if (designsDue_)
+        openDueDesigns();
 }
 
 void MainWindow::paintFrames() {

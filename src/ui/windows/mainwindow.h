@@ -187,6 +187,9 @@ class MainWindow : public QWidget {
     // Save's question when another program wrote the save since it was opened.
     QString changedOnDiskQuestion() const;
     void updateCommands();
+    // Opens the Designs window on the next turn of the event loop (see
+    // connectDocument).
+    void openDueDesigns();
     void updateTitle();
     // The four sections of the current slot in palette choice `palette`.
     void drawSections(int palette);
@@ -219,6 +222,8 @@ class MainWindow : public QWidget {
     QString lastImportFolder_;    // the folder of the last file chosen in Import
     bool slotEmpty_ = false;      // as the last drawing found it
     bool savingCaption_ = false;  // the Save command's caption is shown
+    bool painted_ = false;        // the window has painted once
+    bool designsDue_ = false;     // the Designs window opens once it has
     QColor pen_ = Qt::black;
     Scribble* scribble_ = nullptr;
 };
