@@ -733,7 +733,11 @@ void DesignsWindow::placeBeside(const QWidget& beside) {
     const int left = main.left() - kGap - available.left();
     QSize size = QSize(900, 700).boundedTo(available.size() - QSize(40, 80));
     int x = 0;
-    if (right >= size.width() || (right >= left && right >= kNarrowest)) {
+    // Right of it, unless only the left has room for the whole window or is
+    // clearly roomier (a centred main window leaves both sides alike).
+    const bool rightSide = right >= size.width() ||
+                           (left < size.width() && right >= kNarrowest && right + 100 >= left);
+    if (rightSide) {
         size.setWidth(std::min(size.width(), right));
         x = main.right() + kGap;
     } else if (left >= kNarrowest) {
