@@ -18,6 +18,7 @@
 #include "app/prompts.h"
 #include "app/savedocument.h"
 #include "app/selection.h"
+#include "pictureio/designtile.h"
 #include "save/slots.h"
 #include "synthsave.h"
 #include "windows/designlistmodel.h"
@@ -106,15 +107,26 @@ void BM_RepaintVisible(benchmark::State& state) {
 BENCHMARK(BM_RepaintVisible)->Unit(benchmark::kMicrosecond);
 
 // One slot changed: what the document's announcement makes the window do, its
-// picture made anew and its tile alone repainted.
+// picture made anew and the region the view asks for painted at once (the texts
+// stayed, so the picture alone: tst_designswindow checks that this is the
+// region the view asks for).
 void BM_RepaintChangedTile(benchmark::State& state) {
     QListView& view = *visibleGallery->designView;
     const int slot = 10;  // P2-3, on screen at the top
-    const QModelIndex tile = view.model()->index(visibleGallery->model().rowOfSlot(slot), 0);
+    const QRect tile =
+        view.visualRect(view.model()->index(visibleGallery->model().rowOfSlot(slot), 0));
+    const QRect picture =
+        qmpic::LayOutDesignTile(1, view.font()).picture.translated(tile.topLeft());
+    view.viewport()->repaint();  // nothing else left to paint
+    const int madeBefore = visibleGallery->model().picturesMade();
     for (auto _ : state) {
         emit program->document.recordChanged(slot);
-        view.viewport()->repaint(view.visualRect(tile));
+        view.viewport()->repaint(picture);
     }
+    // Each announcement must have been painted, and nothing else (a picture is
+    // made when its tile is painted).
+    if (visibleGallery->model().picturesMade() - madeBefore != state.iterations())
+        state.SkipWithError("a changed tile was not painted alone");
 }
 BENCHMARK(BM_RepaintChangedTile)->Unit(benchmark::kMicrosecond);
 

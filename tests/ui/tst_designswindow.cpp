@@ -357,6 +357,32 @@ class TestDesignsWindow : public QObject {
         QCOMPARE(g.model().picturesMade(), made + 1);
         QCOMPARE(g.tile(qmtest::kKnownSlot).data(DesignListModel::PictureRole).value<QImage>(),
                  qmpic::DesignPicture(qmtest::KnownRecord(9), 0));
+
+        // New pixels under the same name: only the picture is painted again, and
+        // the texts stay on screen.
+        qm::PatternRecord repainted = qm::PatternRecord::FromBytes(qmtest::KnownRecord(9));
+        repainted.SetPixel(0, 0, 0, repainted.Pixel(0, 0, 0) % 15 + 1);
+        const QImage before = g.view().viewport()->grab().toImage();
+        QSignalSpy pictureChanges(&g.model(), &QAbstractItemModel::dataChanged);
+        f.document->importRecord(qmtest::kKnownSlot, repainted);
+        QCOMPARE(pictureChanges.count(), 1);
+        QCOMPARE(pictureChanges.first().at(2).value<QList<int>>(),
+                 QList<int>{DesignListModel::PictureRole});
+        PaintWatch pictureWatch(g.view().viewport());
+        QTRY_VERIFY(!pictureWatch.painted.isEmpty());
+        const QRect tile = g.view().visualRect(g.tile(qmtest::kKnownSlot));
+        const QRect picture =
+            qmpic::LayOutDesignTile(1, g.view().font()).picture.translated(tile.topLeft());
+        QCOMPARE(pictureWatch.painted, QRegion(picture));
+        const QImage after = g.view().viewport()->grab().toImage();
+        const qreal ratio = after.devicePixelRatio();
+        auto scaled = [ratio](const QRect& r) {
+            return QRect((r.topLeft() * ratio), r.size() * ratio);
+        };
+        const QRect texts = scaled(QRect(tile.left(), picture.bottom() + 1, tile.width(),
+                                         tile.bottom() - picture.bottom()));
+        QCOMPARE(after.copy(texts), before.copy(texts));
+        QVERIFY(after.copy(scaled(picture)) != before.copy(scaled(picture)));
     }
 
     void zoomKeepsBetweenOneAndFour() {

@@ -2,14 +2,22 @@
 
 #include <QCoreApplication>
 #include <QMimeData>
+#include <span>
 
 #include "app/designarranger.h"
 #include "app/savedocument.h"
 #include "app/selection.h"
 #include "patterns/patternrecord.h"
 #include "pictureio/designtile.h"
+#include "save/savewindow.h"
+#include "save/slots.h"
 
 namespace {
+
+// A slot's record as the document holds it, without a copy.
+std::span<const std::uint8_t> RecordBytes(const SaveDocument& document, int slot) {
+    return document.image().window().bytes(qm::PatternOffset(slot), qm::kPatternRecordSize);
+}
 
 // A tile dragged out of the gallery names its slot under this type, with the
 // process it came from, so that a drop into another running copy of the program
@@ -29,7 +37,8 @@ DesignListModel::DesignListModel(SaveDocument& document, Selection& selection, Q
       selection_(selection),
       rowOfSlot_(qm::kSlotCount, -1),
       pictures_(qm::kSlotCount),
-      pictureKept_(qm::kSlotCount, false) {
+      pictureKept_(qm::kSlotCount, false),
+      shownTexts_(qm::kSlotCount) {
     rebuildRows();
     connect(&document_, &SaveDocument::recordChanged, this, &DesignListModel::onRecordChanged);
     connect(&document_, &SaveDocument::fileChanged, this, &DesignListModel::onFileChanged);
@@ -108,10 +117,11 @@ QImage DesignListModel::picture(int slot) const {
     if (!pictureKept_[s]) {
         pictures_[s] = QImage();
         if (document_.loaded() && !document_.isEmpty(slot)) {
-            pictures_[s] = qmpic::DesignPicture(document_.record(slot).bytes,
+            pictures_[s] = qmpic::DesignPicture(RecordBytes(document_, slot),
                                                 std::max(selection_.palette(), 0));
             ++picturesMade_;
         }
+        shownTexts_[s] = tileTexts(slot);
         pictureKept_[s] = true;
     }
     return pictures_[s];
@@ -232,16 +242,29 @@ Qt::DropActions DesignListModel::supportedDragActions() const {
     return Qt::MoveAction | Qt::CopyAction;
 }
 
+QString DesignListModel::tileTexts(int slot) const {
+    if (!document_.loaded() || document_.isEmpty(slot))
+        return QStringLiteral("\n");  // no name shows as "empty"
+    return QString::fromStdU16String(qm::DecodePatternText(
+        RecordBytes(document_, slot)
+            .subspan(qm::kPatternNameField.offset, qm::kPatternNameField.bytes)));
+}
+
 void DesignListModel::forgetPicture(int slot) {
     if (slot < 0 || slot >= qm::kSlotCount)
         return;
-    pictureKept_[static_cast<std::size_t>(slot)] = false;
-    pictures_[static_cast<std::size_t>(slot)] = QImage();
+    const auto s = static_cast<std::size_t>(slot);
+    const bool textsKept = pictureKept_[s] && shownTexts_[s] == tileTexts(slot);
+    pictureKept_[s] = false;
+    pictures_[s] = QImage();
     const int row = rowOfSlot(slot);
     if (row < 0)
         return;
     const QModelIndex changed = index(row);
-    emit dataChanged(changed, changed);
+    if (textsKept)
+        emit dataChanged(changed, changed, {PictureRole});
+    else
+        emit dataChanged(changed, changed);
 }
 
 void DesignListModel::forgetAllPictures() {

@@ -84,5 +84,9 @@ class DesignListModel : public QAbstractListModel {
     std::vector<int> rowOfSlot_;
     mutable std::vector<QImage> pictures_;
     mutable std::vector<bool> pictureKept_;
+    // The texts a tile showed when its picture was made: a change that keeps
+    // them announces the picture alone, so only the picture is painted again.
+    mutable std::vector<QString> shownTexts_;
+    QString tileTexts(int slot) const;
     mutable int picturesMade_ = 0;
 };

@@ -85,6 +85,11 @@ class DesignTileDelegate : public QStyledItemDelegate {
         return layout(option.font).size;
     }
 
+    // Where a tile's picture lies in the view.
+    QRect pictureRect(const QRect& tile, const QFont& font) const {
+        return layout(font).picture.translated(tile.topLeft());
+    }
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         painter->save();
@@ -167,6 +172,10 @@ class DesignView : public QListView {
     std::function<void(int steps)> onZoom;
 
   protected:
+    DesignTileDelegate& tiles() const { return *static_cast<DesignTileDelegate*>(itemDelegate()); }
+    // Pictures announced alone and not painted yet, and where they were then.
+    std::vector<std::pair<QPersistentModelIndex, QRect>> picturesOnly_;
+
     bool usable(int row) const {
         return row >= 0 && row < model()->rowCount() && !isRowHidden(row) &&
                model()->flags(model()->index(row, 0)).testFlag(Qt::ItemIsSelectable);
@@ -237,12 +246,53 @@ class DesignView : public QListView {
 
     // A changed design keeps its tile's size: only that tile is painted again.
     // (QListView's own handling lays every item out anew and repaints them all.)
+    // A new picture under the same texts: only the picture is painted again.
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QList<int>& roles) override {
-        if (topLeft == bottomRight)
+        if (topLeft == bottomRight && roles == QList<int>{DesignListModel::PictureRole}) {
+            const QRect picture = tiles().pictureRect(visualRect(topLeft), font());
+            picturesOnly_.push_back({QPersistentModelIndex(topLeft), picture});
+            viewport()->update(picture);
+        } else if (topLeft == bottomRight) {
             QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
-        else
+        } else {
             QListView::dataChanged(topLeft, bottomRight, roles);
+        }
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        std::vector<std::pair<QPersistentModelIndex, QRect>> pictures;
+        pictures.swap(picturesOnly_);
+        if (!paintPicturesAlone(event->region(), pictures))
+            QListView::paintEvent(event);
+    }
+
+    // Paints the pictures announced alone, when they are all that is to be
+    // painted and their tiles are still where they were (nothing scrolled or
+    // moved meanwhile); false, painting nothing, otherwise. A picture is opaque
+    // and covers all of its place.
+    bool paintPicturesAlone(const QRegion& region,
+                            const std::vector<std::pair<QPersistentModelIndex, QRect>>& pictures) {
+        if (pictures.empty())
+            return false;
+        QRegion covered;
+        std::vector<std::pair<QRect, QImage>> drawn;
+        for (const auto& [tile, rect] : pictures) {
+            if (!tile.isValid() || isRowHidden(tile.row()) ||
+                tiles().pictureRect(visualRect(tile), font()) != rect)
+                return false;
+            QImage picture = tile.data(DesignListModel::PictureRole).value<QImage>();
+            if (picture.isNull())
+                return false;
+            drawn.emplace_back(rect, std::move(picture));
+            covered += rect;
+        }
+        if (!region.subtracted(covered).isEmpty())
+            return false;
+        QPainter painter(viewport());
+        for (const auto& [rect, picture] : drawn)
+            painter.drawImage(rect, picture);
+        return true;
     }
 
     void keyPressEvent(QKeyEvent* event) override {
