@@ -5,8 +5,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QSettings>
@@ -234,6 +236,27 @@ class TestDesignsWindow : public QObject {
         QTest::keyClick(&g.view(), Qt::Key_Return);
         QCOMPARE(edits.count(), 1);
         QCOMPARE(edits.first().first().toInt(), qmtest::kKnownSlot2);
+    }
+
+    void keyboardOpensTheCurrentTilesMenu() {
+        Fixture f;
+        f.start();
+        Gallery g(f);
+        f.selection->setSlot(qmtest::kKnownSlot2);
+        // The Menu key's event names a point of the view (its middle), where
+        // another tile may lie; Shift+F10 names none. Both are for the current tile.
+        const QPoint middle = g.view().visualRect(g.tile(qmtest::kKnownSlot2 + 1)).center();
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, middle,
+                                  g.view().viewport()->mapToGlobal(middle));
+        for (int press = 0; press < 2; ++press) {
+            if (press == 0)
+                QCoreApplication::sendEvent(g.view().viewport(), &menuKey);
+            else
+                QTest::keyClick(&g.view(), Qt::Key_F10, Qt::ShiftModifier);
+            QTRY_VERIFY(g.window.tileMenu->isVisible());
+            QCOMPARE(f.selection->slot(), qmtest::kKnownSlot2);
+            g.window.tileMenu->hide();
+        }
     }
 
     void tileCommandsOnEmptyAndFullSlots() {

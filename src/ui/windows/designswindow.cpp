@@ -170,6 +170,9 @@ class DesignView : public QListView {
 
     std::function<void(int row)> onOpen;
     std::function<void(int steps)> onZoom;
+    // The tile menu asked for: at a point of the viewport by the pointer, or
+    // for the current tile from the keyboard (the Menu key, Shift+F10).
+    std::function<void(QPoint at, bool fromKeyboard)> onMenu;
 
   protected:
     DesignTileDelegate& tiles() const { return *static_cast<DesignTileDelegate*>(itemDelegate()); }
@@ -303,7 +306,19 @@ class DesignView : public QListView {
             event->accept();
             return;
         }
+        if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+            if (onMenu)
+                onMenu({}, true);
+            event->accept();
+            return;
+        }
         QListView::keyPressEvent(event);
+    }
+
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        if (onMenu)
+            onMenu(event->pos(), event->reason() == QContextMenuEvent::Keyboard);
+        event->accept();
     }
 
     void mouseDoubleClickEvent(QMouseEvent* event) override {
@@ -431,7 +446,7 @@ void DesignsWindow::createControls() {
     view->setDropIndicatorShown(true);
     view->setDragDropMode(QAbstractItemView::DragDrop);
     view->setDefaultDropAction(Qt::MoveAction);
-    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    view->onMenu = [this](QPoint at, bool fromKeyboard) { onContextMenu(at, fromKeyboard); };
     view->onOpen = [this](int row) { onTileOpened(row); };
     view->onZoom = [this](int steps) { setZoom(zoom_ + steps); };
 
@@ -486,7 +501,6 @@ void DesignsWindow::createControls() {
     connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { onCurrentRowChanged(current.row()); });
     connect(&selection_, &Selection::slotChanged, this, &DesignsWindow::onSelectedSlotChanged);
-    connect(view, &QWidget::customContextMenuRequested, this, &DesignsWindow::onContextMenu);
     connect(&document_, &SaveDocument::recordChanged, this, [this](int slot) {
         if (slot == selection_.slot())
             updateActions();
@@ -650,8 +664,8 @@ void DesignsWindow::onTileOpened(int row) {
     onEdit();
 }
 
-void DesignsWindow::onContextMenu(const QPoint& position) {
-    QModelIndex index = designView->indexAt(position);
+void DesignsWindow::onContextMenu(const QPoint& position, bool fromKeyboard) {
+    QModelIndex index = fromKeyboard ? QModelIndex() : designView->indexAt(position);
     QPoint at = position;
     if (!index.isValid() || model_->isHeading(index.row())) {
         // From the keyboard, or beside the tiles: the current tile's menu.

@@ -106,7 +106,8 @@ class DesignsWindow : public QWidget {
     void onSelectedSlotChanged(int slot);
     void onCurrentRowChanged(int row);
     void onTileOpened(int row);
-    void onContextMenu(const QPoint& position);
+    // The tile menu: of the tile at `position`, or of the current tile.
+    void onContextMenu(const QPoint& position, bool fromKeyboard = false);
     void rememberGeometry();
 
     void onEdit();
