@@ -117,11 +117,6 @@ int ParseIntOption(const QString& text, const QString& option, int min, int max)
     return value;
 }
 
-QString SlotLabel(int itemindex) {
-    const std::string_view label = qm::PatternSlotTable.at(itemindex).label();
-    return QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()));
-}
-
 QString Quoted(const std::u16string& text) {
     QString out;
     out.reserve(static_cast<qsizetype>(text.size()) + 2);

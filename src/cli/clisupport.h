@@ -60,9 +60,6 @@ std::vector<std::uint8_t> ReadWholeSave(const qm::LockedFile& file, qm::FileFing
 // 0..315. Throws qm::Error for anything else.
 int ParseSlot(const QString& text);
 
-// The label of a list index, such as "SP2-7".
-QString SlotLabel(int itemindex);
-
 // A number option within [min, max]; throws UsageError naming the option.
 int ParseIntOption(const QString& text, const QString& option, int min, int max);
 

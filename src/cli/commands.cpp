@@ -152,7 +152,7 @@ void Slots(const Invocation& in) {
     for (const qm::PatternSlot& slot : qm::PatternSlotTable) {
         const qm::PatternRecord record = qm::ReadRecord(window, slot.itemindex);
         const bool empty = record.Empty();
-        const QString label = SlotLabel(slot.itemindex);
+        const QString label = qmpic::SlotLabel(slot.itemindex);
         if (json) {
             array.append(QJsonObject{
                 {"index", slot.itemindex},
@@ -187,7 +187,7 @@ void Export(const Invocation& in) {
     const qm::SaveWindow window = ReadSaveWindow(ToPath(in.args[0]));
     const fs::path out = ToPath(in.args[2]);
     qm::ExportPattern(window, slot, out);
-    in.out << QStringLiteral("exported %1 to \"%2\"\n").arg(SlotLabel(slot), PathText(out));
+    in.out << QStringLiteral("exported %1 to \"%2\"\n").arg(qmpic::SlotLabel(slot), PathText(out));
 }
 
 void Import(const Invocation& in) {
@@ -221,7 +221,8 @@ void Import(const Invocation& in) {
                   save.begin() + static_cast<std::ptrdiff_t>(qm::PatternOffset(slot)));
     });
     in.out << QStringLiteral("imported \"%1\" into %2 of \"%3\"%4; checksums updated\n")
-                  .arg(PathText(ToPath(in.args[2])), SlotLabel(slot), PathText(written.target),
+                  .arg(PathText(ToPath(in.args[2])), qmpic::SlotLabel(slot),
+                       PathText(written.target),
                        quantised ? " (" + QualityText(*quantised) + ")" : QString());
     PrintBackup(in, written);
 }
@@ -233,7 +234,7 @@ bool SameSlot(const Invocation& in, int a, int b) {
     if (a != b)
         return false;
     in.out << QStringLiteral("both slots are %1: nothing to %2; no file written\n")
-                  .arg(SlotLabel(a), in.command);
+                  .arg(qmpic::SlotLabel(a), in.command);
     return true;
 }
 
@@ -247,7 +248,7 @@ void Copy(const Invocation& in) {
     const Rewritten written =
         RewriteSave(in, [&](std::vector<std::uint8_t>& save) { qm::CopyRecord(save, from, to); });
     in.out << QStringLiteral("copied %1 onto %2 in \"%3\"; checksums updated\n")
-                  .arg(SlotLabel(from), SlotLabel(to), PathText(written.target));
+                  .arg(qmpic::SlotLabel(from), qmpic::SlotLabel(to), PathText(written.target));
     PrintBackup(in, written);
 }
 
@@ -259,7 +260,7 @@ void Swap(const Invocation& in) {
     const Rewritten written =
         RewriteSave(in, [&](std::vector<std::uint8_t>& save) { qm::SwapRecords(save, a, b); });
     in.out << QStringLiteral("swapped %1 and %2 in \"%3\"; checksums updated\n")
-                  .arg(SlotLabel(a), SlotLabel(b), PathText(written.target));
+                  .arg(qmpic::SlotLabel(a), qmpic::SlotLabel(b), PathText(written.target));
     PrintBackup(in, written);
 }
 
@@ -272,7 +273,7 @@ void Render(const Invocation& in) {
     if (in.args.size() == 3) {
         const int slot = ParseSlot(in.args[1]);
         record = qm::ReadRecord(ReadSaveWindow(source), slot);
-        what = SlotLabel(slot);
+        what = qmpic::SlotLabel(slot);
     } else {
         // Without a SLOT the source is a .pat file; a whole save is a slip.
         std::error_code ec;

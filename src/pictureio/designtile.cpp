@@ -102,6 +102,11 @@ void PaintDesignTile(QPainter& painter, QPoint topLeft, const DesignTileLayout& 
     painter.setPen(textPen);
 }
 
+QString SlotLabel(int slot) {
+    const std::string_view label = qm::PatternSlotTable.at(static_cast<std::size_t>(slot)).label();
+    return QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()));
+}
+
 QString GroupHeading(qm::SlotGroup group) {
     for (const qm::PatternSlot& slot : qm::PatternSlotTable)
         if (slot.group == group) {
@@ -168,12 +173,10 @@ QImage ContactSheet(const qm::SaveWindow& window, int selectorIndex, int columns
             if (i > 0 && column == 0)
                 top += layout.size.height();
             const qm::PatternRecord record = qm::ReadRecord(window, slot);
-            const std::string_view label = qm::PatternSlotTable[slot].label();
-            PaintDesignTile(
-                painter, QPoint(kSheetMargin + column * layout.size.width(), top), layout,
-                {DesignPicture(record.bytes, selectorIndex),
-                 QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size())),
-                 QString::fromStdU16String(record.PatternName())});
+            PaintDesignTile(painter, QPoint(kSheetMargin + column * layout.size.width(), top),
+                            layout,
+                            {DesignPicture(record.bytes, selectorIndex), SlotLabel(slot),
+                             QString::fromStdU16String(record.PatternName())});
         }
         top += layout.size.height();
     }

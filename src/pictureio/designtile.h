@@ -56,6 +56,9 @@ struct DesignTileContent {
 void PaintDesignTile(QPainter& painter, QPoint topLeft, const DesignTileLayout& layout,
                      const DesignTileContent& content);
 
+// A slot's label as a text: "P1-1" ... "SP4-64".
+QString SlotLabel(int slot);
+
 // The heading of a slot group in the gallery and on the sheet: "P1" ... "SP4".
 QString GroupHeading(qm::SlotGroup group);
 

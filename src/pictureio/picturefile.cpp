@@ -209,6 +209,19 @@ QString PictureFilter() {
     return QStringLiteral("Pictures (") + PictureGlobs() + QLatin1Char(')');
 }
 
+QString PatternAndPictureFilter() {
+    return QStringLiteral("Patterns and pictures (*.pat ") + PictureGlobs() +
+           QStringLiteral(");;Quiltmark Pattern File (*.pat);;") + PictureFilter();
+}
+
+QString PngFilter() {
+    return QStringLiteral("PNG picture (*.png)");
+}
+
+QString EnlargedPngFilter() {
+    return QStringLiteral("PNG picture, enlarged (*.png)");
+}
+
 bool IsPictureFileName(const QString& path) {
     return kExtensions.contains(QFileInfo(path).suffix().toLower());
 }

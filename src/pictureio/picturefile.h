@@ -18,6 +18,13 @@ QString PictureFilter();
 // The same patterns alone: "*.png *.jpg ...".
 QString PictureGlobs();
 
+// The import dialog's filters: patterns and pictures together first (neither
+// kind hidden at first), then each kind alone.
+QString PatternAndPictureFilter();
+// The export dialogs' filters of a design drawn as a PNG, plain and enlarged.
+QString PngFilter();
+QString EnlargedPngFilter();
+
 // True when the name ends in an extension of a picture that can be imported
 // (.png, .jpg, .jpeg, .bmp, .gif, .webp, any case).
 bool IsPictureFileName(const QString& path);

@@ -199,6 +199,21 @@ class TestDesignArranger : public QObject {
         QCOMPARE(files, designs);
     }
 
+    void exportAllIntoAFolderThatRefusesSaysSoBriefly() {
+        Open o;
+        // A folder gone since it was chosen: every file fails.
+        o.prompts.folders = {Q(o.tmp / "gone")};
+        o.arranger.exportAll(nullptr);
+        const ScriptedPrompts::Shown report = o.prompts.shown.last();
+        QVERIFY2(report.text.startsWith("Exported 0 of "), qPrintable(report.text));
+        const QStringList lines = report.detail.split('\n');
+        QCOMPARE(lines.first(), QStringLiteral("Not exported:"));
+        QCOMPARE(lines.size(), 1 + 8 + 1);
+        QVERIFY2(lines.last().startsWith(QStringLiteral("\u2026 and ")), qPrintable(lines.last()));
+        QVERIFY2(lines[1].contains("gone"), qPrintable(lines[1]));
+        QVERIFY(!fs::exists(o.tmp / "gone"));
+    }
+
     void exportNamesAndClipboardForm_data() {
         QTest::addColumn<int>("slot");
         QTest::addColumn<QString>("name");

@@ -1,35 +1,23 @@
 #include "app/designarranger.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QMimeData>
 #include <exception>
-#include <set>
 #include <vector>
 
 #include "app/savedocument.h"
-#include "patterns/palette.h"
 #include "patterns/patfile.h"
 #include "pictureio/designtile.h"
 #include "pictureio/filenames.h"
 #include "pictureio/picturefile.h"
-#include "pictures/picture.h"
 #include "pictures/png.h"
-#include "save/errors.h"
 #include "save/fileio.h"
 #include "save/slots.h"
 
 namespace {
 
 const QString kPatternFilter = QStringLiteral("Pattern File (*.pat)");
-const QString kPngFilter = QStringLiteral("PNG picture (*.png)");
-const QString kEnlargedPngFilter = QStringLiteral("PNG picture, enlarged (*.png)");
-
-QString Label(int slot) {
-    const std::string_view label = qm::PatternSlotTable[static_cast<std::size_t>(slot)].label();
-    return QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()));
-}
 
 std::filesystem::path ToPath(const QString& name) {
     return qmpic::EncodeFileName(name);
@@ -49,12 +37,14 @@ std::vector<int> FollowingEmptySlots(const SaveDocument& document, int slot) {
     return empty;
 }
 
-QByteArray PngBytes(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+// A list for a message box: its first lines, and how many more there are (a
+// folder that refuses every file would otherwise fill the screen).
+QString FirstLines(const QStringList& lines) {
+    constexpr qsizetype kShown = 8;
+    if (lines.size() <= kShown)
+        return lines.join(QLatin1Char('\n'));
+    return lines.first(kShown).join(QLatin1Char('\n')) +
+           QStringLiteral("\n… and %1 more").arg(lines.size() - kShown);
 }
 
 }  // namespace
@@ -64,8 +54,8 @@ DesignArranger::DesignArranger(SaveDocument& document, Prompts& prompts)
 
 bool DesignArranger::mayReplace(QWidget* parent, int slot) {
     return document_.isEmpty(slot) ||
-           prompts_.askDefaultNo(parent,
-                                 QStringLiteral("Replace the design in %1?").arg(Label(slot)));
+           prompts_.askDefaultNo(
+               parent, QStringLiteral("Replace the design in %1?").arg(qmpic::SlotLabel(slot)));
 }
 
 void DesignArranger::swap(int from, int to) {
@@ -82,7 +72,8 @@ bool DesignArranger::copyOnto(QWidget* parent, int from, int to) {
 bool DesignArranger::paste(QWidget* parent, int slot, const qm::PatternRecord& record) {
     if (!mayReplace(parent, slot))
         return false;
-    document_.placeDesigns({{slot, record}}, QStringLiteral("Paste into %1").arg(Label(slot)));
+    document_.placeDesigns({{slot, record}},
+                           QStringLiteral("Paste into %1").arg(qmpic::SlotLabel(slot)));
     return true;
 }
 
@@ -102,9 +93,7 @@ std::optional<qm::PatternRecord> DesignArranger::recordFromFile(QWidget* parent,
 
 bool DesignArranger::importInto(QWidget* parent, int slot) {
     importDialog_.title = QStringLiteral("Open Pattern File");
-    importDialog_.filter = QStringLiteral("Patterns and pictures (*.pat ") + qmpic::PictureGlobs() +
-                           QStringLiteral(");;") + kPatternFilter + QStringLiteral(";;") +
-                           qmpic::PictureFilter();
+    importDialog_.filter = qmpic::PatternAndPictureFilter();
     importDialog_.selectedFilter.clear();
     importDialog_.defaultSuffix = QStringLiteral("pat");
     if (!importDialog_.fileName.isEmpty())
@@ -118,7 +107,8 @@ bool DesignArranger::importInto(QWidget* parent, int slot) {
     const std::optional<qm::PatternRecord> record = recordFromFile(parent, slot, *chosen);
     if (!record)
         return false;
-    document_.placeDesigns({{slot, *record}}, QStringLiteral("Import into %1").arg(Label(slot)));
+    document_.placeDesigns({{slot, *record}},
+                           QStringLiteral("Import into %1").arg(qmpic::SlotLabel(slot)));
     return true;
 }
 
@@ -130,7 +120,7 @@ void DesignArranger::dropFiles(QWidget* parent, int slot, const QStringList& pat
         const std::optional<qm::PatternRecord> record = recordFromFile(parent, slot, paths[0]);
         if (record)
             document_.placeDesigns({{slot, *record}},
-                                   QStringLiteral("Drop onto %1").arg(Label(slot)));
+                                   QStringLiteral("Drop onto %1").arg(qmpic::SlotLabel(slot)));
         return;
     }
 
@@ -156,13 +146,13 @@ void DesignArranger::dropFiles(QWidget* parent, int slot, const QStringList& pat
                 continue;
             }
             placed.push_back({target, *record});
-            went.append(QStringLiteral("%1 → %2").arg(name, Label(target)));
+            went.append(QStringLiteral("%1 → %2").arg(name, qmpic::SlotLabel(target)));
             ++next;
         } catch (const std::exception& e) {
             notImported.append(QStringLiteral("%1: %2").arg(name, ErrorText(e)));
         }
     }
-    document_.placeDesigns(placed, QStringLiteral("Drop onto %1").arg(Label(slot)));
+    document_.placeDesigns(placed, QStringLiteral("Drop onto %1").arg(qmpic::SlotLabel(slot)));
 
     QString report = went.isEmpty() ? QStringLiteral("No file was imported.")
                                     : QStringLiteral("Imported %1 of %2 files:\n%3")
@@ -192,18 +182,13 @@ void DesignArranger::exportPatternFile(QWidget* parent, int slot) {
 
 void DesignArranger::exportPicture(QWidget* parent, int slot) {
     pictureDialog_.title = QStringLiteral("Export as PNG");
-    pictureDialog_.filter = kPngFilter + QStringLiteral(";;") + kEnlargedPngFilter;
+    pictureDialog_.filter = qmpic::PngFilter() + QStringLiteral(";;") + qmpic::EnlargedPngFilter();
     pictureDialog_.defaultSuffix = QStringLiteral("png");
     const std::optional<QString> chosen = prompts_.saveFile(parent, pictureDialog_);
     if (!chosen || chosen->isEmpty())
         return;
-    // As the main window exports a picture: the slot's own palette, pixel value 0
-    // transparent.
-    const qm::PatternRecord record = document_.record(slot);
-    const int scale = pictureDialog_.selectedFilter == kEnlargedPngFilter ? 8 : 1;
-    const qm::RgbaPicture picture = qm::RenderPatternPicture(
-        record.bytes, qm::EffectivePalette(0, record.PaletteIndex()), scale, true);
-    qm::ReplaceFileAtomically(ToPath(*chosen), qm::EncodePng(picture));
+    const int scale = pictureDialog_.selectedFilter == qmpic::EnlargedPngFilter() ? 8 : 1;
+    document_.exportPicture(slot, *chosen, scale);
 }
 
 void DesignArranger::exportAll(QWidget* parent) {
@@ -269,10 +254,10 @@ void DesignArranger::exportAll(QWidget* parent) {
     }
     QString detail;
     if (!kept.isEmpty())
-        detail = QStringLiteral("Kept the existing files:\n") + kept.join(QLatin1Char('\n'));
+        detail = QStringLiteral("Kept the existing files:\n") + FirstLines(kept);
     if (!failed.isEmpty())
         detail += (detail.isEmpty() ? QString() : QStringLiteral("\n\n")) +
-                  QStringLiteral("Not exported:\n") + failed.join(QLatin1Char('\n'));
+                  QStringLiteral("Not exported:\n") + FirstLines(failed);
     prompts_.messageWithDetail(parent,
                                QStringLiteral("Exported %1 of %2 designs to \"%3\".")
                                    .arg(written)
@@ -283,7 +268,7 @@ void DesignArranger::exportAll(QWidget* parent) {
 
 void DesignArranger::saveContactSheet(QWidget* parent, int palette, const QFont& font) {
     sheetDialog_.title = QStringLiteral("Save Contact Sheet");
-    sheetDialog_.filter = kPngFilter;
+    sheetDialog_.filter = qmpic::PngFilter();
     sheetDialog_.defaultSuffix = QStringLiteral("png");
     if (sheetDialog_.fileName.isEmpty() && document_.loaded())
         sheetDialog_.fileName =
@@ -293,13 +278,7 @@ void DesignArranger::saveContactSheet(QWidget* parent, int palette, const QFont&
     if (!chosen || chosen->isEmpty())
         return;
     const QImage sheet = qmpic::ContactSheet(document_.image().window(), palette, 12, 1, font);
-    const QByteArray png = PngBytes(sheet);
-    if (png.isEmpty())
-        throw qm::Error("Cannot make the contact sheet's picture for \"" +
-                        ToPath(*chosen).string() + "\"");
-    qm::ReplaceFileAtomically(ToPath(*chosen),
-                              std::span(reinterpret_cast<const std::uint8_t*>(png.constData()),
-                                        static_cast<std::size_t>(png.size())));
+    qm::ReplaceFileAtomically(ToPath(*chosen), qm::EncodePng(qmpic::FromQImage(sheet)));
 }
 
 QString DesignArranger::ExportFileName(int slot, const std::u16string& patternName) {
@@ -314,7 +293,7 @@ QString DesignArranger::ExportFileName(int slot, const std::u16string& patternNa
     while (name.endsWith(QLatin1Char(' ')) || name.endsWith(QLatin1Char('.')))
         name.chop(1);
     name = name.trimmed();
-    return Label(slot) + (name.isEmpty() ? QString() : QStringLiteral(" ") + name) +
+    return qmpic::SlotLabel(slot) + (name.isEmpty() ? QString() : QStringLiteral(" ") + name) +
            QStringLiteral(".pat");
 }
 

@@ -7,12 +7,17 @@
 #include <cstring>
 #include <exception>
 
+#include "patterns/palette.h"
 #include "patterns/patfile.h"
 #include "patterns/renderer.h"
+#include "pictureio/designtile.h"
 #include "pictureio/filenames.h"
+#include "pictures/picture.h"
+#include "pictures/png.h"
 #include "save/accfcrc.h"
 #include "save/backup.h"
 #include "save/errors.h"
+#include "save/fileio.h"
 #include "save/savelocation.h"
 #include "save/slots.h"
 
@@ -27,11 +32,6 @@ QString FromPath(const std::filesystem::path& path) {
 }
 
 // One row of a section: 32 colours, each written twice across and onto two lines.
-QString SlotLabel(int slot) {
-    const std::string_view label = qm::PatternSlotTable[static_cast<std::size_t>(slot)].label();
-    return QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()));
-}
-
 void ExpandRow(const qm::Rgb* src, quint32* top, quint32* bottom) {
     for (int x = 0; x < 32; ++x)
         top[2 * x] = top[2 * x + 1] = 0xFF000000u | src[x];
@@ -253,21 +253,30 @@ void SaveDocument::exportPatternFile(int slot, const QString& path) const {
     qm::ExportPattern(save_->window(), slot, ToPath(path));
 }
 
+void SaveDocument::exportPicture(int slot, const QString& path, int scale) const {
+    const qm::PatternRecord design = record(slot);
+    const qm::RgbaPicture picture = qm::RenderPatternPicture(
+        design.bytes, qm::EffectivePalette(0, design.PaletteIndex()), scale, true);
+    qm::ReplaceFileAtomically(ToPath(path), qm::EncodePng(picture));
+}
+
 // -------------------------------------------------------- arranging designs
 
 void SaveDocument::swapDesigns(int a, int b) {
     if (a == b)
         return;
     const qm::PatternRecord atA = record(a), atB = record(b);
-    undoStack_.push(new DesignStep(*this, {{a, atA}, {b, atB}}, {{a, atB}, {b, atA}},
-                                   tr("Swap %1 and %2").arg(SlotLabel(a), SlotLabel(b))));
+    undoStack_.push(
+        new DesignStep(*this, {{a, atA}, {b, atB}}, {{a, atB}, {b, atA}},
+                       tr("Swap %1 and %2").arg(qmpic::SlotLabel(a), qmpic::SlotLabel(b))));
 }
 
 void SaveDocument::copyDesign(int from, int to) {
     if (from == to)
         return;
-    undoStack_.push(new DesignStep(*this, {{to, record(to)}}, {{to, record(from)}},
-                                   tr("Copy %1 onto %2").arg(SlotLabel(from), SlotLabel(to))));
+    undoStack_.push(
+        new DesignStep(*this, {{to, record(to)}}, {{to, record(from)}},
+                       tr("Copy %1 onto %2").arg(qmpic::SlotLabel(from), qmpic::SlotLabel(to))));
 }
 
 void SaveDocument::placeDesigns(const std::vector<PlacedDesign>& designs, const QString& what) {

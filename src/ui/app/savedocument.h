@@ -103,6 +103,9 @@ class SaveDocument : public QObject {
     void storePatternTexts(int slot, const std::vector<PatternText>& texts);
     // Exports the slot as a .pat file.
     void exportPatternFile(int slot, const QString& path) const;
+    // Exports the slot as a PNG: the four sections in the design's own palette,
+    // pixel value 0 transparent, each pattern pixel `scale` x `scale`.
+    void exportPicture(int slot, const QString& path, int scale) const;
 
     // ------------------------------------------------- arranging designs
 

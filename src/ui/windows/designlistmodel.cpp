@@ -24,11 +24,6 @@ std::span<const std::uint8_t> RecordBytes(const SaveDocument& document, int slot
 // is taken as a pasted design rather than a slot of this save.
 constexpr const char* kSlotMimeType = "application/x-quiltmark-slot";
 
-QString LabelOf(int slot) {
-    const std::string_view label = qm::PatternSlotTable[static_cast<std::size_t>(slot)].label();
-    return QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()));
-}
-
 }  // namespace
 
 DesignListModel::DesignListModel(SaveDocument& document, Selection& selection, QObject* parent)
@@ -148,7 +143,7 @@ QVariant DesignListModel::data(const QModelIndex& index, int role) const {
     const bool empty = !loaded || document_.isEmpty(row.slot);
     switch (role) {
         case Qt::DisplayRole:
-            return LabelOf(row.slot);
+            return qmpic::SlotLabel(row.slot);
         case SlotRole:
             return row.slot;
         case HeadingRole:
@@ -161,7 +156,7 @@ QVariant DesignListModel::data(const QModelIndex& index, int role) const {
             return empty ? QString()
                          : QString::fromStdU16String(document_.record(row.slot).PatternName());
         case Qt::AccessibleTextRole:
-            return LabelOf(row.slot) + QLatin1Char(' ') +
+            return qmpic::SlotLabel(row.slot) + QLatin1Char(' ') +
                    (empty ? QStringLiteral("empty")
                           : QString::fromStdU16String(document_.record(row.slot).PatternName()));
         case Qt::ToolTipRole: {
@@ -169,7 +164,7 @@ QVariant DesignListModel::data(const QModelIndex& index, int role) const {
                 return QVariant();
             const qm::PatternRecord record = document_.record(row.slot);
             return QStringLiteral("%1 %2\nby %3 of %4")
-                .arg(LabelOf(row.slot), QString::fromStdU16String(record.PatternName()),
+                .arg(qmpic::SlotLabel(row.slot), QString::fromStdU16String(record.PatternName()),
                      QString::fromStdU16String(record.CreatorName()),
                      QString::fromStdU16String(record.CreatorTown()));
         }
@@ -192,7 +187,7 @@ Qt::ItemFlags DesignListModel::flags(const QModelIndex& index) const {
 bool DesignListModel::slotMatches(int slot, const QString& text) const {
     if (text.isEmpty())
         return true;
-    if (LabelOf(slot).contains(text, Qt::CaseInsensitive))
+    if (qmpic::SlotLabel(slot).contains(text, Qt::CaseInsensitive))
         return true;
     if (!document_.loaded() || document_.isEmpty(slot))
         return false;

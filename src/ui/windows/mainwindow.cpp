@@ -33,14 +33,11 @@
 #include "app/savedocument.h"
 #include "app/selection.h"
 #include "conversion/acs.h"
-#include "patterns/palette.h"
 #include "patterns/patternrecord.h"
+#include "pictureio/designtile.h"
 #include "pictureio/filenames.h"
 #include "pictureio/picturefile.h"
-#include "pictures/picture.h"
-#include "pictures/png.h"
 #include "save/errors.h"
-#include "save/fileio.h"
 #include "save/savelocation.h"
 #include "save/slots.h"
 #include "widgets/accessnames.h"
@@ -68,8 +65,6 @@ const QString kTitle = QStringLiteral("Quiltmark");
 const QString kCredit = QStringLiteral(
     "Quiltmark \u2014 a pattern and letter editor for Animal Crossing: City Folk saves.");
 const QString kScribbleText = QStringLiteral("Made with Quiltmark");
-const QString kPngFilter = QStringLiteral("PNG picture (*.png)");
-const QString kEnlargedPngFilter = QStringLiteral("PNG picture, enlarged (*.png)");
 
 constexpr int kClientWidth = 322;
 constexpr int kClientHeight = 189;
@@ -277,9 +272,8 @@ void MainWindow::createControls() {
     slotList->setSelectionMode(QAbstractItemView::SingleSelection);
     slotList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const qm::PatternSlot& slot : qm::PatternSlotTable)
-        slotList->addItem(new SlotItem(
-            QString::fromLatin1(slot.label().data(), static_cast<qsizetype>(slot.label().size())),
-            slot.itemindex, document_));
+        slotList->addItem(
+            new SlotItem(qmpic::SlotLabel(slot.itemindex), slot.itemindex, document_));
 
     paletteBox = new QComboBox(this);
     paletteBox->setObjectName(QStringLiteral("paletteBox"));
@@ -534,12 +528,8 @@ void MainWindow::drawSections(int palette) {
     slotEmpty_ = document_.isEmpty(slot);
     // For screen readers: "Section 1 of P1-1: <pattern name>", or "empty"; without
     // a save, "Section 1: empty".
-    const std::string_view label = qm::PatternSlotTable[static_cast<std::size_t>(slot)].label();
     const QString of =
-        document_.loaded()
-            ? QStringLiteral(" of ") +
-                  QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()))
-            : QString();
+        document_.loaded() ? QStringLiteral(" of ") + qmpic::SlotLabel(slot) : QString();
     const QString shown = slotEmpty_ || !document_.loaded()
                               ? QStringLiteral("empty")
                               : QString::fromStdU16String(document_.record(slot).PatternName());
@@ -730,10 +720,7 @@ void MainWindow::onImportClicked() {
         if (!importButton->isEnabled())
             return;
         importDialog.title = QStringLiteral("Open Pattern File");
-        // Patterns and pictures together first: neither kind is hidden at first.
-        importDialog.filter =
-            QStringLiteral("Patterns and pictures (*.pat ") + qmpic::PictureGlobs() +
-            QStringLiteral(");;Quiltmark Pattern File (*.pat);;") + qmpic::PictureFilter();
+        importDialog.filter = qmpic::PatternAndPictureFilter();
         importDialog.selectedFilter.clear();
         importDialog.defaultSuffix = QStringLiteral("pat");
         // Nothing offered: the folder an import was last chosen from (at first the
@@ -765,8 +752,8 @@ void MainWindow::onExportClicked() {
         if (!exportButton->isEnabled())
             return;
         exportDialog.title = QStringLiteral("Save Pattern File");
-        exportDialog.filter =
-            QStringLiteral("Pattern File (*.pat);;") + kPngFilter + ";;" + kEnlargedPngFilter;
+        exportDialog.filter = QStringLiteral("Pattern File (*.pat);;") + qmpic::PngFilter() + ";;" +
+                              qmpic::EnlargedPngFilter();
         exportDialog.defaultSuffix = QStringLiteral("pat");
         const std::optional<QString> chosen = prompts_.saveFile(this, exportDialog);
         if (!chosen)
@@ -775,14 +762,10 @@ void MainWindow::onExportClicked() {
             prompts_.message(this, QStringLiteral("Error 5: No save file chosen"));
             return;
         }
-        if (exportDialog.selectedFilter == kPngFilter ||
-            exportDialog.selectedFilter == kEnlargedPngFilter) {
-            // The four sections in the slot's own palette, pixel value 0 transparent.
-            const qm::PatternRecord record = document_.record(currentSlot());
-            const int scale = exportDialog.selectedFilter == kEnlargedPngFilter ? 8 : 1;
-            const qm::RgbaPicture picture = qm::RenderPatternPicture(
-                record.bytes, qm::EffectivePalette(0, record.PaletteIndex()), scale, true);
-            qm::ReplaceFileAtomically(ToPath(*chosen), qm::EncodePng(picture));
+        if (exportDialog.selectedFilter == qmpic::PngFilter() ||
+            exportDialog.selectedFilter == qmpic::EnlargedPngFilter()) {
+            const int scale = exportDialog.selectedFilter == qmpic::EnlargedPngFilter() ? 8 : 1;
+            document_.exportPicture(currentSlot(), *chosen, scale);
             return;
         }
         document_.exportPatternFile(currentSlot(), *chosen);

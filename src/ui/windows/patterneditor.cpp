@@ -15,6 +15,7 @@
 #include "app/savedocument.h"
 #include "app/selection.h"
 #include "patterns/palette.h"
+#include "pictureio/designtile.h"
 #include "save/slots.h"
 #include "widgets/accessnames.h"
 #include "widgets/cellgrid.h"
@@ -250,13 +251,9 @@ void PatternEditor::showEvent(QShowEvent* event) {
 void PatternEditor::reject() {
     if (hasUnappliedChanges()) {
         const int slot = selection_.slot();
-        const std::string_view label =
-            slot >= 0 && slot < qm::kSlotCount
-                ? qm::PatternSlotTable[static_cast<std::size_t>(slot)].label()
-                : std::string_view();
         const QString question =
             QStringLiteral("Apply your changes to %1?")
-                .arg(QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size())));
+                .arg(slot >= 0 && slot < qm::kSlotCount ? qmpic::SlotLabel(slot) : QString());
         switch (prompts_.askUnapplied(this, question)) {
             case Prompts::Unapplied::Apply:
                 // Update closes the window; a failed one keeps it open with the edits.

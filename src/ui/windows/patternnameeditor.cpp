@@ -13,6 +13,7 @@
 
 #include "app/prompts.h"
 #include "app/savedocument.h"
+#include "pictureio/designtile.h"
 #include "save/slots.h"
 #include "widgets/accessnames.h"
 #include "widgets/windowlook.h"
@@ -71,8 +72,7 @@ void PatternNameEditor::createControls() {
     // What the user types is taken as typed; no completion into an item.
     slotBox->setCompleter(nullptr);
     for (const qm::PatternSlot& slot : qm::PatternSlotTable)
-        slotBox->addItem(
-            QString::fromLatin1(slot.label().data(), static_cast<qsizetype>(slot.label().size())));
+        slotBox->addItem(qmpic::SlotLabel(slot.itemindex));
     slotBox->setCurrentIndex(-1);
     slotBox->setEditText(QStringLiteral("Patterns"));
 
