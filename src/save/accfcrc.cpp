@@ -1,11 +1,10 @@
 #include "save/accfcrc.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <array>
 #include <vector>
 
+#include "save/crc32.h"
 #include "save/errors.h"
 #include "save/workingcopy.h"
 
@@ -33,28 +32,21 @@ std::uint32_t FromBigEndian(std::span<const std::uint8_t> b) {
 // small enough to be reused from the heap: the largest region is 1.6 MB.
 std::uint32_t CopyRegionChecksum(const WorkingCopy& copy, const ChecksumRegion& region) {
     std::vector<std::uint8_t> piece(std::min<std::size_t>(region.dataLength, 64 << 10));
-    uLong crc = crc32(0L, Z_NULL, 0);
+    std::uint32_t crc = 0;
     for (std::size_t done = 0; done < region.dataLength;) {
         const std::size_t n = std::min(piece.size(), region.dataLength - done);
         const std::span<std::uint8_t> part = std::span(piece).first(n);
         copy.readAt(region.dataStart + done, part);
-        crc = crc32(crc, part.data(), static_cast<uInt>(n));
+        crc = Crc32Update(crc, part);
         done += n;
     }
-    return static_cast<std::uint32_t>(crc);
+    return crc;
 }
 
 }  // namespace
 
 std::uint32_t Crc32(std::span<const std::uint8_t> data) {
-    uLong crc = crc32(0L, Z_NULL, 0);
-    // zlib takes uInt lengths; feed large spans in pieces.
-    while (!data.empty()) {
-        const std::size_t n = std::min<std::size_t>(data.size(), 1u << 30);
-        crc = crc32(crc, data.data(), static_cast<uInt>(n));
-        data = data.subspan(n);
-    }
-    return static_cast<std::uint32_t>(crc);
+    return Crc32Update(0, data);
 }
 
 std::uint32_t UpdateChecksum(WorkingCopy& copy, const ChecksumRegion& region, bool computeOnly) {
