@@ -114,7 +114,9 @@ SaveDocument::OpenResult SaveDocument::open(const QString& path) {
         snapshot_.clear();
     failure_.clear();
     emit fileChanged();
-    refreshModified();
+    // No save was open before, so there was nothing unsaved; and now the snapshot
+    // was just taken, or nothing is loaded. Comparing would only hash the window.
+    setModified(false);
     return result == qm::SaveImage::LoadResult::Loaded ? OpenResult::Opened
                                                        : OpenResult::CopyFailed;
 }
@@ -170,11 +172,14 @@ void SaveDocument::markSaved() {
 }
 
 void SaveDocument::refreshModified() {
-    const bool now = isModified();
-    if (now == modified_)
+    setModified(isModified());
+}
+
+void SaveDocument::setModified(bool modified) {
+    if (modified == modified_)
         return;
-    modified_ = now;
-    emit modifiedChanged(now);
+    modified_ = modified;
+    emit modifiedChanged(modified);
 }
 
 QStringList SaveDocument::mismatchedChecksums() const {

@@ -143,6 +143,8 @@ class SaveDocument : public QObject {
   private:
     // After every change: follows the unsaved-changes state and announces it.
     void refreshModified();
+    // Announces `modified` when it is news; for a state known without comparing.
+    void setModified(bool modified);
     // After an open or a successful Save: this is what "unchanged" means now.
     void markSaved();
     void backUpBeforeSave();

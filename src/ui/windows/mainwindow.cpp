@@ -278,14 +278,16 @@ void MainWindow::createControls() {
     paletteBox = new QComboBox(this);
     paletteBox->setObjectName(QStringLiteral("paletteBox"));
     paletteBox->setGeometry(193, 135, 121, 21);
+    // The items first: added to an editable box, each would lay out its text again.
+    QStringList palettes{QStringLiteral("Default")};
+    for (int p = 1; p <= 16; ++p)
+        palettes.append(QString::number(p));
+    paletteBox->addItems(palettes);
+    paletteBox->setCurrentIndex(0);
     paletteBox->setEditable(true);
     paletteBox->setInsertPolicy(QComboBox::NoInsert);
     // What the user types is taken as typed; no completion into an item.
     paletteBox->setCompleter(nullptr);
-    paletteBox->addItem(QStringLiteral("Default"));
-    for (int p = 1; p <= 16; ++p)
-        paletteBox->addItem(QString::number(p));
-    paletteBox->setCurrentIndex(0);
 
     // Keyboard order: the list, the palette box, then the picture buttons as they
     // are read: the middle column down, the bottom row from left to right.
@@ -418,8 +420,7 @@ void MainWindow::showDesigns() {
 
 void MainWindow::updateTitle() {
     // The desktop's usual form for a document: "rvforest.dat* — Quiltmark" while
-    // it has unsaved changes.
-    setWindowModified(document_.isModified());
+    // it has unsaved changes; the mark follows the document's modifiedChanged.
     // The Save command shows its own caption until it ends.
     if (savingCaption_)
         return;
