@@ -2,9 +2,9 @@
 
 // The update check as start-up runs it. The check itself (updatecheck.h) is the
 // program's only user of Qt Network; it is kept in a plugin
-// (updatecheckplugin.h) that is loaded when a check is made, so that the network
-// libraries are mapped into no program that never checks, and a build without
-// an update host never loads them at all.
+// (updatecheckplugin.h) that is loaded when a check is made, so that the program
+// maps the network libraries only when it checks: never in a build without an
+// update host.
 
 #include <QString>
 #include <QStringList>
