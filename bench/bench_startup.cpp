@@ -55,7 +55,7 @@
 #include "app/prompts.h"
 #include "app/savedocument.h"
 #include "app/selection.h"
-#include "app/updatecheck.h"
+#include "app/updatecheckstep.h"
 #include "synthsave.h"
 #include "windows/mainwindow.h"
 
@@ -93,9 +93,11 @@ int RunChild(int argc, char** argv) {
     setup.downloadFolder = working;
     setup.prompts = &prompts;
     setup.requestEnd = [] {};
-    // The step as the program entry sets it, timed on its own (its creation too).
+    // The step as the program entry sets it, with its plugin from the build tree,
+    // timed on its own (its creation and the plugin's loading too).
     const long long created = MonotonicNs();
-    if (auto check = UpdateCheckStep(host == QLatin1String("-") ? QString() : host)) {
+    if (auto check = UpdateCheckStep(host == QLatin1String("-") ? QString() : host,
+                                     {QStringLiteral(QM_UPDATE_PLUGIN)})) {
         const long long creation = MonotonicNs() - created;
         setup.beforeLoad = [check, creation, &checkNs](const StartupContext& context) {
             const long long from = MonotonicNs();

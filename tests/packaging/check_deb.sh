@@ -49,18 +49,32 @@ if ! diff -u <(LC_ALL=C sort "$expected") \
     echo "FAIL: package files differ from $expected (- expected, + in the package)"
     fail=1
 fi
-# Stripped programs and plugin.
+# Stripped programs and plugins.
 mkdir "$out/x" && dpkg-deb -x "$deb" "$out/x"
-for prog in bin/quiltmark bin/quiltmark-cli lib/quiltmark/plugins/paperpreview.so; do
+plugins=lib/quiltmark/plugins
+for prog in bin/quiltmark bin/quiltmark-cli $plugins/paperpreview.so $plugins/updatecheck.so; do
     file "$out/x/usr/$prog" | grep -q ', stripped' || { echo "FAIL: $prog is not stripped"; fail=1; }
 done
-# The program itself does not load the web engine; its preview plugin does.
-if dpkg-deb -f "$deb" Depends | grep -q 'libqt6webenginewidgets6' &&
-    ! objdump -p "$out/x/usr/bin/quiltmark" | grep -qi webengine; then
-    echo "ok: Qt WebEngine is needed by the preview plugin only"
-else
-    echo "FAIL: the program links Qt WebEngine, or the package does not depend on it"
-    fail=1
-fi
+# The program's start maps neither the web engine nor the network library (nor
+# what that one brings: Kerberos, libproxy); its plugins link them, and the
+# package depends on them for the plugins.
+mapped=$(ldd "$out/x/usr/bin/quiltmark" | awk '{ print $1 }')
+needed() { objdump -p "$out/x/usr/$1" | awk '$1 == "NEEDED" { print $2 }'; }
+links() { # links WHAT PLUGIN LIBRARY-PATTERN PACKAGE
+    if grep -qiE "$3" <<<"$mapped"; then
+        echo "FAIL: the program links $1: $(grep -iE "$3" <<<"$mapped" | tr '\n' ' ')"
+        fail=1
+    elif ! needed "$plugins/$2" | grep -qiE "$3"; then
+        echo "FAIL: $2 does not link $1"
+        fail=1
+    elif ! grep -qxF "$4" <<<"$names"; then
+        echo "FAIL: Depends lacks $4 (for $2): $depends"
+        fail=1
+    else
+        echo "ok: $1 is needed by $2 only"
+    fi
+}
+links "Qt WebEngine" paperpreview.so 'webengine' libqt6webenginewidgets6
+links "Qt Network" updatecheck.so 'network|gssapi|krb5|proxy' libqt6network6
 [ $fail -eq 0 ] && echo "package: as expected"
 exit $fail

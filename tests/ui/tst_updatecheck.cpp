@@ -1,11 +1,14 @@
-// The update check at start-up, against a real HTTP server on loopback.
+// The update check at start-up, against a real HTTP server on loopback: the
+// check itself, and the check as the program gets it, from its plugin.
 
+#include <QLibraryInfo>
 #include <QMap>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
 
 #include "app/updatecheck.h"
+#include "app/updatecheckstep.h"
 #include "formfixture.h"
 
 using namespace uitest;
@@ -143,11 +146,19 @@ class TestUpdateCheck : public QObject {
     void downloadReplacesInstaller();
     void downloadFails_data();
     void downloadFails();
+    void pluginFilesFollowTheProgram();
+    void checkThroughPlugin_data();
+    void checkThroughPlugin();
+    void pluginMissing_data();
+    void pluginMissing();
 };
 
 void TestUpdateCheck::noHostNoCheck() {
-    QVERIFY(!UpdateCheckStep(QString()));
-    QVERIFY(!UpdateCheckStep(QStringLiteral("  ")));
+    // No step: start-up runs nothing, and the plugin is never looked for.
+    for (const QString& host : {QString(), QStringLiteral("  ")}) {
+        QVERIFY(!UpdateCheckStep(host, {QStringLiteral(QM_UPDATE_PLUGIN)}));
+        QVERIFY(!DirectUpdateCheckStep(host));
+    }
 }
 
 void TestUpdateCheck::numberDecides_data() {
@@ -167,7 +178,7 @@ void TestUpdateCheck::numberDecides() {
     LoopbackServer server;
     server.answer("/updates.html", body);
     Fixture f;
-    f.beforeLoad = UpdateCheckStep(server.host());
+    f.beforeLoad = DirectUpdateCheckStep(server.host());
     f.prompts.answers.append(false);  // No, when asked
     MainWindow& form = f.start();
 
@@ -279,7 +290,7 @@ void TestUpdateCheck::pageFails() {
 
     Fixture f;
     // The download's time-outs far longer than the page's, to tell which one ran out.
-    f.beforeLoad = UpdateCheckStep(host, WebTimeouts{300, 10'000, 10'000});
+    f.beforeLoad = DirectUpdateCheckStep(host, WebTimeouts{300, 10'000, 10'000});
     QElapsedTimer clock;
     clock.start();
     f.start();
@@ -307,7 +318,7 @@ void TestUpdateCheck::downloadReplacesInstaller() {
     server.answer("/files/qmkinstaller.rar", archive);
     Fixture f;
     WriteAll(f.program / "installer.rar", "an older installer");
-    f.beforeLoad = UpdateCheckStep(server.host());
+    f.beforeLoad = DirectUpdateCheckStep(server.host());
     f.prompts.answers.append(true);
     f.prompts.openFiles.append(Q(f.savePath));  // must stay unused
     f.form = f.makeWindow(f.setup());
@@ -374,7 +385,7 @@ void TestUpdateCheck::downloadFails() {
         qmtest::WriteFile(f.tmp / "notafolder", Bytes(1, 0));
         folder = f.tmp / "notafolder" / "program";
     }
-    f.beforeLoad = UpdateCheckStep(server.host(), kQuick);
+    f.beforeLoad = DirectUpdateCheckStep(server.host(), kQuick);
     f.prompts.answers.append(true);
     MainWindow::Setup settings = f.setup();
     settings.downloadFolder = Q(folder);
@@ -387,6 +398,111 @@ void TestUpdateCheck::downloadFails() {
     // The older installer is untouched and nothing half-written is left beside it.
     QCOMPARE(ReadAll(f.program / "installer.rar"), older);
     QCOMPARE(FilesIn(f.program), QStringList{"installer.rar"});
+}
+
+void TestUpdateCheck::pluginFilesFollowTheProgram() {
+    // Installed under any prefix, then beside the program as in a build tree.
+    QCOMPARE(UpdateCheckPluginFilesFor(QStringLiteral("/opt/qm/bin")),
+             (QStringList{QStringLiteral("/opt/qm/lib/quiltmark/plugins/updatecheck.so"),
+                          QStringLiteral("/opt/qm/bin/updatecheck.so")}));
+}
+
+void TestUpdateCheck::checkThroughPlugin_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("error");  // %1 for host:port
+    QTest::newRow("newer update") << QByteArray("6") << QString();
+    // Thrown in the plugin, shown by the program.
+    QTest::newRow("not a number")
+        << QByteArray("six")
+        << QStringLiteral(
+               "Could not check for updates: the update page of %1 does not hold an "
+               "update number, but \"six\"");
+}
+
+void TestUpdateCheck::checkThroughPlugin() {
+    QFETCH(QByteArray, body);
+    QFETCH(QString, error);
+    LoopbackServer server;
+    server.answer("/updates.html", body);
+    Fixture f;
+    // Found where a program in the build tree finds it: beside the program.
+    const QStringList files =
+        UpdateCheckPluginFilesFor(QFileInfo(QStringLiteral(QM_UPDATE_PLUGIN)).path());
+    QVERIFY(!QFileInfo::exists(files.first()));
+    f.beforeLoad = UpdateCheckStep(server.host(), files);
+    f.prompts.answers.append(false);  // No, when asked
+    f.start();
+
+    QCOMPARE(server.requests.size(), 1);
+    QCOMPARE(server.requests.first().line, QByteArray("GET /updates.html HTTP/1.1"));
+    QCOMPARE(server.requests.first().headers.value("user-agent"),
+             QByteArray("Mozilla/3.0 (compatible; Indy Library)"));
+    if (error.isEmpty()) {
+        QCOMPARE(f.prompts.shown.size(), 2);
+        QCOMPARE(f.prompts.shown.first().text, kQuestion);
+        QVERIFY(f.prompts.errors().isEmpty());
+        QVERIFY(f.form->document().loaded());
+    } else {
+        f.prompts.openFiles.clear();
+        QCOMPARE(f.prompts.errors(), QStringList{error.arg(server.host())});
+        QCOMPARE(f.prompts.shown.size(), 1);
+        VerifyNoSave(f);
+    }
+}
+
+void TestUpdateCheck::pluginMissing_data() {
+    // What stands where the plugin should be; what the message says of it.
+    QTest::addColumn<QString>("standIn");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("no file") << QString() << QStringLiteral("updatecheck.so is missing.");
+    QTest::newRow("not a library") << QStringLiteral("text") << QStringLiteral("updatecheck.so");
+    QTest::newRow("another plugin")
+        << QStringLiteral("plugin")
+        << QStringLiteral("updatecheck.so is not the update check of this version of Quiltmark.");
+}
+
+void TestUpdateCheck::pluginMissing() {
+    QFETCH(QString, standIn);
+    QFETCH(QString, says);
+    LoopbackServer server;
+    server.answer("/updates.html", "6");
+    Fixture f;
+    // An installed program in f.tmp/bin whose plugin folder lacks the check.
+    const QStringList files = UpdateCheckPluginFilesFor(Q(f.tmp / "bin"));
+    const QString plugin = files.first();
+    QDir().mkpath(QFileInfo(plugin).path());
+    if (standIn == "text") {
+        QFile file(plugin);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a shared object\n");
+    } else if (standIn == "plugin") {
+        // A Qt plugin, but of another kind.
+        const QDir formats(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                           QStringLiteral("/imageformats"));
+        const QStringList found = formats.entryList({QStringLiteral("*.so")}, QDir::Files);
+        if (found.isEmpty())
+            QSKIP("no Qt image format plugin to stand in for the update check");
+        QVERIFY(QFile::copy(formats.filePath(found.first()), plugin));
+    }
+
+    f.beforeLoad = UpdateCheckStep(server.host(), files);
+    f.start();
+    f.prompts.openFiles.clear();
+
+    // The error box, as for a failed check, and the window without a save.
+    QVERIFY(server.requests.isEmpty());
+    const QStringList errors = f.prompts.errors();
+    QCOMPARE(errors.size(), 1);
+    const QString& text = errors.first();
+    QVERIFY2(text.startsWith(QStringLiteral("Could not check for updates: this installation of "
+                                            "Quiltmark is missing a part of it.\n\n")),
+             qPrintable(text));
+    QVERIFY2(text.contains(plugin), qPrintable(text));
+    QVERIFY2(text.contains(says), qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("\n\nInstalling Quiltmark again should restore it.")),
+             qPrintable(text));
+    QCOMPARE(f.prompts.shown.size(), 1);
+    VerifyNoSave(f);
 }
 
 QTEST_MAIN(TestUpdateCheck)

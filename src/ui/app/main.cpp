@@ -18,7 +18,7 @@
 #include "app/prompts.h"
 #include "app/savedocument.h"
 #include "app/selection.h"
-#include "app/updatecheck.h"
+#include "app/updatecheckstep.h"
 #include "pictureio/filenames.h"
 #include "widgets/windowlook.h"
 #include "windows/converterwindow.h"
@@ -150,8 +150,10 @@ int main(int argc, char* argv[]) {
     setup.startNewInstance = [](const QStringList& arguments) {
         return QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
     };
-    // Empty in a build without an update host: no check then.
-    setup.beforeLoad = UpdateCheckStep(QStringLiteral(QUILTMARK_UPDATE_HOST));
+    // Empty in a build without an update host: no check then, and its plugin
+    // (with the network libraries) is never loaded.
+    setup.beforeLoad = UpdateCheckStep(QStringLiteral(QUILTMARK_UPDATE_HOST),
+                                       UpdateCheckPluginFilesFor(programFolder));
 
     // The main window runs the start-up (choosing and loading the save) as it is
     // created. The windows of the other commands are made when first needed.

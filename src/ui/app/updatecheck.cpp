@@ -325,7 +325,7 @@ bool UpdateCheck(const StartupContext& context, WebClient& web) {
     return false;
 }
 
-StartupStep UpdateCheckStep(const QString& host, WebTimeouts timeouts) {
+StartupStep DirectUpdateCheckStep(const QString& host, WebTimeouts timeouts) {
     if (host.trimmed().isEmpty())
         return {};
     // Shared: the start-up hook is copied along with the window's settings.

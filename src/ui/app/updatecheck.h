@@ -2,7 +2,9 @@
 
 // The update check at start-up: the main window's HTTP client asks the update
 // host for the number of the latest update and, if the user wants it, downloads
-// the installer archive beside the program.
+// the installer archive beside the program. This is the program's one use of Qt
+// Network: it is built into the plugin updatecheck.so, which start-up loads
+// (updatecheckstep.h), and into the tests, which call it directly.
 
 #include <QByteArray>
 #include <QObject>
@@ -11,6 +13,7 @@
 #include <functional>
 
 #include "app/startup.h"
+#include "app/updatecheckstep.h"
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -22,12 +25,6 @@ inline constexpr int kUpdateNumber = 5;
 inline constexpr qint64 kMaxUpdatePageSize = 4 * 1024;
 // No installer comes near this; a larger download is refused.
 inline constexpr qint64 kMaxInstallerSize = 512 * 1024 * 1024;
-
-struct WebTimeouts {
-    int pageMs = 10'000;                // the whole page request
-    int downloadIdleMs = 60'000;        // the download with no data arriving
-    int downloadTotalMs = 30 * 60'000;  // the whole download
-};
 
 // Plain-HTTP client for the update host, given as "name" or "name:port" (port 80
 // when none is given). Requests are sent as HTTP/1.1, directly (never through a
@@ -74,6 +71,6 @@ class WebClient : public QObject {
 // integer throws qm::Error ("Could not check for updates: ...").
 bool UpdateCheck(const StartupContext& context, WebClient& web);
 
-// The start-up step before the save is opened: the update check against `host`.
-// An empty host (a build without an update host) gives no step at all.
-StartupStep UpdateCheckStep(const QString& host, WebTimeouts timeouts = {});
+// The update check against `host` as a start-up step, made here: what the plugin
+// gives UpdateCheckStep. An empty host gives no step.
+StartupStep DirectUpdateCheckStep(const QString& host, WebTimeouts timeouts = {});

@@ -1,12 +1,10 @@
 #include "windows/paperpreviewloader.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
-#include <QPluginLoader>
 #include <QTimer>
 #include <QWidget>
 
+#include "app/plugins.h"
 #include "widgets/windowlook.h"
 #include "windows/paperpreviewplugin.h"
 
@@ -64,39 +62,20 @@ PaperPreviewLoader::PaperPreviewLoader(QWidget& editor, std::function<QString()>
       pluginFiles_(std::move(pluginFiles)) {}
 
 QStringList PaperPreviewLoader::PluginFilesFor(const QString& programFolder) {
-    const QString name = QStringLiteral(QM_PAPER_PLUGIN_NAME);
-    return {
-        QDir::cleanPath(programFolder + QStringLiteral("/" QM_PAPER_PLUGIN_FROM_BINDIR "/") + name),
-        QDir::cleanPath(programFolder + QLatin1Char('/') + name)};
+    return ::PluginFilesFor(programFolder, QStringLiteral(QM_PAPER_PLUGIN_NAME));
 }
 
 void PaperPreviewLoader::makeWindow() {
     if (window_)
         return;
-    QStringList failures;
-    for (const QString& file : pluginFiles_) {
-        if (!QFileInfo::exists(file))
-            continue;
-        // Never unloaded: the web engine cannot be started twice in one process.
-        QPluginLoader loader(file);
-        QObject* instance = loader.instance();
-        auto* factory = qobject_cast<PaperPreviewFactory*>(instance);
-        if (factory) {
-            const PaperPreviewWindow made = factory->createPreview(editor_, chosenStyle_, host_);
-            window_ = made.window;
-            preview_ = made.preview;
-            return;
-        }
-        failures.append(instance ? QStringLiteral("%1 is not the paper style preview of this "
-                                                  "version of Quiltmark.")
-                                       .arg(file)
-                                 : loader.errorString());
+    // Never unloaded: the web engine cannot be started twice in one process.
+    if (auto* factory = LoadPlugin<PaperPreviewFactory>(
+            pluginFiles_, QStringLiteral("the paper style preview"), error_)) {
+        const PaperPreviewWindow made = factory->createPreview(editor_, chosenStyle_, host_);
+        window_ = made.window;
+        preview_ = made.preview;
+        return;
     }
-    if (failures.isEmpty())
-        failures.append(
-            QStringLiteral("%1 is missing.")
-                .arg(pluginFiles_.isEmpty() ? QStringLiteral("The plugin") : pluginFiles_.first()));
-    error_ = failures.join(QLatin1Char('\n'));
     qWarning("quiltmark: no paper style preview: %s", qPrintable(error_));
     auto* missing = new MissingPaperPreview(editor_, error_);
     window_ = missing;

@@ -1,0 +1,35 @@
+#include "app/updatecheckstep.h"
+
+#include <memory>
+
+#include "app/plugins.h"
+#include "app/updatecheckplugin.h"
+#include "save/errors.h"
+
+QStringList UpdateCheckPluginFilesFor(const QString& programFolder) {
+    return PluginFilesFor(programFolder, QStringLiteral(QM_UPDATE_PLUGIN_NAME));
+}
+
+StartupStep UpdateCheckStep(const QString& host, QStringList pluginFiles, WebTimeouts timeouts) {
+    if (host.trimmed().isEmpty())
+        return {};
+    // The plugin's check, once loaded. Shared: the start-up hook is copied along
+    // with the window's settings.
+    auto check = std::make_shared<StartupStep>();
+    return [check, host, files = std::move(pluginFiles), timeouts](const StartupContext& context) {
+        if (!*check) {
+            QString error;
+            auto* factory =
+                LoadPlugin<UpdateCheckFactory>(files, QStringLiteral("the update check"), error);
+            if (!factory)
+                throw qm::Error(
+                    QStringLiteral("Could not check for updates: this installation of Quiltmark "
+                                   "is missing a part of it.\n\n%1\n\nInstalling Quiltmark again "
+                                   "should restore it.")
+                        .arg(error)
+                        .toStdString());
+            *check = factory->createCheck(host, timeouts);
+        }
+        return (*check)(context);
+    };
+}
