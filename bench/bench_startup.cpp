@@ -498,9 +498,16 @@ Shown StartAndShow(const char* program, std::initializer_list<std::string_view> 
     return shown;
 }
 
-std::vector<Shown> programShown, bareShown;
+std::vector<Shown> programShown, bareShown, bareTextShown, otherShown;
 
-// Quiltmark and the bare window, started in turns so that both meet the same load.
+// Another build of the program to time in the same turns (QM_BENCH_OTHER=path),
+// for comparing two builds under the same load; empty for none.
+std::string OtherProgram() {
+    const char* other = std::getenv("QM_BENCH_OTHER");
+    return other ? other : "";
+}
+
+// Quiltmark and the bare windows, started in turns so that all meet the same load.
 void BM_StartToMainWindow(benchmark::State& state) {
     bool programFirst = true;
     for (auto _ : state) {
@@ -513,6 +520,14 @@ void BM_StartToMainWindow(benchmark::State& state) {
             program = StartAndShow(QM_PROGRAM, kMainWindowTitles);
         }
         programFirst = !programFirst;
+        if (const Shown text = StartAndShow(QM_BARE_TEXT_WINDOW, {"Bare text window"});
+            text.ms >= 0)
+            bareTextShown.push_back(text);
+        if (const std::string other = OtherProgram(); !other.empty()) {
+            const Shown shown = StartAndShow(other.c_str(), kMainWindowTitles);
+            if (shown.ms >= 0)
+                otherShown.push_back(shown);
+        }
         if (program.ms < 0 || bare.ms < 0) {
             state.SkipWithError("a main window was not shown within 30 s");
             break;
@@ -598,6 +613,24 @@ void PrintMainWindowFigures() {
             "  memory (RSS) then: quiltmark %.1f MB, bare Qt window %.1f MB: %.2fx, "
             "+%.1f MB (target: at most +20 MB)\n",
             pMb, bMb, pMb / bMb, pMb - bMb);
+        if (!bareTextShown.empty()) {
+            std::vector<double> textMs;
+            for (const Shown& s : bareTextShown)
+                textMs.push_back(s.ms);
+            const double tMs = Median(textMs);
+            std::printf(
+                "  the bare window with one line of text: %.0f ms (%.2fx the bare window); "
+                "quiltmark is %.2fx that\n",
+                tMs, tMs / bMs, pMs / tMs);
+        }
+        if (!otherShown.empty()) {
+            std::vector<double> otherMs;
+            for (const Shown& s : otherShown)
+                otherMs.push_back(s.ms);
+            const double oMs = Median(otherMs);
+            std::printf("  %s (QM_BENCH_OTHER): %.0f ms: %.2fx the bare window\n",
+                        OtherProgram().c_str(), oMs, oMs / bMs);
+        }
     }
     if (!previewMemory.empty()) {
         std::vector<double> own, all;
