@@ -349,6 +349,9 @@ void TestUpdateCheck::downloadFails_data() {
     // Ends its chunks half-way through the length it announced: the toolkit sees a
     // complete body and reports no error, so only the length check stops it.
     QTest::newRow("chunks shorter than the length") << "short chunks";
+    // A success with nothing in it is no installer, with its length said or not.
+    QTest::newRow("empty") << "empty";
+    QTest::newRow("empty, no length") << "empty, no length";
     QTest::newRow("folder unusable") << "unusable folder";
     QTest::newRow("nothing listening") << "closed port";
 }
@@ -370,7 +373,11 @@ void TestUpdateCheck::downloadFails() {
                    "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(archive.size()) +
                        "\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n" +
                        QByteArray::number(half.size(), 16) + "\r\n" + half + "\r\n0\r\n\r\n");
-    } else if (setup != "silent")
+    } else if (setup == "empty")
+        server.answer("/files/qmkinstaller.rar", "");
+    else if (setup == "empty, no length")
+        server.raw("/files/qmkinstaller.rar", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+    else if (setup != "silent")
         server.answer("/files/qmkinstaller.rar", archive);
 
     if (setup == "closed port")

@@ -288,6 +288,10 @@ void WebClient::fetchInto(const QString& path, int fd, const QString& target) {
     // Seen with a server that closes early: no error, but not all the bytes it announced.
     if (!Complete(reply.get(), static_cast<qint64>(written)))
         Fail(CutShort(server));
+    // An empty answer would otherwise replace an installer with an empty file and
+    // be announced as downloaded.
+    if (written == 0)
+        Fail(QStringLiteral("%1 sent an empty file").arg(server));
 }
 
 // ------------------------------------------------------------------ the check
