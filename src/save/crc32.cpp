@@ -27,12 +27,6 @@ std::uint32_t Crc32UpdateByTable(std::uint32_t crc, std::span<const std::uint8_t
 
 namespace {
 
-// Folding by carry-less multiplication, after Gopal et al., "Fast CRC Computation
-// for Generic Polynomials Using PCLMULQDQ Instruction" (Intel, 2009), in the
-// bit-reflected form that CRC-32 uses. The constants are x^k mod P(x) for the
-// fold distances (reflected and shifted), then P(x) itself and floor(x^64 / P(x))
-// for the final Barrett reduction.
-//
 #define QM_FOLDING_TARGET __attribute__((target("pclmul,sse4.1")))
 
 QM_FOLDING_TARGET inline __m128i Load(const std::uint8_t* at) {
@@ -46,6 +40,12 @@ QM_FOLDING_TARGET inline __m128i Fold(__m128i x, __m128i k, __m128i next) {
     return _mm_xor_si128(_mm_xor_si128(hi, lo), next);
 }
 
+// Folding by carry-less multiplication, after Gopal et al., "Fast CRC Computation
+// for Generic Polynomials Using PCLMULQDQ Instruction" (Intel, 2009), in the
+// bit-reflected form that CRC-32 uses. The constants are x^k mod P(x) for the
+// fold distances (reflected and shifted), then P(x) itself and floor(x^64 / P(x))
+// for the final Barrett reduction.
+//
 // Takes and returns the CRC register itself (not inverted); `n` is at least 64
 // and a multiple of 16.
 QM_FOLDING_TARGET std::uint32_t FoldCrc32(std::uint32_t reg, const std::uint8_t* p, std::size_t n) {

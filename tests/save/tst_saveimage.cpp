@@ -95,6 +95,33 @@ class TestSaveImage : public QObject {
         QVERIFY(!fs::exists(f.exeDir / "save.tmp"));
     }
 
+    // The window owns its mapping: a copy is equal and apart, a move hands the
+    // bytes over, and one moved from can take a copy again.
+    void windowCopiesAndMoves() {
+        SaveWindow window;
+        QVERIFY(std::all_of(window.all().begin(), window.all().end(),
+                            [](std::uint8_t b) { return b == 0; }));
+        QCOMPARE(window.all().size(), std::size_t{kWindowSize});
+        window.at(kWindowStart) = 1;
+        window.at(kWindowEnd - 1) = 2;
+
+        SaveWindow copy(window);
+        QVERIFY(Equal(copy.all(), window.all()));
+        copy.at(kWindowStart) = 3;
+        QCOMPARE(window.at(kWindowStart), std::uint8_t{1});
+
+        SaveWindow moved(std::move(copy));
+        QCOMPARE(moved.at(kWindowStart), std::uint8_t{3});
+        copy = window;  // into the one moved from
+        QVERIFY(Equal(copy.all(), window.all()));
+        moved = std::move(copy);
+        QCOMPARE(moved.at(kWindowEnd - 1), std::uint8_t{2});
+
+        window.clear();
+        QCOMPARE(window.at(kWindowEnd - 1), std::uint8_t{0});
+        QCOMPARE(moved.at(kWindowStart), std::uint8_t{1});
+    }
+
     void sizeLimits_data() {
         QTest::addColumn<int>("size");
         QTest::addColumn<bool>("loads");
