@@ -158,9 +158,17 @@ int main(int argc, char* argv[]) {
     setup.beforeLoad = UpdateCheckStep(QStringLiteral(QUILTMARK_UPDATE_HOST),
                                        UpdateCheckPluginFilesFor(programFolder));
 
+    // From here on, SIGTERM and its kin end the event loop, a start-up message's
+    // too; the windows and the working copy then go as after closing the window.
+    EndOnSignals endOnSignals;
+
     // The main window runs the start-up (choosing and loading the save) as it is
     // created. The windows of the other commands are made when first needed.
     MainWindow form(document, selection, setup);
+    // A signal during the start-up ended the question or message open then, and
+    // any asked after it returned at once, unanswered. The window is never shown.
+    if (endOnSignals.exitStatus() != 0)
+        return endOnSignals.exitStatus();
     if (form.endRequested()) {
         // Start-up already said why (no file, failed copy, not a save). It posts no
         // quit of its own: the window is simply never shown.
@@ -190,9 +198,6 @@ int main(int argc, char* argv[]) {
         return new ScreenshotComposer(document, selection, prompts, folders.screenshot, form);
     });
 
-    // From here on, SIGTERM and its kin end the event loop; the windows and the
-    // working copy then go as after closing the window.
-    EndOnSignals endOnSignals;
     form.show();
     return app.exec();
 }
