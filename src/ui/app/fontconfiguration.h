@@ -4,7 +4,7 @@
 // own start reads it (FONTCONFIG_FILE or fonts.conf, and every file they
 // include), but without also parsing each file of its templates folder, which
 // only a tool listing the configuration files ever looks at. That parse is
-// over a third of the work of the first text the program draws.
+// over a third of the work of loading the configuration.
 //
 // Call it before anything draws text: Qt's font database starts fontconfig on
 // the first font. A configuration that fontconfig would have to mend (a file
