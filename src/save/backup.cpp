@@ -72,6 +72,34 @@ std::optional<std::pair<std::string, unsigned long>> BackupKey(const std::string
     return std::pair(std::string(stamp), std::stoul(std::string(rest.substr(1))));
 }
 
+// The stem and extension a backup's name is made of. A save's name long enough
+// that "<stem>_<stamp>-<n><extension>" would pass the 255 bytes file systems allow
+// in a name gives the start of each instead: at most 16 bytes of the extension,
+// and as much of the stem as leaves room for the rest.
+struct BackupName {
+    std::string stem;
+    std::string extension;
+};
+
+constexpr std::size_t kMaxNameLength = 255;
+// "_", the stamp and "-10000", the longest number CreateNewFile gives.
+constexpr std::size_t kBackupNameAdds = 1 + kStampLength + 6;
+constexpr std::size_t kMaxCutExtension = 16;
+
+BackupName FullBackupName(const fs::path& saveName) {
+    return {saveName.stem().string(), saveName.extension().string()};
+}
+
+BackupName BackupNameOf(const fs::path& saveName) {
+    BackupName name = FullBackupName(saveName);
+    if (name.stem.size() + name.extension.size() + kBackupNameAdds <= kMaxNameLength)
+        return name;
+    name.extension = std::string(NamePrefix(name.extension, kMaxCutExtension));
+    name.stem = std::string(
+        NamePrefix(name.stem, kMaxNameLength - kBackupNameAdds - name.extension.size()));
+    return name;
+}
+
 [[noreturn]] void Fail(const fs::path& save, const std::string& why) {
     throw Error("Could not back up \"" + save.string() + "\" before saving: " + why +
                 ". Your save was not changed.");
@@ -80,12 +108,18 @@ std::optional<std::pair<std::string, unsigned long>> BackupKey(const std::string
 }  // namespace
 
 std::vector<fs::path> ListBackups(const fs::path& folder, const fs::path& saveName) {
-    const std::string stem = saveName.stem().string();
-    const std::string extension = saveName.extension().string();
+    const BackupName name = BackupNameOf(saveName);
+    // A name cut short here may have been made whole by an older version.
+    const BackupName whole = FullBackupName(saveName);
+    const bool cut = name.stem != whole.stem || name.extension != whole.extension;
     std::vector<std::pair<std::pair<std::string, unsigned long>, fs::path>> found;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (const auto key = BackupKey(it->path().filename().string(), stem, extension))
+        const std::string entry = it->path().filename().string();
+        auto key = BackupKey(entry, name.stem, name.extension);
+        if (!key && cut)
+            key = BackupKey(entry, whole.stem, whole.extension);
+        if (key)
             found.emplace_back(*key, it->path());
     }
     std::sort(found.begin(), found.end());
@@ -146,15 +180,17 @@ fs::path BackUpFile(const fs::path& save, const fs::path& folder, std::time_t no
     PrepareFolder(save, folder);
 
     const fs::path name = save.filename();
-    const std::string stem = name.stem().string();
-    const std::string extension = name.extension().string();
+    const BackupName parts = BackupNameOf(name);
+    const BackupName whole = FullBackupName(name);
     // What a backup of this save name killed half-way left: hidden temporary files
     // named after the save (or, from older versions, after the backup).
+    const std::string key = TemporaryKey(name.string());
     RemoveAbandonedTemporaries(folder, [&](const std::string& target) {
-        return target == name.string() || BackupKey(target, stem, extension);
+        return TemporaryKey(target) == key || BackupKey(target, whole.stem, whole.extension);
     });
 
-    const std::string base = stem + "_" + Stamp(now);
+    const std::string base = parts.stem + "_" + Stamp(now);
+    const std::string& extension = parts.extension;
     try {
         return CreateNewFile(
             folder, name.string(),

@@ -257,14 +257,29 @@ bool StillNamedAt(int dir, const char* name, int fd) {
            open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
-// Hidden temporary names beside a target: ".<name>.<8 hex digits>.tmp".
+// Hidden temporary names beside a target: ".<key>.<8 hex digits>.tmp", the key
+// being the target's name or its start (see TemporaryKey).
 std::string TemporaryName(const std::string& target, std::uint32_t random) {
     char suffix[16];
     std::snprintf(suffix, sizeof suffix, ".%08x.tmp", random);
-    return "." + target + suffix;
+    return "." + TemporaryKey(target) + suffix;
 }
 
 }  // namespace
+
+std::string_view NamePrefix(std::string_view name, std::size_t max) {
+    if (name.size() <= max)
+        return name;
+    std::size_t cut = max;
+    // Back to the first byte of the sequence the cut would fall in.
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+        --cut;
+    return name.substr(0, cut);
+}
+
+std::string TemporaryKey(std::string_view target) {
+    return std::string(NamePrefix(target, kTemporaryKeyLength));
+}
 
 std::string TemporaryTarget(std::string_view name) {
     constexpr std::size_t kSuffix = 1 + 8 + 4;  // ".<8 hex digits>.tmp"
@@ -427,7 +442,9 @@ void ReplaceFileAtomically(const fs::path& requested, const std::function<void(i
     const FileHandle dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!dir.valid())
         throw Error(FileErrorText("write to", requested, errno));
-    RemoveAbandonedTemporaries(dir.get(), [&](const std::string& t) { return t == name; });
+    const std::string key = TemporaryKey(name);
+    RemoveAbandonedTemporaries(dir.get(),
+                               [&](const std::string& t) { return TemporaryKey(t) == key; });
 
     Temporary tmp = CreateTemporary(dir.get(), folder, name, requested);
     // A second handle keeps the lock on the temporary file until the end, while
@@ -587,15 +604,23 @@ FileFingerprint LockedFile::identity() const {
 void LockedFile::replace(const std::function<void(int fd)>& fill, const FileFingerprint& expected,
                          const ReplaceOptions& more) {
     ReplaceOptions options = more;
-    options.beforeRename = [&] {
+    const auto refuseIfChanged = [&] {
         const std::optional<FileFingerprint> now = FingerprintOf(path_);
         if (!now || *now != expected) {
             throw FileChanged("\"" + path_.string() +
                               "\" was changed by another program meanwhile; it was left as that "
                               "program wrote it");
         }
-        if (more.beforeRename)
+    };
+    options.beforeRename = [&] {
+        refuseIfChanged();
+        if (more.beforeRename) {
             more.beforeRename();
+            // What that did (a backup: a copy and two flushes) takes long enough for a
+            // program that does not lock to write the file meanwhile; so it is looked
+            // at once more, with nothing left between that and the rename.
+            refuseIfChanged();
+        }
     };
     ReplaceFileAtomically(path_, fill, options);
 }

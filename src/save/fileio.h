@@ -139,7 +139,8 @@ struct ReplaceOptions {
 
 // Replaces `target` without ever leaving it half-written: `fill` writes the new
 // content into a file in the same folder that has no name yet where the file
-// system allows it (a named hidden temporary file otherwise), which is flushed to
+// system allows it (a hidden ".<key>.<8 hex digits>.tmp" otherwise, see
+// TemporaryKey), which is flushed to
 // disk and then renamed over `target`; the folder is flushed after the rename.
 // A temporary file left by a replace that was killed is removed by the next
 // replace of the same target. A symbolic link is followed, so the file it names is
@@ -164,13 +165,26 @@ std::filesystem::path CreateNewFile(const std::filesystem::path& folder, const s
                                     const std::function<std::string(int n)>& nameFor,
                                     const std::function<void(int fd)>& fill, unsigned mode);
 
-// The name of the file a hidden temporary file named `name` was made for (by
-// ReplaceFileAtomically or CreateNewFile), or an empty string when `name` is no
-// such temporary name.
+// The first bytes of a file name, at most `max` of them, never ending inside a
+// UTF-8 sequence.
+std::string_view NamePrefix(std::string_view name, std::size_t max);
+
+// How much of a target's name its hidden temporary files carry: enough to tell
+// whose they are, and short enough that ".<key>.<8 hex digits>.tmp" fits every
+// file system's limit on names whatever the target's name.
+constexpr std::size_t kTemporaryKeyLength = 64;
+
+// The key a temporary file for the file named `target` is named with: the name, or
+// its first kTemporaryKeyLength bytes. Names of several targets may share a key.
+std::string TemporaryKey(std::string_view target);
+
+// The key (see TemporaryKey) in the name of a hidden temporary file named `name`
+// (made by ReplaceFileAtomically or CreateNewFile), or an empty string when `name`
+// is no such temporary name. Older versions put the whole target's name there.
 std::string TemporaryTarget(std::string_view name);
 
-// Removes from `folder` the hidden temporary files for targets that `isTarget`
-// accepts which no one works on any more: those left by a replace or a
+// Removes from `folder` the hidden temporary files whose key (TemporaryTarget)
+// `isTarget` accepts which no one works on any more: those left by a replace or a
 // CreateNewFile that was killed. One still in use is locked and stays.
 void RemoveAbandonedTemporaries(const std::filesystem::path& folder,
                                 const std::function<bool(const std::string& target)>& isTarget);
@@ -205,7 +219,8 @@ class LockedFile {
     // content, checking just before the rename that the path still holds the
     // file `expected` describes. Throws qm::FileChanged, leaving the file as it
     // is, when another program wrote it meanwhile; qm::Error for other failures.
-    // `more` adds hooks: its beforeRename runs after that check has passed.
+    // `more` adds hooks: its beforeRename runs after that check has passed, and
+    // the check is made again after it, just before the rename.
     void replace(const std::function<void(int fd)>& fill, const FileFingerprint& expected,
                  const ReplaceOptions& more = {});
 

@@ -30,9 +30,10 @@ class SaveImage {
 
     enum class LoadResult { Loaded, CopyFailed };
 
-    // Start-up, once the user confirmed the open dialog with `chosen`: removes a
-    // stale "save.tmp", copies the chosen file there, opens and locks it, and reads
-    // the window. CopyFailed: the copy could not be made ("Error 2"); failureReason()
+    // Start-up, once the user confirmed the open dialog with `chosen`: removes the
+    // working copies that killed runs left (WorkingCopy::removeStale), copies the
+    // chosen file to "save.tmp" (or the next free name), opens and locks it, and
+    // reads the window. CopyFailed: the copy could not be made ("Error 2"); failureReason()
     // says why. Throws qm::Error, with nothing loaded, when the file is too short to
     // hold a save.
     LoadResult load(const std::filesystem::path& chosen);

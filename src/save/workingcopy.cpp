@@ -6,7 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "save/errors.h"
 
@@ -74,16 +78,46 @@ WorkingCopy::WorkingCopy(fs::path folder, fs::path besides)
 
 WorkingCopy::~WorkingCopy() = default;
 
-bool WorkingCopy::removeStale() {
-    if (isOpen())
+namespace {
+
+// Whether `name` is one a working copy takes: "save.tmp" or "save-N.tmp" for N
+// from 2 to WorkingCopy::kMaxCopies, written without leading zeros.
+bool IsWorkingCopyName(std::string_view name) {
+    if (name == kWorkingCopyName)
+        return true;
+    if (!name.starts_with("save-") || !name.ends_with(".tmp"))
         return false;
-    try {
-        const FileHandle held = OpenLocked(path_, O_RDONLY);
-        // Removed while we hold the lock, so no other instance is using it.
-        return ::unlink(path_.c_str()) == 0;
-    } catch (const Error&) {
-        return false;
+    const std::string_view digits = name.substr(5, name.size() - 5 - 4);
+    int n = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    return error == std::errc() && end == digits.data() + digits.size() && digits[0] != '0' &&
+           n >= 2 && n <= WorkingCopy::kMaxCopies;
+}
+
+}  // namespace
+
+int WorkingCopy::removeStale() {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (IsWorkingCopyName(name))
+            names.push_back(std::move(name));
     }
+    int removed = 0;
+    for (const std::string& name : names) {
+        const fs::path path = folder_ / name;
+        // Ours, open, is locked through its own handle and so stays like any other
+        // that a running instance holds.
+        try {
+            const FileHandle held = OpenLocked(path, O_RDONLY);
+            // Removed while we hold the lock, so no other instance is using it.
+            if (::unlink(path.c_str()) == 0)
+                ++removed;
+        } catch (const Error&) {
+        }
+    }
+    return removed;
 }
 
 bool WorkingCopy::copyFrom(const fs::path& source, std::uint64_t minSize, FileFingerprint* copied) {

@@ -34,9 +34,11 @@ class WorkingCopy {
     bool isOpen() const { return fd_.valid(); }
     int fd() const { return fd_.get(); }
 
-    // Removes a "save.tmp" left behind by an earlier run. Does nothing (and returns
-    // false) when it is absent, cannot be removed, or is held by another instance.
-    bool removeStale();
+    // Removes every working copy of the folder ("save.tmp", "save-2.tmp", ...) that
+    // no running instance holds: those left behind by runs that were killed. One
+    // held (this object's own included) stays, as does one that cannot be
+    // removed. Returns how many were removed.
+    int removeStale();
 
     // Creates (or truncates) the first working-copy name no other working copy
     // holds, locks it and fills it with the bytes of `source`. Returns false, leaving

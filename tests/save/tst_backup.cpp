@@ -220,6 +220,8 @@ class TestBackup : public QObject {
         QTest::addColumn<bool>("replaced");
         QTest::newRow("replace goes through") << "ok" << true;
         QTest::newRow("another program wrote the save meanwhile") << "changed" << false;
+        QTest::newRow("another program wrote the save while the backup was made")
+            << "changed during the backup" << false;
         QTest::newRow("disk full while writing the new content") << "full" << false;
         QTest::newRow("the rename fails after the backup") << "rename" << false;
     }
@@ -240,9 +242,11 @@ class TestBackup : public QObject {
 
         LockedFile file(save, std::chrono::milliseconds(0));
         const FileFingerprint read = file.fingerprint();
-        if (how == "changed") {
-            TestHooks().step = [&](std::string_view at, const fs::path&) {
-                if (at == "replace: named")
+        if (how.startsWith("changed")) {
+            // The backup's copy is written (and flushed) before it gets its name.
+            const std::string_view when = how == "changed" ? "replace: named" : "new file: written";
+            TestHooks().step = [&, when](std::string_view at, const fs::path&) {
+                if (at == when)
                     qmtest::WriteFile(save, theirs);
             };
         }
@@ -267,7 +271,7 @@ class TestBackup : public QObject {
         QCOMPARE(error.empty(), replaced);
         if (!replaced) {
             QCOMPARE(qmtest::FolderEntries(folder), history);
-            QVERIFY(qmtest::ReadFile(save) == (how == "changed" ? theirs : before));
+            QVERIFY(qmtest::ReadFile(save) == (how.startsWith("changed") ? theirs : before));
             return;
         }
         QVERIFY(qmtest::ReadFile(save) == after);
@@ -331,6 +335,67 @@ class TestBackup : public QObject {
         if (!removed)
             expected.insert(*left.begin());
         QCOMPARE(qmtest::FolderEntries(folder), expected);
+    }
+
+    // A save whose name is as long as a name may be is replaced and backed up, and
+    // its backups are pruned: the hidden temporary names and the backups' names are
+    // kept short enough whatever the save's name, and never cut inside a character.
+    void longSaveNames_data() {
+        QTest::addColumn<int>("length");  // bytes in the save's name
+        QTest::addColumn<bool>("named");  // a file system without unnamed files
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("250 bytes") << 250 << false << "x";
+        QTest::newRow("255 bytes, named temporary files") << 255 << true << "x";
+        QTest::newRow("255 bytes of two-byte characters, named temporary files")
+            << 255 << true << QString(QChar(0xE9));
+        QTest::newRow("241 bytes of three-byte characters")
+            << 241 << false << QString(QChar(0x20AC));
+    }
+    void longSaveNames() {
+        QFETCH(int, length);
+        QFETCH(bool, named);
+        QFETCH(QString, unit);
+        const HookScope hooks;
+        TestHooks().namedTemporaryFiles = named;
+        const std::string piece = unit.toStdString();
+        // Two bytes first, so that the cuts fall inside characters.
+        std::string name = "ab";
+        while (name.size() + piece.size() + 4 <= std::size_t(length))
+            name += piece;
+        name.append(std::size_t(length) - 4 - name.size(), 'x');
+        name += ".dat";
+        QCOMPARE(name.size(), std::size_t(length));
+        qmtest::TempDir dir;
+        const fs::path save = dir / name;
+        const fs::path folder = dir / "backups";
+        qmtest::WriteFile(save, Bytes(1000, 0x10));
+        for (int round = 1; round <= 3; ++round) {
+            LockedFile file(save, std::chrono::milliseconds(0));
+            const FileFingerprint read = file.fingerprint();
+            const Bytes next(1000, static_cast<std::uint8_t>(0x10 + round));
+            const std::string error = ErrorOf([&] {
+                ReplaceWithBackup(
+                    save, folder,
+                    [&](const ReplaceOptions& options) {
+                        file.replace([&](int fd) { WriteExactAt(fd, 0, next, save); }, read,
+                                     options);
+                    },
+                    2, kNoon + round);
+            });
+            QVERIFY2(error.empty(), error.c_str());
+            QVERIFY(qmtest::ReadFile(save) == next);
+        }
+        QCOMPARE(qmtest::FolderEntries(dir.path()), (std::set<std::string>{"backups", name}));
+        const std::vector<fs::path> kept = ListBackups(folder, name);
+        QCOMPARE(kept.size(), std::size_t(2));
+        QVERIFY(qmtest::ReadFile(kept.back()) == Bytes(1000, 0x12));
+        QCOMPARE(qmtest::FolderEntries(folder).size(), std::size_t(2));
+        for (const fs::path& backup : kept) {
+            const std::string text = backup.filename().string();
+            QVERIFY2(QString::fromUtf8(text.data(), qsizetype(text.size())).toStdString() == text,
+                     text.c_str());
+            QVERIFY(text.ends_with(".dat"));
+        }
     }
 
     void failuresSayWhyAndLeaveTheSave_data() {

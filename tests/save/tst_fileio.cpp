@@ -227,18 +227,27 @@ class TestFileIo : public QObject {
         QTest::addColumn<bool>("named");  // a file system without unnamed files
         QTest::addColumn<QString>("step");
         QTest::addColumn<int>("leftOver");
-        QTest::newRow("unnamed, killed after writing") << false << "replace: written" << 0;
-        QTest::newRow("unnamed, killed once named") << false << "replace: named" << 1;
-        QTest::newRow("named, killed after writing") << true << "replace: written" << 1;
-        QTest::newRow("named, killed before the rename") << true << "replace: named" << 1;
+        QTest::addColumn<int>("nameLength");  // of the target; 0: "save.dat"
+        QTest::newRow("unnamed, killed after writing") << false << "replace: written" << 0 << 0;
+        QTest::newRow("unnamed, killed once named") << false << "replace: named" << 1 << 0;
+        QTest::newRow("named, killed after writing") << true << "replace: written" << 1 << 0;
+        QTest::newRow("named, killed before the rename") << true << "replace: named" << 1 << 0;
+        // The temporary file's name holds only the start of so long a name.
+        QTest::newRow("unnamed, killed once named, 255-byte name")
+            << false << "replace: named" << 1 << 255;
+        QTest::newRow("named, killed before the rename, 250-byte name")
+            << true << "replace: named" << 1 << 250;
     }
     void killedReplaceLeavesNothingBehind() {
         QFETCH(bool, named);
         QFETCH(QString, step);
         QFETCH(int, leftOver);
+        QFETCH(int, nameLength);
         const HookScope hooks;
         qmtest::TempDir dir;
-        const fs::path target = dir / "save.dat";
+        const std::string name =
+            nameLength == 0 ? "save.dat" : std::string(std::size_t(nameLength) - 4, 's') + ".dat";
+        const fs::path target = dir / name;
         const Bytes before(300000, 0x11), killed(300000, 0x22), after(300000, 0x33);
         qmtest::WriteFile(target, before);
         TestHooks().namedTemporaryFiles = named;
@@ -256,7 +265,7 @@ class TestFileIo : public QObject {
         QCOMPARE(qmtest::FolderEntries(dir.path()).size(), std::size_t(1 + leftOver));
 
         ReplaceFileAtomically(target, after);
-        QCOMPARE(qmtest::FolderEntries(dir.path()), std::set<std::string>{"save.dat"});
+        QCOMPARE(qmtest::FolderEntries(dir.path()), std::set<std::string>{name});
         QCOMPARE(qmtest::ReadFile(target), after);
     }
 

@@ -181,12 +181,49 @@ class TestSaveImage : public QObject {
         QVERIFY(image.end());  // nothing was left behind to delete
     }
 
-    void staleWorkingCopyIsReplaced() {
+    // Working copies that killed runs left are removed when a save is loaded, the
+    // second one's ("save-2.tmp", after Open of another save) as well as the first's;
+    // one a running instance holds, and files merely named alike, stay.
+    void staleWorkingCopiesAreRemoved_data() {
+        QTest::addColumn<QStringList>("left");  // "held:" marks one a running instance holds
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("save.tmp") << QStringList{"save.tmp"} << QStringList{"save.tmp"};
+        QTest::newRow("a second one's, killed after Open of another save")
+            << QStringList{"save.tmp", "save-2.tmp"} << QStringList{"save.tmp"};
+        QTest::newRow("planted save-3.tmp and the last name")
+            << QStringList{"save-3.tmp", "save-99.tmp"} << QStringList{"save.tmp"};
+        QTest::newRow("one held by a running instance")
+            << QStringList{"held:save-2.tmp", "save-4.tmp"}
+            << QStringList{"save-2.tmp", "save.tmp"};
+        QTest::newRow("names no working copy takes")
+            << QStringList{"save-1.tmp", "save-02.tmp", "save-100.tmp", "save-x.tmp", "save.tmp2"}
+            << QStringList{"save-02.tmp", "save-1.tmp", "save-100.tmp",
+                           "save-x.tmp",  "save.tmp",   "save.tmp2"};
+    }
+    void staleWorkingCopiesAreRemoved() {
+        QFETCH(QStringList, left);
+        QFETCH(QStringList, after);
         Fixture f;
-        qmtest::WriteFile(f.exeDir / "save.tmp", Bytes(100, 0x77));
+        std::vector<FileHandle> held;
+        for (QString name : left) {
+            const bool holds = name.startsWith("held:");
+            name.remove("held:");
+            const fs::path path = f.exeDir / name.toStdString();
+            qmtest::WriteFile(path, Bytes(100, 0x77));
+            if (holds) {
+                held.emplace_back(::open(path.c_str(), O_RDWR | O_CLOEXEC));
+                QCOMPARE(::flock(held.back().get(), LOCK_EX | LOCK_NB), 0);
+            }
+        }
         SaveImage image(f.exeDir);
         QCOMPARE(image.load(f.savePath), SaveImage::LoadResult::Loaded);
         QCOMPARE(qmtest::ReadFile(f.exeDir / "save.tmp"), f.original);
+        std::vector<std::string> expected;
+        for (const QString& name : after)
+            expected.push_back(name.toStdString());
+        QCOMPARE(FilesIn(f.exeDir), expected);
+        if (!held.empty())
+            QCOMPARE(qmtest::ReadFile(f.exeDir / "save-2.tmp"), Bytes(100, 0x77));
     }
 
     // Write-back covers ranges A and B only; the stretch between them (letters,
