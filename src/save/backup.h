@@ -17,14 +17,16 @@ constexpr int kBackupsKept = 20;
 // Copies the file `save` as it is on disk into `folder` (created when missing),
 // named after the save and the time `now` (local time):
 // "<stem>_YYYY-MM-DD_HH-MM-SS<extension>", with "-2", "-3", ... added when that
-// name is taken; of a save's name too long for that to fit in 255 bytes, the
-// stem and the extension are cut short. The name is taken exclusively, so two copies made at the
-// same moment never share one. The copy is flushed to disk before it gets its name; it may be read
-// by its owner only (0600), and the folder is made (or narrowed to) 0700. Hidden temporary files
-// that a backup of the same save name left when it was killed are removed first. Nothing is pruned
-// here (see PruneBackups). Returns the backup's path, or an empty path when `save` does not exist
-// (its folder included): there is nothing to keep then. Throws qm::Error when the copy cannot be
-// made: "Could not back up "<save>" before saving: <why>. Your save was not changed."
+// name is taken; of a save's name too long for that to fit in 255 bytes, the stem
+// and the extension are cut short. The name is taken exclusively, so two copies
+// made at the same moment never share one. The copy is flushed to disk before it
+// gets its name; it may be read by its owner only (0600), and the folder is made
+// (or narrowed to) 0700. Hidden temporary files that a backup of the same save
+// name left when it was killed are removed first. Nothing is pruned here (see
+// PruneBackups). Returns the backup's path, or an empty path when `save` does not
+// exist (its folder included): there is nothing to keep then. Throws qm::Error
+// when the copy cannot be made:
+// "Could not back up "<save>" before saving: <why>. Your save was not changed."
 std::filesystem::path BackUpFile(const std::filesystem::path& save,
                                  const std::filesystem::path& folder,
                                  std::time_t now = std::time(nullptr));

@@ -140,8 +140,8 @@ struct ReplaceOptions {
 // Replaces `target` without ever leaving it half-written: `fill` writes the new
 // content into a file in the same folder that has no name yet where the file
 // system allows it (a hidden ".<key>.<8 hex digits>.tmp" otherwise, see
-// TemporaryKey), which is flushed to
-// disk and then renamed over `target`; the folder is flushed after the rename.
+// TemporaryKey), which is flushed to disk and then renamed over `target`; the
+// folder is flushed after the rename.
 // A temporary file left by a replace that was killed is removed by the next
 // replace of the same target. A symbolic link is followed, so the file it names is
 // the one replaced. An existing target keeps its permission bits and, where
