@@ -2,9 +2,11 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QFileDevice>
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <new>
 #include <vector>
@@ -363,7 +365,9 @@ void PrintToolHelp(QTextStream& out) {
     out << "\n"
         << Wrap(QStringLiteral("SLOT, FROM, TO, A and B are each ") + kSlotHelp + ".", 0) << "\n"
         << Wrap(QStringLiteral("Exit status: 0 done; 1 failed, with one line \"%1: <what>: "
-                               "<why>\" on standard error; 2 wrong usage.")
+                               "<why>\" on standard error; 2 wrong usage; 3 done, the files "
+                               "written, but the report could not be written to standard "
+                               "output.")
                     .arg(kProgram),
                 0)
         << "\nOptions:\n";
@@ -375,7 +379,37 @@ void PrintToolHelp(QTextStream& out) {
 }
 
 void ReportUsage(QTextStream& err, const QString& what, const QString& why, const QString& usage) {
-    err << kProgram << ": " << what << ": " << why << "\n" << usage << "\n";
+    PrintError(err, what, why);
+    err << usage << "\n";
+}
+
+// "\"data.dat\" was replaced", "312 files were written"
+QString WrittenText(const std::vector<std::filesystem::path>& written) {
+    if (written.size() == 1)
+        return QStringLiteral("\"%1\" was written")
+            .arg(QString::fromStdString(written[0].string()));
+    return QStringLiteral("%1 files were written").arg(written.size());
+}
+
+// Output that could not be written (a full disk, a closed pipe) fails a run that
+// had nothing else to do. A command that had changed files by then did its work:
+// it says so, with a status of its own, so that a script does not do it again.
+int CheckReport(int code, QStringView what, const CommandFiles* files, QTextStream& out,
+                QTextStream& err) {
+    out.flush();
+    if (out.status() == QTextStream::Ok || code != 0)
+        return code;
+    const auto* device = qobject_cast<const QFileDevice*>(out.device());
+    const QString why = device ? device->errorString() : QStringLiteral("write error");
+    if (files && !files->written().empty()) {
+        PrintError(err, what,
+                   QStringLiteral("the change was made (%1), but its report could not be written "
+                                  "to standard output: %2")
+                       .arg(WrittenText(files->written()), why));
+        return kReportFailed;
+    }
+    PrintError(err, what, QStringLiteral("standard output: ") + why);
+    return 1;
 }
 
 int RunCommand(const CommandInfo& c, const QStringList& rest, QTextStream& out, QTextStream& err) {
@@ -398,7 +432,7 @@ int RunCommand(const CommandInfo& c, const QStringList& rest, QTextStream& out, 
     }
     if (parser.isSet(help)) {
         PrintCommandHelp(out, c);
-        return 0;
+        return CheckReport(0, QString::fromLatin1(c.name), nullptr, out, err);
     }
     const QStringList args = parser.positionalArguments();
     if (args.size() < c.minArgs || args.size() > c.maxArgs) {
@@ -408,27 +442,29 @@ int RunCommand(const CommandInfo& c, const QStringList& rest, QTextStream& out, 
                     usage);
         return 2;
     }
+    const QString name = QString::fromLatin1(c.name);
+    CommandFiles files;
     try {
-        c.run(Invocation{QString::fromLatin1(c.name), args, parser, out, err});
-        return 0;
+        c.run(Invocation{name, args, parser, out, err, files});
+        return CheckReport(0, name, &files, out, err);
     } catch (const UsageError& e) {
         out.flush();
-        ReportUsage(err, c.name, QString::fromStdString(e.what()), usage);
+        ReportUsage(err, name, QString::fromStdString(e.what()), usage);
         return 2;
     } catch (const qm::Error& e) {
         out.flush();
-        err << kProgram << ": " << c.name << ": " << QString::fromStdString(e.what()) << "\n";
+        PrintError(err, name, QString::fromStdString(e.what()));
         return 1;
     } catch (const std::bad_alloc&) {
         out.flush();
-        err << kProgram << ": " << c.name << ": out of memory\n";
+        PrintError(err, name, QStringLiteral("out of memory"));
         return 1;
     } catch (const std::exception& e) {
         // Anything else is a fault of this program, not of the files given; say so
         // rather than print a bare library text.
         out.flush();
-        err << kProgram << ": " << c.name << ": internal error ("
-            << QString::fromStdString(e.what()) << ")\n";
+        PrintError(err, name,
+                   QStringLiteral("internal error (%1)").arg(QString::fromStdString(e.what())));
         return 1;
     }
 }
@@ -453,17 +489,17 @@ int Run(const QStringList& args, QTextStream& out, QTextStream& err) {
         if (args.size() > 2) {
             if (const CommandInfo* c = FindCommand(args[2])) {
                 PrintCommandHelp(out, *c);
-                return 0;
+                return CheckReport(0, QString(), nullptr, out, err);
             }
             ReportUsage(err, args[2], QStringLiteral("unknown command"), toolUsage);
             return 2;
         }
         PrintToolHelp(out);
-        return 0;
+        return CheckReport(0, QString(), nullptr, out, err);
     }
     if (first == QLatin1String("--version")) {
         out << kProgram << " " << QM_VERSION << "\n";
-        return 0;
+        return CheckReport(0, QString(), nullptr, out, err);
     }
     const CommandInfo* c = FindCommand(first);
     if (!c) {

@@ -5,9 +5,14 @@
 
 namespace qmcli {
 
+// The exit status of a run that did its work (it wrote its files) but whose
+// report could not be written to `out`.
+constexpr int kReportFailed = 3;
+
 // Runs one quiltmark-cli command line; args[0] is the program's name. Results go
 // to `out`; a failure is reported as one line "quiltmark-cli: <what>: <why>" on
-// `err`. Returns the exit code: 0 done, 1 failed, 2 wrong usage.
+// `err`. Returns the exit code: 0 done, 1 failed, 2 wrong usage, kReportFailed
+// done but the report failed. `out` has been flushed at the return.
 int Run(const QStringList& args, QTextStream& out, QTextStream& err);
 
 // True for a command line that draws text (sheet): it needs a QGuiApplication,

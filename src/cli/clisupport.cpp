@@ -117,14 +117,13 @@ int ParseIntOption(const QString& text, const QString& option, int min, int max)
     return value;
 }
 
-QString Quoted(const std::u16string& text) {
+QString Escaped(QStringView text, bool quotes) {
     QString out;
-    out.reserve(static_cast<qsizetype>(text.size()) + 2);
-    out += u'"';
-    for (const char16_t c : text) {
-        switch (c) {
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
             case u'"':
-                out += QStringLiteral("\\\"");
+                out += quotes ? QStringLiteral("\\\"") : QStringLiteral("\"");
                 break;
             case u'\\':
                 out += QStringLiteral("\\\\");
@@ -138,16 +137,42 @@ QString Quoted(const std::u16string& text) {
             case u'\t':
                 out += QStringLiteral("\\t");
                 break;
+            case 0x2028:
+            case 0x2029:
+                out += QStringLiteral("\\u%1").arg(unsigned{c.unicode()}, 4, 16, QChar(u'0'));
+                break;
             default:
-                if (c < 0x20 || (c >= 0x7F && c < 0xA0))
-                    out +=
-                        QStringLiteral("\\x%1").arg(static_cast<unsigned>(c), 2, 16, QChar(u'0'));
+                if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0))
+                    out += QStringLiteral("\\x%1").arg(unsigned{c.unicode()}, 2, 16, QChar(u'0'));
                 else
-                    out += QChar(c);
+                    out += c;
         }
     }
-    out += u'"';
     return out;
+}
+
+QString Quoted(QStringView text) {
+    return QLatin1Char('"') + Escaped(text, true) + QLatin1Char('"');
+}
+
+QString Quoted(const std::u16string& text) {
+    return Quoted(QStringView(text));
+}
+
+QString QuotedPath(const fs::path& path) {
+    return Quoted(QString::fromStdString(path.string()));
+}
+
+void PrintError(QTextStream& err, QStringView command, QStringView text) {
+    err << "quiltmark-cli: ";
+    if (!command.isEmpty())
+        err << Escaped(command) << ": ";
+    err << Escaped(text) << "\n";
+}
+
+void PrintWarning(QTextStream& err, QStringView command, QStringView text) {
+    PrintError(err, command, QStringLiteral("warning: ") + text.toString());
+    err.flush();
 }
 
 QString Hex(std::uint64_t value, int digits) {

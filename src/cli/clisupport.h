@@ -4,6 +4,8 @@
 // printable texts and building pictures.
 
 #include <QString>
+#include <QStringView>
+#include <QTextStream>
 
 #include <cstdint>
 #include <filesystem>
@@ -63,10 +65,26 @@ int ParseSlot(const QString& text);
 // A number option within [min, max]; throws UsageError naming the option.
 int ParseIntOption(const QString& text, const QString& option, int min, int max);
 
-// A text as one line for the terminal, in double quotes: quotes and backslashes
-// are escaped, line breaks and other control characters written as \n, \r, \t or
-// \xNN.
+// A text as one line for the terminal: backslashes doubled, line breaks and other
+// control characters written as \n, \r, \t, \xNN or \uNNNN (the line and
+// paragraph separators); double quotes too, as \", when `quotes` says so. Every
+// message that shows what was given on the command line or read from a file goes
+// through here (by Quoted, QuotedPath or PrintError).
+QString Escaped(QStringView text, bool quotes = false);
+
+// Escaped, quotes included, in double quotes.
+QString Quoted(QStringView text);
 QString Quoted(const std::u16string& text);
+
+// A file name quoted for a report line, its bytes that are not UTF-8 shown as U+FFFD.
+QString QuotedPath(const std::filesystem::path& path);
+
+// The one line "quiltmark-cli: <command>: <text>" on `err`, escaped: a file name
+// or a label holding a line break cannot split it. An empty `command` is left out.
+void PrintError(QTextStream& err, QStringView command, QStringView text);
+
+// A warning the command goes on after: "quiltmark-cli: <command>: warning: <text>".
+void PrintWarning(QTextStream& err, QStringView command, QStringView text);
 
 // "0x" and `digits` upper-case hexadecimal digits.
 QString Hex(std::uint64_t value, int digits);

@@ -36,10 +36,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString PathText(const fs::path& path) {
-    return QString::fromStdString(path.string());
-}
-
 QString Text(const std::u16string& text) {
     return QString::fromStdU16String(text);
 }
@@ -80,16 +76,15 @@ void WarnOfBadChecksums(const Invocation& in, std::span<const std::uint8_t> save
     if (bad.empty())
         return;
     const bool one = bad.size() == 1;
-    in.err << QStringLiteral(
-                  "quiltmark-cli: %7: warning: the %1 of %2 in \"%3\" %4 not "
-                  "match the data %5 protect%6, so the file may be damaged; the %7 "
-                  "goes on and stores correct checksums\n")
-                  .arg(one ? QStringLiteral("checksum") : QStringLiteral("checksums"),
-                       RegionList(bad), PathText(path),
-                       one ? QStringLiteral("does") : QStringLiteral("do"),
-                       one ? QStringLiteral("it") : QStringLiteral("they"),
-                       one ? QStringLiteral("s") : QString(), in.command);
-    in.err.flush();
+    PrintWarning(in.err, in.command,
+                 QStringLiteral("the %1 of %2 in \"%3\" %4 not match the data %5 protect%6, so "
+                                "the file may be damaged; the %7 goes on and stores correct "
+                                "checksums")
+                     .arg(one ? QStringLiteral("checksum") : QStringLiteral("checksums"),
+                          RegionList(bad), QString::fromStdString(path.string()),
+                          one ? QStringLiteral("does") : QStringLiteral("do"),
+                          one ? QStringLiteral("it") : QStringLiteral("they"),
+                          one ? QStringLiteral("s") : QString(), in.command));
 }
 
 // What a rewrite of a save wrote: the file, and the copy of what it replaced in
@@ -101,9 +96,10 @@ struct Rewritten {
 
 // How import, copy and swap change a save: `change` edits the bytes of the whole
 // file, the six checksums are stored anew, and the result replaces SAVE or the
-// --output file, backed up first unless --no-backup. In place, the save is locked
-// from the reading to the replace, so that another command rewriting it waits
-// for this one instead of undoing it.
+// --output file, backed up first unless --no-backup. In place (no --output, or
+// one that is SAVE's own path), the save is locked from the reading to the
+// replace, so that another command rewriting it waits for this one instead of
+// undoing it. An --output that is SAVE under another name is refused.
 Rewritten RewriteSave(const Invocation& in,
                       const std::function<void(std::vector<std::uint8_t>&)>& change) {
     const fs::path savePath = ToPath(in.args[0]);
@@ -116,8 +112,7 @@ Rewritten RewriteSave(const Invocation& in,
         for (const qm::ChecksumRegion& region : qm::kChecksumRegions)
             qm::StoreChecksum(save, region, qm::RegionChecksum(save, region));
     };
-    std::error_code ec;
-    if (target == savePath || fs::equivalent(target, savePath, ec)) {
+    if (SamePath(target, savePath)) {
         qm::LockedFile file(savePath, kLockPatience);
         qm::FileFingerprint read;
         auto save = ReadWholeSave(file, read);
@@ -125,12 +120,15 @@ Rewritten RewriteSave(const Invocation& in,
         result.backup = ReplaceBackingUp(in, savePath, [&](const qm::ReplaceOptions& o) {
             file.replace([&](int fd) { qm::WriteExactAt(fd, 0, save, savePath); }, read, o);
         });
+        in.files.wrote(savePath);
     } else {
+        // Refused before anything is read when it plainly is the save.
+        in.files.refuseInput(target);
         // The whole file, as everything after the checksummed part is written back too.
         auto save = ReadWholeSave(savePath);
         apply(save);
         result.backup = ReplaceBackingUp(in, target, [&](const qm::ReplaceOptions& o) {
-            qm::ReplaceFileAtomically(
+            in.files.replace(
                 target, [&](int fd) { qm::WriteExactAt(fd, 0, save, target); }, o);
         });
     }
@@ -139,14 +137,20 @@ Rewritten RewriteSave(const Invocation& in,
 
 void PrintBackup(const Invocation& in, const Rewritten& written) {
     if (!written.backup.empty())
-        in.out
-            << QStringLiteral("backup of the file before: \"%1\"\n").arg(PathText(written.backup));
+        in.out << "backup of the file before: " << QuotedPath(written.backup) << "\n";
+}
+
+// The save a command reads, noted as an input none of its outputs may be.
+fs::path SaveArgument(const Invocation& in) {
+    fs::path path = ToPath(in.args[0]);
+    in.files.reading(path, "the save");
+    return path;
 }
 
 }  // namespace
 
 void Slots(const Invocation& in) {
-    const qm::SaveWindow window = ReadSaveWindow(ToPath(in.args[0]));
+    const qm::SaveWindow window = ReadSaveWindow(SaveArgument(in));
     const bool json = in.options.isSet("json");
     QJsonArray array;
     for (const qm::PatternSlot& slot : qm::PatternSlotTable) {
@@ -184,10 +188,10 @@ void Slots(const Invocation& in) {
 
 void Export(const Invocation& in) {
     const int slot = ParseSlot(in.args[1]);
-    const qm::SaveWindow window = ReadSaveWindow(ToPath(in.args[0]));
+    const qm::SaveWindow window = ReadSaveWindow(SaveArgument(in));
     const fs::path out = ToPath(in.args[2]);
-    qm::ExportPattern(window, slot, out);
-    in.out << QStringLiteral("exported %1 to \"%2\"\n").arg(qmpic::SlotLabel(slot), PathText(out));
+    in.files.replace(out, qm::ReadRecord(window, slot).bytes);
+    in.out << QStringLiteral("exported %1 to %2\n").arg(qmpic::SlotLabel(slot), QuotedPath(out));
 }
 
 void Import(const Invocation& in) {
@@ -198,6 +202,8 @@ void Import(const Invocation& in) {
     if (!picture && PictureOptionsGiven(in))
         throw UsageError("--palette, --dither and --layout apply to pictures only");
     const PictureOptions options = picture ? ParsePictureOptions(in) : PictureOptions{};
+    SaveArgument(in);
+    in.files.reading(ToPath(in.args[2]), picture ? "the picture" : "the pattern file");
     // The file to import is read whole before the save is locked: one that cannot be
     // read (a pipe, say) fails at once and never keeps the save locked.
     std::optional<qm::PatternRecord> patFile;
@@ -220,9 +226,9 @@ void Import(const Invocation& in) {
         std::copy(record.bytes.begin(), record.bytes.end(),
                   save.begin() + static_cast<std::ptrdiff_t>(qm::PatternOffset(slot)));
     });
-    in.out << QStringLiteral("imported \"%1\" into %2 of \"%3\"%4; checksums updated\n")
-                  .arg(PathText(ToPath(in.args[2])), qmpic::SlotLabel(slot),
-                       PathText(written.target),
+    in.out << QStringLiteral("imported %1 into %2 of %3%4; checksums updated\n")
+                  .arg(QuotedPath(ToPath(in.args[2])), qmpic::SlotLabel(slot),
+                       QuotedPath(written.target),
                        quantised ? " (" + QualityText(*quantised) + ")" : QString());
     PrintBackup(in, written);
 }
@@ -245,10 +251,11 @@ void Copy(const Invocation& in) {
     const int to = ParseSlot(in.args[2]);
     if (SameSlot(in, from, to))
         return;
+    SaveArgument(in);
     const Rewritten written =
         RewriteSave(in, [&](std::vector<std::uint8_t>& save) { qm::CopyRecord(save, from, to); });
-    in.out << QStringLiteral("copied %1 onto %2 in \"%3\"; checksums updated\n")
-                  .arg(qmpic::SlotLabel(from), qmpic::SlotLabel(to), PathText(written.target));
+    in.out << QStringLiteral("copied %1 onto %2 in %3; checksums updated\n")
+                  .arg(qmpic::SlotLabel(from), qmpic::SlotLabel(to), QuotedPath(written.target));
     PrintBackup(in, written);
 }
 
@@ -257,10 +264,11 @@ void Swap(const Invocation& in) {
     const int b = ParseSlot(in.args[2]);
     if (SameSlot(in, a, b))
         return;
+    SaveArgument(in);
     const Rewritten written =
         RewriteSave(in, [&](std::vector<std::uint8_t>& save) { qm::SwapRecords(save, a, b); });
-    in.out << QStringLiteral("swapped %1 and %2 in \"%3\"; checksums updated\n")
-                  .arg(qmpic::SlotLabel(a), qmpic::SlotLabel(b), PathText(written.target));
+    in.out << QStringLiteral("swapped %1 and %2 in %3; checksums updated\n")
+                  .arg(qmpic::SlotLabel(a), qmpic::SlotLabel(b), QuotedPath(written.target));
     PrintBackup(in, written);
 }
 
@@ -272,6 +280,7 @@ void Render(const Invocation& in) {
     QString what;
     if (in.args.size() == 3) {
         const int slot = ParseSlot(in.args[1]);
+        in.files.reading(source, "the save");
         record = qm::ReadRecord(ReadSaveWindow(source), slot);
         what = qmpic::SlotLabel(slot);
     } else {
@@ -283,16 +292,17 @@ void Render(const Invocation& in) {
                              "\" is a save; name the SLOT to render, as in: render SAVE SLOT "
                              "OUT.png");
         }
+        in.files.reading(source, "the pattern file");
         record = qm::ReadPatFile(source);
-        what = QStringLiteral("\"%1\"").arg(PathText(source));
+        what = QuotedPath(source);
     }
     const fs::path out = ToPath(in.args.back());
     const qm::RgbaPicture image =
         qm::RenderPatternPicture(record.bytes, qm::EffectivePalette(palette, record.PaletteIndex()),
                                  scale, in.options.isSet("transparent"));
-    qm::ReplaceFileAtomically(out, qm::EncodePng(image));
-    in.out << QStringLiteral("rendered %1 to \"%2\" (%3 x %4)\n")
-                  .arg(what, PathText(out), QString::number(image.width),
+    in.files.replace(out, qm::EncodePng(image));
+    in.out << QStringLiteral("rendered %1 to %2 (%3 x %4)\n")
+                  .arg(what, QuotedPath(out), QString::number(image.width),
                        QString::number(image.height));
 }
 
@@ -302,6 +312,7 @@ namespace {
 // converted .acs design. Without OUT.pat the output lies beside the picture.
 void ConvertPicture(const Invocation& in) {
     const PictureOptions options = ParsePictureOptions(in);
+    in.files.reading(ToPath(in.args[0]), "the picture");
     const qm::Quantised result = QuantisePictureFile(ReadPictureFile(in.args[0]), options, 0);
     fs::path output;
     if (in.args.size() > 1) {
@@ -312,11 +323,11 @@ void ConvertPicture(const Invocation& in) {
     }
     qm::PatternRecord record;
     qm::ApplyQuantised(record, result);
-    qm::WritePatFile(output, record);
+    in.files.replace(output, record.bytes);
     std::error_code ec;
     const fs::path shown = fs::absolute(output, ec);
-    in.out << QStringLiteral("converted \"%1\" to \"%2\": %3\n")
-                  .arg(PathText(ToPath(in.args[0])), PathText(ec ? output : shown),
+    in.out << QStringLiteral("converted %1 to %2: %3\n")
+                  .arg(QuotedPath(ToPath(in.args[0])), QuotedPath(ec ? output : shown),
                        QualityText(result));
 }
 
@@ -330,22 +341,21 @@ void Convert(const Invocation& in) {
     }
     if (PictureOptionsGiven(in))
         throw UsageError("--palette, --dither and --layout apply to pictures only");
-    fs::path output;
-    if (in.args.size() > 1) {
-        // ConvertAcsFile always writes beside the input; a name given is used as it is.
-        output = ToPath(in.args[1]);
-        const auto acs = qm::ReadFilePrefix(input, qm::kAcsMinSize, "a design file");
-        qm::WritePatFile(output, qm::ConvertAcs(acs));
-    } else {
-        output = qm::ConvertAcsFile(input).output;
-    }
+    // Beside the input as the converter window writes it, or under the name given,
+    // used as it is.
+    const fs::path output = in.args.size() > 1 ? ToPath(in.args[1]) : qm::AcsOutputPath(input);
+    in.files.reading(input, "the design file");
+    const auto acs = qm::ReadFilePrefix(input, qm::kAcsMinSize, "a design file");
+    in.files.replace(output, qm::ConvertAcs(acs).bytes);
     std::error_code ec;
     const fs::path shown = fs::absolute(output, ec);
-    in.out << ".PAT file exported to: " << PathText(ec ? output : shown) << "\n";
+    // The converter window's words, the name shown as it is but on one line.
+    in.out << ".PAT file exported to: "
+           << Escaped(QString::fromStdString((ec ? output : shown).string())) << "\n";
 }
 
 void Checksums(const Invocation& in) {
-    const fs::path path = ToPath(in.args[0]);
+    const fs::path path = SaveArgument(in);
     const bool fix = in.options.isSet("fix");
     const bool json = in.options.isSet("json");
     // Fixing rewrites the save in place: it is locked from the first reading on.
@@ -376,6 +386,7 @@ void Checksums(const Invocation& in) {
         backup = ReplaceBackingUp(in, path, [&](const qm::ReplaceOptions& o) {
             lock->replace([&](int fd) { qm::WriteExactAt(fd, 0, whole, path); }, read, o);
         });
+        in.files.wrote(path);
     }
 
     QJsonArray array;
@@ -407,11 +418,10 @@ void Checksums(const Invocation& in) {
     if (json)
         PrintJson(in.out, array);
     else if (fixing) {
-        if (!backup.empty())
-            in.out << QStringLiteral("backup of the file before: \"%1\"\n").arg(PathText(backup));
-        in.out << QStringLiteral("stored %1 corrected checksum%2 in \"%3\"\n")
+        PrintBackup(in, {path, backup});
+        in.out << QStringLiteral("stored %1 corrected checksum%2 in %3\n")
                       .arg(QString::number(mismatches),
-                           mismatches == 1 ? QString() : QStringLiteral("s"), PathText(path));
+                           mismatches == 1 ? QString() : QStringLiteral("s"), QuotedPath(path));
     }
     if (!fix && mismatches > 0) {
         throw qm::Error(std::to_string(mismatches) + " of 6 checksums do not match in \"" +
@@ -420,7 +430,7 @@ void Checksums(const Invocation& in) {
 }
 
 void Letters(const Invocation& in) {
-    const qm::SaveWindow window = ReadSaveWindow(ToPath(in.args[0]));
+    const qm::SaveWindow window = ReadSaveWindow(SaveArgument(in));
     const bool json = in.options.isSet("json");
     QJsonArray array;
     for (const qm::LetterSlot& slot : qm::LetterSlotTable) {
@@ -462,7 +472,7 @@ void Letters(const Invocation& in) {
 }
 
 void Dump(const Invocation& in) {
-    const qm::SaveWindow window = ReadSaveWindow(ToPath(in.args[0]));
+    const qm::SaveWindow window = ReadSaveWindow(SaveArgument(in));
     const fs::path dir = ToPath(in.args[1]);
     const bool png = in.options.isSet("png");
     std::error_code ec;
@@ -481,18 +491,18 @@ void Dump(const Invocation& in) {
             continue;
         const qm::PatternRecord record = qm::ReadRecord(window, slot.itemindex);
         const std::string label(slot.label());
-        qm::ReplaceFileAtomically(dir / (label + ".pat"), record.bytes, qm::Flush::No);
+        in.files.replace(dir / (label + ".pat"), record.bytes, qm::Flush::No);
         if (png) {
             const qm::RgbaPicture image = qm::RenderPatternPicture(
                 record.bytes, qm::EffectivePalette(0, record.PaletteIndex()), 2, false);
-            qm::ReplaceFileAtomically(dir / (label + ".png"), qm::EncodePng(image), qm::Flush::No);
+            in.files.replace(dir / (label + ".png"), qm::EncodePng(image), qm::Flush::No);
         }
         ++written;
     }
     const int skipped = qm::kSlotCount - written;
-    in.out << QStringLiteral("%1 pattern%2 written to \"%3\" (%4 empty slot%5 skipped)\n")
+    in.out << QStringLiteral("%1 pattern%2 written to %3 (%4 empty slot%5 skipped)\n")
                   .arg(QString::number(written), written == 1 ? QString() : QStringLiteral("s"),
-                       PathText(dir), QString::number(skipped),
+                       QuotedPath(dir), QString::number(skipped),
                        skipped == 1 ? QString() : QStringLiteral("s"));
 }
 
@@ -504,17 +514,19 @@ void Sheet(const Invocation& in) {
     // The labels and names are text, drawn in the application's font.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         throw qm::Error("the contact sheet needs fonts, but no QGuiApplication was started");
-    const qm::SaveWindow window = ReadSaveWindow(ToPath(in.args[0]));
+    const qm::SaveWindow window = ReadSaveWindow(SaveArgument(in));
     const fs::path out = ToPath(in.args[1]);
+    // Refused before the drawing, which takes a while, when it plainly is the save.
+    in.files.refuseInput(out);
     const QImage sheet =
         qmpic::ContactSheet(window, palette, columns, scale, QGuiApplication::font());
-    qm::ReplaceFileAtomically(out, qm::EncodePng(qmpic::FromQImage(sheet)));
+    in.files.replace(out, qm::EncodePng(qmpic::FromQImage(sheet)));
     int designs = 0;
     for (const qm::PatternSlot& slot : qm::PatternSlotTable)
         designs += qm::EmptySlot(window, slot.itemindex) ? 0 : 1;
-    in.out << QStringLiteral("contact sheet of %1 design%2 written to \"%3\" (%4 x %5)\n")
+    in.out << QStringLiteral("contact sheet of %1 design%2 written to %3 (%4 x %5)\n")
                   .arg(QString::number(designs), designs == 1 ? QString() : QStringLiteral("s"),
-                       PathText(out), QString::number(sheet.width()),
+                       QuotedPath(out), QString::number(sheet.width()),
                        QString::number(sheet.height()));
 }
 

@@ -1,22 +1,12 @@
 #pragma once
 
 // The quiltmark-cli commands. Each takes its checked arguments and options,
-// writes its result to `out` (warnings to `err`) and throws qm::Error (exit 1) or UsageError (exit
-// 2).
+// writes its result to `out` (warnings to `err`), writes its files through
+// `files`, and throws qm::Error (exit 1) or UsageError (exit 2).
 
-#include <QCommandLineParser>
-#include <QStringList>
-#include <QTextStream>
+#include "cli/invocation.h"
 
 namespace qmcli {
-
-struct Invocation {
-    QString command;   // the command's name, as in messages
-    QStringList args;  // positional arguments, count already checked
-    const QCommandLineParser& options;
-    QTextStream& out;
-    QTextStream& err;  // warnings; the command goes on
-};
 
 void Slots(const Invocation& in);
 void Export(const Invocation& in);

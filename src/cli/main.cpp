@@ -2,12 +2,10 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <memory>
 
 #include "cli/cli.h"
+#include "cli/guistart.h"
 #include "pictureio/filenames.h"
 
 int main(int argc, char** argv) {
@@ -19,19 +17,13 @@ int main(int argc, char** argv) {
         // Fonts come with a platform. Nothing is shown, so the offscreen platform
         // serves, which needs no display and cannot fail for the want of one.
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
+        app = qmcli::StartGuiApplication(argc, argv, args.value(1));
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     QTextStream out(stdout);
     QTextStream err(stderr);
-    int code = qmcli::Run(args, out, err);
-    out.flush();
-    // Output that could not be written (a full disk, a closed pipe) is a failure too.
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        err << "quiltmark-cli: standard output: " << std::strerror(errno) << "\n";
-        code = 1;
-    }
+    const int code = qmcli::Run(args, out, err);
     err.flush();
     return code;
 }

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "cli/commands.h"
+#include "cli/invocation.h"
 #include "pictureio/picturefile.h"
 #include "pictures/quantise.h"
 

@@ -20,6 +20,8 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -509,6 +511,25 @@ class TestCli : public QObject {
             << QStringList{"sheet", "@short-save", "@dir/x.png"} << 1 << "^$"
             << "^quiltmark-cli: sheet: \".*short.dat\" is 1036831 bytes long, but a save holds "
                "at least 1036832 bytes\n$";
+        // What was given is shown escaped: a line break cannot split the message.
+        QTest::newRow("label with a line break")
+            << QStringList{"export", "@save", "P1\n-1", "@dir/x.pat"} << 1 << "^$"
+            << "^quiltmark-cli: export: unknown slot \"P1\\\\n-1\"; a slot is a label from "
+               "P1-1 to SP4-64 or an index from 0 to 315\n$";
+        QTest::newRow("file name with a line break")
+            << QStringList{"letters", "@dir/no\nwhere.dat"} << 1 << "^$"
+            << "^quiltmark-cli: letters: Cannot open \".*no\\\\nwhere.dat\": No such file or "
+               "directory\n$";
+        QTest::newRow("unknown command with an escape character")
+            << QStringList{"fr\x1bob"} << 2 << "^$"
+            << "^quiltmark-cli: fr\\\\x1bob: unknown command\nUsage: [^\n]*\n$";
+        QTest::newRow("option value with a tab and a carriage return")
+            << QStringList{"render", "@pat", "@dir/x.png", "--scale", "1\t2\r"} << 2 << "^$"
+            << "^quiltmark-cli: render: --scale takes a whole number from 1 to 64, not "
+               "\"1\\\\t2\\\\r\"\nUsage: [^\n]*\n$";
+        QTest::newRow("output named with a line break")
+            << QStringList{"export", "@save", "P1-1", "@dir/a\nb.pat"} << 0
+            << "^exported P1-1 to \"[^\n]*a\\\\nb.pat\"\n$" << noErr;
         QTest::newRow("checksums of a good save")
             << QStringList{"checksums", "@save"} << 0
             << "^(\\S+ \\d  field 0x[0-9A-F]{6}  data 0x[0-9A-F]{6}\\.\\.0x[0-9A-F]{6}  stored "
@@ -978,6 +999,9 @@ class TestCli : public QObject {
             << QStringList{"swap", "@copy", "P1-1", "P2-1", "-o", "@out"} << true << 0 << "out";
         QTest::newRow("swap --no-backup")
             << QStringList{"swap", "@copy", "P1-1", "P2-1", "--no-backup"} << false << 0 << "";
+        QTest::newRow("copy with --output the save's own path: in place")
+            << QStringList{"copy", "@copy", "P1-1", "SP1-1", "--output", "@copy"} << false << 0
+            << "copy";
         QTest::newRow("backup folder blocked")
             << QStringList{"import", "@copy", "P1-1", "@pat", "@block"} << false << 1 << "";
     }
@@ -1044,6 +1068,196 @@ class TestCli : public QObject {
         QVERIFY2(
             r.out.contains(QStringLiteral("backup of the file before: \"%1\"\n").arg(Q(backup))),
             qPrintable(r.out));
+    }
+
+    // No command writes over a file it reads: an output that is the save (or the
+    // pattern file, the picture, the design) by its own name or another one, through
+    // a symbolic or a hard link, is refused, naming both, and every file stays as it
+    // was; no backup is made.
+    void outputThatIsAnInputIsRefused_data() {
+        QTest::addColumn<QStringList>("args");  // "@save" is a copy of the save in its folder
+        QTest::addColumn<QString>("what");      // how the message calls the input
+        QTest::addColumn<QString>("input");     // the input's name as given; "" when the same
+
+        QTest::newRow("sheet over the save") << QStringList{"sheet", "@save", "@save"} << "the save"
+                                             << "";
+        QTest::newRow("sheet over a symbolic link to the save")
+            << QStringList{"sheet", "@save", "@dir/soft.png"} << "the save"
+            << "@save";
+        QTest::newRow("render over the save, named another way")
+            << QStringList{"render", "@save", "P1-1", "@dir/./copy.dat"} << "the save"
+            << "";
+        QTest::newRow("render over a hard link to the pattern file")
+            << QStringList{"render", "@dir/in.pat", "@dir/hard.png"} << "the pattern file"
+            << "@dir/in.pat";
+        QTest::newRow("export over the save")
+            << QStringList{"export", "@save", "P1-1", "@save"} << "the save"
+            << "";
+        QTest::newRow("export over a hard link to the save")
+            << QStringList{"export", "@save", "P1-1", "@dir/hard.dat"} << "the save"
+            << "@save";
+        QTest::newRow("dump into the save's folder, the save named like a pattern")
+            << QStringList{"dump", "@dir/P1-1.pat", "@dir"} << "the save"
+            << "";
+        QTest::newRow("convert over the design")
+            << QStringList{"convert", "@dir/in.acs", "@dir/in.acs"} << "the design file"
+            << "";
+        QTest::newRow("convert over the picture")
+            << QStringList{"convert", "@dir/in.jpg", "@dir/in.jpg"} << "the picture"
+            << "";
+        QTest::newRow("import with --output the pattern file")
+            << QStringList{"import", "@save", "P1-1", "@dir/in.pat", "-o", "@dir/in.pat"}
+            << "the pattern file"
+            << "";
+        QTest::newRow("copy with --output a hard link to the save")
+            << QStringList{"copy", "@save", "SP1-1", "P1-3", "--output", "@dir/hard.dat"}
+            << "the save"
+            << "@save";
+        QTest::newRow("swap with --output a symbolic link to the save")
+            << QStringList{"swap", "@save", "P1-1", "P1-2", "-o", "@dir/soft.dat"} << "the save"
+            << "@save";
+    }
+    void outputThatIsAnInputIsRefused() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, what);
+        QFETCH(QString, input);
+        qmtest::TempDir dir;
+        // The save under the name the row reads it by, the other inputs, and the links.
+        const fs::path save = args[1] == "@dir/P1-1.pat" ? dir / "P1-1.pat" : dir / "copy.dat";
+        qmtest::WriteFile(save, save_);
+        qmtest::WriteFile(dir / "in.pat", patRecord_);
+        qmtest::WriteFile(dir / "in.acs", Bytes(600, 0x21));
+        fs::copy_file(picture_, dir / "in.jpg");
+        const fs::path linked = args[0] == "render" && args.size() == 3 ? dir / "in.pat" : save;
+        fs::create_hard_link(linked,
+                             dir / (args.last().endsWith(".png") ? "hard.png" : "hard.dat"));
+        fs::create_symlink(save, dir / "soft.png");
+        fs::create_symlink(save, dir / "soft.dat");
+        const auto expand = [&](QString text) {
+            return text.replace("@save", Q(save)).replace("@dir", Q(dir.path()));
+        };
+        args.replaceInStrings("@save", Q(save));
+        args.replaceInStrings("@dir", Q(dir.path()));
+        std::map<std::string, Bytes> before;
+        for (const std::string& name : FolderEntries(dir.path()))
+            if (!fs::is_symlink(dir / name))
+                before[name] = qmtest::ReadFile(dir / name);
+        fs::remove_all(backups_);
+
+        const Result r = RunCli(args);
+        QCOMPARE(r.code, 1);
+        const QString output = args[0] == "dump" ? Q(save) : args.last();
+        const QString expected =
+            input.isEmpty() ? QStringLiteral(
+                                  "quiltmark-cli: %1: the output \"%2\" is %3 itself; nothing was "
+                                  "written\n")
+                                  .arg(args[0], output, what)
+                            : QStringLiteral(
+                                  "quiltmark-cli: %1: the output \"%2\" is %3 \"%4\" under "
+                                  "another name (the same file); nothing was written\n")
+                                  .arg(args[0], output, what, expand(input));
+        QCOMPARE(r.err, expected);
+        QCOMPARE(r.out, QString());
+        std::map<std::string, Bytes> after;
+        for (const std::string& name : FolderEntries(dir.path()))
+            if (!fs::is_symlink(dir / name))
+                after[name] = qmtest::ReadFile(dir / name);
+        QVERIFY(after == before);
+        QVERIFY(!fs::exists(backups_) || FolderEntries(backups_).empty());
+    }
+
+    // A run whose standard output fails (a full disk) after it changed its files
+    // says that the change was made, with an exit status of its own; one that
+    // changed nothing fails.
+    void reportThatFailsAfterTheChange_data() {
+        QTest::addColumn<QStringList>("args");  // "@save" is a copy of the save
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("err");  // "@save" and "@dir" stand for the paths
+
+        const QString full = ": " + QString::fromLocal8Bit(std::strerror(ENOSPC)) + "\n";
+        QTest::newRow("copy in place")
+            << QStringList{"copy", "@save", "SP1-1", "P1-3", "--no-backup"} << 3
+            << "quiltmark-cli: copy: the change was made (\"@save\" was written), but its report "
+               "could not be written to standard output" +
+                   full;
+        QTest::newRow("checksums --fix")
+            << QStringList{"checksums", "@save", "--fix"} << 3
+            << "quiltmark-cli: checksums: the change was made (\"@save\" was written), but its "
+               "report could not be written to standard output" +
+                   full;
+        QTest::newRow("export")
+            << QStringList{"export", "@save", "P1-1", "@dir/x.pat"} << 3
+            << "quiltmark-cli: export: the change was made (\"@dir/x.pat\" was written), but its "
+               "report could not be written to standard output" +
+                   full;
+        QTest::newRow("dump")
+            << QStringList{"dump", "@save", "@dir/all"} << 3
+            << "quiltmark-cli: dump: the change was made (%1 files were written), but its report "
+               "could not be written to standard output" +
+                   full;
+        QTest::newRow("slots: nothing else to do")
+            << QStringList{"slots", "@save"} << 1 << "quiltmark-cli: slots: standard output" + full;
+        QTest::newRow("copy onto the same slot: nothing written")
+            << QStringList{"copy", "@save", "P1-1", "0"} << 1
+            << "quiltmark-cli: copy: standard output" + full;
+        QTest::newRow("help") << QStringList{"--help"} << 1
+                              << "quiltmark-cli: standard output" + full;
+    }
+    void reportThatFailsAfterTheChange() {
+        QFETCH(QStringList, args);
+        QFETCH(int, code);
+        QFETCH(QString, err);
+        if (!fs::exists("/dev/full"))
+            QSKIP("no /dev/full here");
+        qmtest::TempDir dir;
+        Bytes before = save_;
+        if (args[0] == "checksums")
+            before[0x1144] ^= 0x01;  // something for --fix to fix
+        const fs::path save = CopyOfSave(dir, before);
+        args.replaceInStrings("@save", Q(save));
+        args.replaceInStrings("@dir", Q(dir.path()));
+        int used = 0;
+        for (const qm::PatternSlot& slot : qm::PatternSlotTable)
+            used += IsEmptyRecord(qmtest::GetRecord(save_, slot.itemindex)) ? 0 : 1;
+        err.replace("@save", Q(save)).replace("@dir", Q(dir.path()));
+        if (err.contains("%1"))
+            err = err.arg(used);
+
+        QProcess process;
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(QStringLiteral(QM_CLI_BINARY), args);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), code);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()), err);
+        if (args[0] == "copy" && code == 3)
+            QCOMPARE(qmtest::GetRecord(qmtest::ReadFile(save), 2), qmtest::GetRecord(save_, 60));
+        if (args[0] == "checksums")
+            QVERIFY(qmtest::ChecksumsValid(qmtest::ReadFile(save)));
+    }
+
+    // sheet without the platform plugin it draws with (here Qt is told to look for
+    // plugins where there are none) fails in one line of its own, not with Qt's
+    // account and an abort.
+    void sheetWithoutItsPlatformPlugin() {
+        qmtest::TempDir bin, dir;
+        const fs::path cli = qmtest::CopyRunnable(QM_CLI_BINARY, bin.path());
+        const std::string conf = "[Paths]\nPlugins = /nowhere\n";
+        qmtest::WriteFile(bin / "qt.conf", Bytes(conf.begin(), conf.end()));
+        QProcess process;
+        process.start(Q(cli), {"sheet", Q(savePath_), Q(dir / "sheet.png")});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(QRegularExpression("^quiltmark-cli: sheet: the contact sheet needs the fonts of "
+                                    "Qt's \"offscreen\" platform, which could not be started"
+                                    "(: [^\n]+)?\n$")
+                     .match(err)
+                     .hasMatch(),
+                 qPrintable(err));
+        QCOMPARE(process.readAllStandardOutput(), QByteArray());
+        QCOMPARE(FolderEntries(dir.path()), std::set<std::string>{});
     }
 
     // Two saves of the same name in different folders, imported into at the same
