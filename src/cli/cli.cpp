@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/clisupport.h"
+#include "cli/commandfiles.h"
 #include "cli/commands.h"
 #include "save/errors.h"
 
@@ -74,7 +75,11 @@ std::vector<OptionHelp> PictureOptionHelp(std::vector<OptionHelp> before = {}) {
 // The options of the commands that rewrite a save as import does.
 std::vector<OptionHelp> RewriteOptionHelp() {
     return {
-        {{"o", "output"}, "OUT.dat", "Write the result to OUT.dat; SAVE stays as it is.", nullptr},
+        {{"o", "output"},
+         "OUT.dat",
+         "Write the result to OUT.dat; SAVE stays as it is. SAVE's own path rewrites SAVE; another "
+         "name of the same file (a link) is refused.",
+         nullptr},
         {{"no-backup"},
          nullptr,
          "Do not copy the file about to be replaced into Quiltmark's backup folder first.",
