@@ -87,6 +87,13 @@ void WarnOfBadChecksums(const Invocation& in, std::span<const std::uint8_t> save
                           one ? QStringLiteral("s") : QString(), in.command));
 }
 
+// The save a command reads, noted as an input none of its outputs may be.
+fs::path SaveArgument(const Invocation& in) {
+    fs::path path = ToPath(in.args[0]);
+    in.files.reading(path, "the save");
+    return path;
+}
+
 // What a rewrite of a save wrote: the file, and the copy of what it replaced in
 // the backup folder (empty when none was made).
 struct Rewritten {
@@ -102,7 +109,7 @@ struct Rewritten {
 // undoing it. An --output that is SAVE under another name is refused.
 Rewritten RewriteSave(const Invocation& in,
                       const std::function<void(std::vector<std::uint8_t>&)>& change) {
-    const fs::path savePath = ToPath(in.args[0]);
+    const fs::path savePath = SaveArgument(in);
     Rewritten result{in.options.isSet("output") ? ToPath(in.options.value("output")) : savePath,
                      {}};
     const fs::path& target = result.target;
@@ -138,13 +145,6 @@ Rewritten RewriteSave(const Invocation& in,
 void PrintBackup(const Invocation& in, const Rewritten& written) {
     if (!written.backup.empty())
         in.out << "backup of the file before: " << QuotedPath(written.backup) << "\n";
-}
-
-// The save a command reads, noted as an input none of its outputs may be.
-fs::path SaveArgument(const Invocation& in) {
-    fs::path path = ToPath(in.args[0]);
-    in.files.reading(path, "the save");
-    return path;
 }
 
 }  // namespace
@@ -202,7 +202,6 @@ void Import(const Invocation& in) {
     if (!picture && PictureOptionsGiven(in))
         throw UsageError("--palette, --dither and --layout apply to pictures only");
     const PictureOptions options = picture ? ParsePictureOptions(in) : PictureOptions{};
-    SaveArgument(in);
     in.files.reading(ToPath(in.args[2]), picture ? "the picture" : "the pattern file");
     // The file to import is read whole before the save is locked: one that cannot be
     // read (a pipe, say) fails at once and never keeps the save locked.
@@ -251,7 +250,6 @@ void Copy(const Invocation& in) {
     const int to = ParseSlot(in.args[2]);
     if (SameSlot(in, from, to))
         return;
-    SaveArgument(in);
     const Rewritten written =
         RewriteSave(in, [&](std::vector<std::uint8_t>& save) { qm::CopyRecord(save, from, to); });
     in.out << QStringLiteral("copied %1 onto %2 in %3; checksums updated\n")
@@ -264,7 +262,6 @@ void Swap(const Invocation& in) {
     const int b = ParseSlot(in.args[2]);
     if (SameSlot(in, a, b))
         return;
-    SaveArgument(in);
     const Rewritten written =
         RewriteSave(in, [&](std::vector<std::uint8_t>& save) { qm::SwapRecords(save, a, b); });
     in.out << QStringLiteral("swapped %1 and %2 in %3; checksums updated\n")
