@@ -44,6 +44,7 @@
 #include "widgets/keyhook.h"
 #include "widgets/picturebutton.h"
 #include "widgets/sectionpicture.h"
+#include "widgets/undoactions.h"
 #include "widgets/windowlook.h"
 #include "windows/converterwindow.h"
 #include "windows/designswindow.h"
@@ -1008,12 +1009,7 @@ QString MainWindow::saveStartFolder() const {
 }
 
 void MainWindow::importPatternFile(const QString& file) {
-    // The save itself is no pattern: its first bytes would wipe the slot.
-    if (document_.isSaveFile(file)) {
-        prompts_.message(this, file + QStringLiteral(" is the save you are editing, not a pattern "
-                                                     "file."));
-        return;
-    }
+    // The document refuses a save as a pattern file, with the reason.
     document_.importPatternFile(currentSlot(), file);
 }
 
@@ -1052,6 +1048,16 @@ void MainWindow::createShortcuts() {
     auto* designs = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
     designs->setContext(Qt::WindowShortcut);
     connect(designs, &QShortcut::activated, this, &MainWindow::showDesigns);
+    // Undo and Redo of every window's changes, on the standard keys and in the
+    // slot list's menu, named after the step.
+    const auto* undo = new UndoActions(document_, prompts_, this);
+    undoAction = undo->undo();
+    redoAction = undo->redo();
+    slotList->addAction(undoAction);
+    slotList->addAction(redoAction);
+    auto* separator = new QAction(slotList);
+    separator->setSeparator(true);
+    slotList->addAction(separator);
     auto* showAll = new QAction(QStringLiteral("Show all designs"), slotList);
     connect(showAll, &QAction::triggered, this, &MainWindow::showDesigns);
     slotList->addAction(showAll);

@@ -15,6 +15,7 @@
 #include "app/startup.h"
 #include "windows/ondemand.h"
 
+class QAction;
 class QComboBox;
 class QDialog;
 class QKeyEvent;
@@ -124,6 +125,9 @@ class MainWindow : public QWidget {
     FileDialogSettings exportDialog;
     FileDialogSettings importDialog;
     KeyHook* keyHook;
+    // Undo and Redo of the document's steps, whichever window made them.
+    QAction* undoAction = nullptr;
+    QAction* redoAction = nullptr;
 
     // The windows the commands open. The program entry gives their makers after
     // creating this one; each is made the first time it is needed. A command
