@@ -13,6 +13,7 @@
 #include "patterns/patfile.h"
 #include "patterns/patternrecord.h"
 #include "save/slots.h"
+#include "scriptedprompts.h"
 #include "synthsave.h"
 
 namespace fs = std::filesystem;
