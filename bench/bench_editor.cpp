@@ -20,6 +20,7 @@
 #include "app/savedocument.h"
 #include "app/selection.h"
 #include "ratioreporter.h"
+#include "scriptedprompts.h"
 #include "synthsave.h"
 #include "widgets/cellgrid.h"
 #include "windows/mainwindow.h"

@@ -20,6 +20,7 @@
 #include "app/selection.h"
 #include "pictureio/designtile.h"
 #include "save/slots.h"
+#include "scriptedprompts.h"
 #include "synthsave.h"
 #include "windows/designlistmodel.h"
 #include "windows/designswindow.h"

@@ -17,6 +17,7 @@
 #include "app/prompts.h"
 #include "app/savedocument.h"
 #include "app/selection.h"
+#include "scriptedprompts.h"
 #include "synthsave.h"
 #include "widgets/sectionpicture.h"
 #include "windows/mainwindow.h"

@@ -56,6 +56,7 @@
 #include "app/savedocument.h"
 #include "app/selection.h"
 #include "app/updatecheckstep.h"
+#include "scriptedprompts.h"
 #include "synthsave.h"
 #include "windows/mainwindow.h"
 

@@ -1,5 +1,8 @@
 #include "patterns/patfile.h"
 
+#include <string>
+#include <system_error>
+
 #include "save/errors.h"
 #include "save/fileio.h"
 #include "save/savewindow.h"
@@ -10,6 +13,13 @@ namespace qm {
 namespace fs = std::filesystem;
 
 PatternRecord ReadPatFile(const fs::path& path) {
+    // A file that cannot be examined here is left to ReadFilePrefix, which says why.
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (!ec && size >= kMinLoadableSize)
+        throw Error("\"" + path.string() + "\" is a save file (" + std::to_string(size) +
+                    " bytes), not a pattern file (" + std::to_string(kPatternRecordSize) +
+                    " bytes)");
     return PatternRecord::FromBytes(ReadFilePrefix(path, kPatternRecordSize, "a pattern file"));
 }
 

@@ -9,7 +9,9 @@ namespace qm {
 class SaveWindow;
 
 // Reads the first 2176 bytes of a .pat file. Throws qm::Error (naming the file)
-// when it cannot be read or is shorter.
+// when it cannot be read or is shorter, and when it is a save file: a file of
+// kMinLoadableSize bytes or more, which would load as a save, is never taken as
+// a pattern (its first bytes would wipe the slot).
 PatternRecord ReadPatFile(const std::filesystem::path& path);
 
 // Writes exactly 2176 bytes. An existing file is replaced only once the new one

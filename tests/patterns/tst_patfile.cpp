@@ -91,6 +91,40 @@ class TestPatFile : public QObject {
             SyntheticWindow().at(qm::PatternOffset(qmtest::kEmptySlot) + qm::kPatternRecordSize));
     }
 
+    // A file big enough to load as a save is never a pattern: its first bytes
+    // would wipe the slot. One byte less is still read as a pattern file.
+    void saveSizedFileIsNoPattern_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("one byte short of a save") << qint64(qm::kMinLoadableSize - 1) << true;
+        QTest::newRow("the smallest save") << qint64(qm::kMinLoadableSize) << false;
+        QTest::newRow("a whole save") << qint64(qm::kFullSaveSize) << false;
+    }
+    void saveSizedFileIsNoPattern() {
+        QFETCH(qint64, size);
+        QFETCH(bool, taken);
+        qmtest::TempDir dir;
+        Bytes content = qmtest::KnownRecord(7);
+        content.resize(static_cast<std::size_t>(size), 0x11);
+        const auto file = dir / "big.pat";
+        qmtest::WriteFile(file, content);
+        qm::SaveWindow w = SyntheticWindow();
+        const Bytes before = SlotBytes(w, qmtest::kEmptySlot);
+        try {
+            qm::ImportPattern(w, qmtest::kEmptySlot, file);
+            QVERIFY(taken);
+            QVERIFY(SlotBytes(w, qmtest::kEmptySlot) == qmtest::KnownRecord(7));
+        } catch (const qm::Error& e) {
+            QVERIFY2(!taken, e.what());
+            QCOMPARE(QString::fromStdString(e.what()),
+                     QStringLiteral("\"%1\" is a save file (%2 bytes), not a pattern file (2176 "
+                                    "bytes)")
+                         .arg(QString::fromStdString(file.string()))
+                         .arg(size));
+            QVERIFY(SlotBytes(w, qmtest::kEmptySlot) == before);
+        }
+    }
+
     // A file that cannot be imported leaves the whole window as it was, and
     // the error names the file.
     void importFailureKeepsSlot_data() {

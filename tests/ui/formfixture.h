@@ -23,6 +23,7 @@
 #include "patterns/palette.h"
 #include "patterns/patternrecord.h"
 #include "save/slots.h"
+#include "scriptedprompts.h"
 #include "synthsave.h"
 #include "widgets/picturebutton.h"
 #include "widgets/sectionpicture.h"

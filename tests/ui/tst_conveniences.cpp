@@ -245,13 +245,13 @@ void TestConveniences::drops() {
     QCOMPARE(f.record(slot), expected);
     if (outcome == "imported")
         QCOMPARE(f.picturesDiffer(expected, OwnPalette(expected)), QString());
-    QStringList messages;
+    QStringList messages, errors;
     if (outcome == "refused")
-        messages << Q(files.first()) + " is the save you are editing, not a pattern file.";
+        errors << Q(files.first()) + " is the save you are editing, not a pattern file.";
     if (outcome == "converted")
         messages << ".PAT file exported to: " + Q(f.user / "design.pat");
     QCOMPARE(f.prompts.messages(), messages);
-    QVERIFY(f.prompts.errors().isEmpty());
+    QCOMPARE(f.prompts.errors(), errors);
     if (outcome == "converted")
         QCOMPARE(qmtest::ReadFile(f.user / "design.pat").size(), std::size_t(2176));
     // A save opens in this same program, without a dialog.

@@ -13,6 +13,7 @@
 #include "patterns/patfile.h"
 #include "patterns/patternrecord.h"
 #include "save/slots.h"
+#include "scriptedprompts.h"
 #include "synthsave.h"
 
 namespace fs = std::filesystem;
@@ -92,21 +93,27 @@ class TestDesignArranger : public QObject {
         QCOMPARE(o.document.undoStack().count(), 3);
         QVERIFY(o.prompts.shown.isEmpty());
 
-        o.document.undoStack().undo();
+        o.document.undo();
         QVERIFY(o.document.isEmpty(kSp1 + 4));
-        o.document.undoStack().undo();
+        o.document.undo();
         QVERIFY(o.document.isEmpty(kSp1 + 2));
-        o.document.undoStack().undo();
+        o.document.undo();
         QCOMPARE(o.rec(kSp1), a);
         QVERIFY(!o.document.isModified());  // all undone: nothing to save
 
-        o.document.undoStack().redo();
+        o.document.redo();
         QCOMPARE(o.rec(kSp1), b);
         QVERIFY(o.document.isModified());
 
-        // A change made elsewhere to a slot a step touched ends undoing.
+        // A change made elsewhere is a step on the same stack: it takes the place
+        // of the two undone, and the swap stays undoable beneath it.
         o.document.storeRecord(kSp1 + 1, Known(11));
-        QCOMPARE(o.document.undoStack().count(), 0);
+        QCOMPARE(o.document.undoStack().count(), 2);
+        o.document.undo();
+        QCOMPARE(o.rec(kSp1 + 1), a);
+        o.document.undo();
+        QCOMPARE(o.rec(kSp1), a);
+        QVERIFY(!o.document.isModified());
     }
 
     void replacingAsksFirstAndNoKeepsTheDesign_data() {
@@ -158,7 +165,7 @@ class TestDesignArranger : public QObject {
         QVERIFY(report.detail.contains("d3.pat: no empty slot left in SP1"));
         QVERIFY(report.detail.contains("d4.pat: no empty slot left in SP1"));
 
-        o.document.undoStack().undo();  // one step undoes the whole drop
+        o.document.undo();  // one step undoes the whole drop
         for (int s : {2, 4, 5})
             QVERIFY(o.document.isEmpty(kSp1 + s));
     }

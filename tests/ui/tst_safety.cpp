@@ -298,9 +298,9 @@ void TestSafety::saveItselfIsNoPattern() {
     // The dialog opens on the save: confirming it is the slip this catches.
     f.prompts.openFiles.append(Q(chosen));
     form.onImportClicked();
-    QCOMPARE(f.prompts.messages(),
+    QCOMPARE(f.prompts.errors(),
              QStringList{Q(chosen) + " is the save you are editing, not a pattern file."});
-    QVERIFY(f.prompts.errors().isEmpty());
+    QVERIFY(f.prompts.messages().isEmpty());
     QCOMPARE(f.record(0), before);
     QVERIFY(!form.hasUnsavedChanges());
     QVERIFY(form.importButton->isEnabled());

@@ -80,7 +80,7 @@ bool DesignArranger::paste(QWidget* parent, int slot, const qm::PatternRecord& r
 std::optional<qm::PatternRecord> DesignArranger::recordFromFile(QWidget* parent, int slot,
                                                                 const QString& path) {
     if (!qmpic::IsPictureFileName(path))
-        return qm::ReadPatFile(ToPath(path));
+        return document_.readPatternFile(path);
     // A picture brings pixels and a palette; it is named after its file. A slot
     // that held a design keeps its maker, town and kind; an empty one starts from
     // nothing, as a simple design.

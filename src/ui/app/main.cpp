@@ -164,12 +164,12 @@ int main(int argc, char* argv[]) {
 
     // The main window runs the start-up (choosing and loading the save) as it is
     // created. The windows of the other commands are made when first needed.
-    MainWindow form(document, selection, setup);
+    MainWindow mainWindow(document, selection, setup);
     // A signal during the start-up ended the question or message open then, and
     // any asked after it returned at once, unanswered. The window is never shown.
     if (endOnSignals.exitStatus() != 0)
         return endOnSignals.exitStatus();
-    if (form.endRequested()) {
+    if (mainWindow.endRequested()) {
         // Start-up already said why (no file, failed copy, not a save). It posts no
         // quit of its own: the window is simply never shown.
         return 1;
@@ -178,11 +178,11 @@ int main(int argc, char* argv[]) {
     // The other windows, each made hidden the first time a command needs it, so
     // that none of them delays the main window. The main window owns them; each
     // is a view of the document.
-    form.converterWindow.setMaker([&] { return new ConverterWindow(prompts, &form); });
-    form.patternEditor.setMaker(
-        [&] { return new PatternEditor(document, selection, prompts, &form); });
-    form.letterEditor.setMaker([&] {
-        auto* letters = new LetterEditor(document, prompts, &form);
+    mainWindow.converterWindow.setMaker([&] { return new ConverterWindow(prompts, &mainWindow); });
+    mainWindow.patternEditor.setMaker(
+        [&] { return new PatternEditor(document, selection, prompts, &mainWindow); });
+    mainWindow.letterEditor.setMaker([&] {
+        auto* letters = new LetterEditor(document, prompts, &mainWindow);
         // The paper style preview belongs to the letter editor. Its plugin, and
         // the web engine with it, is loaded on the first page request.
         letters->paperPreview = new PaperPreviewLoader(
@@ -191,13 +191,14 @@ int main(int argc, char* argv[]) {
             PaperPreviewLoader::PluginFilesFor(QCoreApplication::applicationDirPath()));
         return letters;
     });
-    form.patternNameEditor.setMaker(
-        [&] { return new PatternNameEditor(document, prompts, &form); });
-    form.garmentPreview.setMaker([&] { return new GarmentPreview(document, selection, form); });
-    form.screenshotComposer.setMaker([&] {
-        return new ScreenshotComposer(document, selection, prompts, folders.screenshot, form);
+    mainWindow.patternNameEditor.setMaker(
+        [&] { return new PatternNameEditor(document, prompts, &mainWindow); });
+    mainWindow.garmentPreview.setMaker(
+        [&] { return new GarmentPreview(document, selection, mainWindow); });
+    mainWindow.screenshotComposer.setMaker([&] {
+        return new ScreenshotComposer(document, selection, prompts, folders.screenshot, mainWindow);
     });
 
-    form.show();
+    mainWindow.show();
     return app.exec();
 }

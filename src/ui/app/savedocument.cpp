@@ -1,5 +1,7 @@
 #include "app/savedocument.h"
 
+#include "app/savestep.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QUndoCommand>
@@ -7,6 +9,7 @@
 #include <cstring>
 #include <exception>
 
+#include "letters/letters.h"
 #include "patterns/palette.h"
 #include "patterns/patfile.h"
 #include "patterns/renderer.h"
@@ -38,32 +41,20 @@ void ExpandRow(const qm::Rgb* src, quint32* top, quint32* bottom) {
     std::memcpy(bottom, top, 64 * sizeof(quint32));
 }
 
+SaveRange RecordIn(SaveRange::In in, int slot) {
+    return {in, qm::PatternOffset(slot), static_cast<std::uint32_t>(qm::kPatternRecordSize)};
+}
+
+QString Label(int slot) {
+    return qmpic::SlotLabel(slot);
+}
+
+QString LetterLabel(int index) {
+    const std::string_view label = qm::LetterSlotTable.at(static_cast<std::size_t>(index)).label();
+    return QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()));
+}
+
 }  // namespace
-
-// One of the gallery's steps: the records of the slots it touches before and
-// after it.
-class DesignStep : public QUndoCommand {
-  public:
-    DesignStep(SaveDocument& document, std::vector<SaveDocument::PlacedDesign> before,
-               std::vector<SaveDocument::PlacedDesign> after, const QString& text)
-        : QUndoCommand(text),
-          document_(document),
-          before_(std::move(before)),
-          after_(std::move(after)) {}
-
-    void redo() override { document_.writeDesigns(after_); }
-    void undo() override { document_.writeDesigns(before_); }
-
-    bool touches(int slot) const {
-        return std::any_of(after_.begin(), after_.end(),
-                           [slot](const SaveDocument::PlacedDesign& d) { return d.slot == slot; });
-    }
-
-  private:
-    SaveDocument& document_;
-    std::vector<SaveDocument::PlacedDesign> before_;
-    std::vector<SaveDocument::PlacedDesign> after_;
-};
 
 SaveDocument::SaveDocument(const QString& workingFolder, const QString& backupFolder,
                            QObject* parent)
@@ -195,6 +186,13 @@ bool SaveDocument::isSaveFile(const QString& path) const {
            qm::SameFile(file, save_->workingCopy().path());
 }
 
+qm::PatternRecord SaveDocument::readPatternFile(const QString& path) const {
+    if (save_->loaded() && isSaveFile(path))
+        throw qm::Error(
+            tr("%1 is the save you are editing, not a pattern file.").arg(path).toStdString());
+    return qm::ReadPatFile(ToPath(path));
+}
+
 // ---------------------------------------------------------------- patterns
 
 qm::PatternRecord SaveDocument::record(int slot) const {
@@ -219,24 +217,19 @@ void SaveDocument::drawSection(int slot, int section, int palette, QImage& pictu
 }
 
 void SaveDocument::importPatternFile(int slot, const QString& path) {
-    qm::ImportPattern(save_->window(), slot, ToPath(path));
-    forgetStepsTouching(slot);
-    emit recordChanged(slot);
-    refreshModified();
+    // The whole file is read before the slot is touched.
+    importRecord(slot, readPatternFile(path));
 }
 
 void SaveDocument::importRecord(int slot, const qm::PatternRecord& record) {
-    qm::WriteRecord(save_->window(), slot, record);
-    forgetStepsTouching(slot);
-    emit recordChanged(slot);
-    refreshModified();
+    change(tr("Import into %1").arg(Label(slot)), {RecordIn(SaveRange::In::Window, slot)},
+           {{slot}, {}}, [&] { qm::WriteRecord(save_->window(), slot, record); });
 }
 
 void SaveDocument::storeRecord(int slot, const qm::PatternRecord& record) {
-    qm::StoreRecord(*save_, slot, record);
-    forgetStepsTouching(slot);
-    emit recordChanged(slot);
-    refreshModified();
+    change(tr("Edit %1").arg(Label(slot)),
+           {RecordIn(SaveRange::In::WorkingCopy, slot), RecordIn(SaveRange::In::Window, slot)},
+           {{slot}, {}}, [&] { qm::StoreRecord(*save_, slot, record); });
 }
 
 std::u16string SaveDocument::patternText(int slot, const qm::TextField& field) const {
@@ -246,12 +239,12 @@ std::u16string SaveDocument::patternText(int slot, const qm::TextField& field) c
 
 void SaveDocument::storePatternTexts(int slot, const std::vector<PatternText>& texts) {
     const std::uint32_t record = qm::PatternOffset(slot);
-    for (const PatternText& t : texts)
-        qm::EncodePatternText(t.text,
-                              save_->window().bytes(record + t.field.offset, t.field.bytes));
-    forgetStepsTouching(slot);
-    emit recordChanged(slot);
-    refreshModified();
+    change(tr("Rename %1").arg(Label(slot)), {RecordIn(SaveRange::In::Window, slot)}, {{slot}, {}},
+           [&] {
+               for (const PatternText& t : texts)
+                   qm::EncodePatternText(
+                       t.text, save_->window().bytes(record + t.field.offset, t.field.bytes));
+           });
 }
 
 void SaveDocument::exportPatternFile(int slot, const QString& path) const {
@@ -271,49 +264,123 @@ void SaveDocument::swapDesigns(int a, int b) {
     if (a == b)
         return;
     const qm::PatternRecord atA = record(a), atB = record(b);
-    undoStack_.push(
-        new DesignStep(*this, {{a, atA}, {b, atB}}, {{a, atB}, {b, atA}},
-                       tr("Swap %1 and %2").arg(qmpic::SlotLabel(a), qmpic::SlotLabel(b))));
+    placeDesigns({{a, atB}, {b, atA}}, tr("Swap %1 and %2").arg(Label(a), Label(b)));
 }
 
 void SaveDocument::copyDesign(int from, int to) {
     if (from == to)
         return;
-    undoStack_.push(
-        new DesignStep(*this, {{to, record(to)}}, {{to, record(from)}},
-                       tr("Copy %1 onto %2").arg(qmpic::SlotLabel(from), qmpic::SlotLabel(to))));
+    placeDesigns({{to, record(from)}}, tr("Copy %1 onto %2").arg(Label(from), Label(to)));
 }
 
 void SaveDocument::placeDesigns(const std::vector<PlacedDesign>& designs, const QString& what) {
-    std::vector<PlacedDesign> before;
-    bool changes = false;
-    for (const PlacedDesign& d : designs) {
-        before.push_back({d.slot, record(d.slot)});
-        changes = changes || before.back().record.bytes != d.record.bytes;
-    }
-    if (!changes)
+    if (designs.empty())
         return;
-    // Undone in reverse, so that a slot named twice gets its first record back.
-    std::reverse(before.begin(), before.end());
-    undoStack_.push(new DesignStep(*this, std::move(before), designs, what));
+    std::vector<SaveRange> ranges;
+    TouchedParts touched;
+    for (const PlacedDesign& d : designs) {
+        const SaveRange range = RecordIn(SaveRange::In::Window, d.slot);
+        // A slot named twice is read once: its bytes before are the first record's.
+        if (std::find(ranges.begin(), ranges.end(), range) == ranges.end()) {
+            ranges.push_back(range);
+            touched.records.push_back(d.slot);
+        }
+    }
+    change(what, ranges, touched, [&] {
+        for (const PlacedDesign& d : designs)
+            qm::WriteRecord(save_->window(), d.slot, d.record);
+    });
 }
 
-void SaveDocument::writeDesigns(const std::vector<PlacedDesign>& designs) {
-    for (const PlacedDesign& d : designs)
-        qm::WriteRecord(save_->window(), d.slot, d.record);
-    for (const PlacedDesign& d : designs)
-        emit recordChanged(d.slot);
+// ------------------------------------------------------------------- steps
+
+void SaveDocument::change(const QString& text, const std::vector<SaveRange>& ranges,
+                          const TouchedParts& touched, const std::function<void()>& make) {
+    std::vector<SavePatch> patches;
+    patches.reserve(ranges.size());
+    for (const SaveRange& range : ranges)
+        patches.push_back({range, readRange(range), {}});
+    try {
+        make();
+    } catch (...) {
+        // Only what differs is written back: an operation that failed before it
+        // wrote (the usual case) leaves the working copy untouched.
+        for (auto p = patches.rbegin(); p != patches.rend(); ++p)
+            if (readRange(p->range) != p->before)
+                writeRange(p->range, p->before);
+        throw;
+    }
+    bool changed = false;
+    for (SavePatch& p : patches) {
+        p.after = readRange(p.range);
+        changed = changed || p.after != p.before;
+    }
+    if (changed)
+        undoStack_.push(new SaveStep(*this, text, std::move(patches), touched));
+    announce(touched);
+}
+
+std::vector<std::uint8_t> SaveDocument::readRange(const SaveRange& range) const {
+    std::vector<std::uint8_t> bytes(range.length);
+    if (range.in == SaveRange::In::WorkingCopy) {
+        save_->workingCopy().readAt(range.offset, bytes);
+    } else {
+        const auto from = save_->window().bytes(range.offset, range.length);
+        std::copy(from.begin(), from.end(), bytes.begin());
+    }
+    return bytes;
+}
+
+void SaveDocument::writeRange(const SaveRange& range, const std::vector<std::uint8_t>& bytes) {
+    if (range.in == SaveRange::In::WorkingCopy) {
+        save_->workingCopy().writeAt(range.offset, bytes);
+    } else {
+        const auto to = save_->window().bytes(range.offset, range.length);
+        std::copy(bytes.begin(), bytes.end(), to.begin());
+    }
+}
+
+void SaveDocument::writePatches(const std::vector<SavePatch>& patches, bool before) {
+    auto write = [&](SaveRange::In in) {
+        if (before) {
+            for (auto p = patches.rbegin(); p != patches.rend(); ++p)
+                if (p->range.in == in)
+                    writeRange(p->range, p->before);
+        } else {
+            for (const SavePatch& p : patches)
+                if (p.range.in == in)
+                    writeRange(p.range, p.after);
+        }
+    };
+    write(SaveRange::In::WorkingCopy);
+    write(SaveRange::In::Window);
+}
+
+void SaveDocument::announce(const TouchedParts& touched) {
+    for (int slot : touched.records)
+        emit recordChanged(slot);
+    for (int letter : touched.letters)
+        emit letterChanged(letter);
     refreshModified();
 }
 
-void SaveDocument::forgetStepsTouching(int slot) {
-    for (int i = 0; i < undoStack_.count(); ++i) {
-        const auto* step = dynamic_cast<const DesignStep*>(undoStack_.command(i));
-        if (step && step->touches(slot)) {
-            undoStack_.clear();
-            return;
-        }
-    }
+void SaveDocument::undo() {
+    undoStack_.undo();
+    settleStep();
+}
+
+void SaveDocument::redo() {
+    undoStack_.redo();
+    settleStep();
+}
+
+void SaveDocument::settleStep() {
+    if (stepFailure_.isEmpty())
+        return;
+    const QString why = std::exchange(stepFailure_, QString());
+    undoStack_.clear();
+    refreshModified();
+    throw qm::Error(why.toStdString());
 }
 
 // ----------------------------------------------------------------- letters
@@ -323,7 +390,14 @@ qm::LetterTexts SaveDocument::letter(int index) const {
 }
 
 void SaveDocument::storeLetter(int index, const qm::LetterTexts& texts, qm::KeptLetterFields keep) {
-    qm::StoreLetter(save_->workingCopy(), save_->window(), index, texts, keep);
-    emit letterChanged(index);
-    refreshModified();
+    // The letter's record in the working copy and in the window, and the four
+    // players' checksums, which the letter's store recomputes.
+    const std::uint32_t offset = qm::LetterSlotTable.at(static_cast<std::size_t>(index)).offset;
+    constexpr auto kLength = static_cast<std::uint32_t>(qm::kLetterRecordSize);
+    std::vector<SaveRange> ranges{{SaveRange::In::WorkingCopy, offset, kLength},
+                                  {SaveRange::In::Window, offset, kLength}};
+    for (qm::RegionId id : {qm::kPlayer1, qm::kPlayer2, qm::kPlayer3, qm::kPlayer4})
+        ranges.push_back({SaveRange::In::WorkingCopy, qm::kChecksumRegions[id].field, 4});
+    change(tr("Edit letter %1").arg(LetterLabel(index)), ranges, {{}, {index}},
+           [&] { qm::StoreLetter(save_->workingCopy(), save_->window(), index, texts, keep); });
 }

@@ -3,15 +3,18 @@
 // The open save, shared by every window. It owns the working copy and the
 // in-memory window over the save, knows whether there are unsaved changes, and
 // is the only way the windows change the save: each user-level operation is a
-// method here, and each change is announced, so that every view of the changed
-// slot or letter repaints itself.
+// method here, each change is one step on the document's undo stack, and each
+// change (and each undo and redo) is announced, so that every view of the
+// changed slot or letter repaints itself.
 
 #include <QImage>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUndoStack>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +25,10 @@
 #include "save/fileio.h"
 #include "save/saveimage.h"
 #include "save/snapshot.h"
+
+struct SavePatch;
+struct SaveRange;
+struct TouchedParts;
 
 class SaveDocument : public QObject {
     Q_OBJECT
@@ -76,6 +83,11 @@ class SaveDocument : public QObject {
     // Whether `path` names the open save or its working copy (through any link).
     bool isSaveFile(const QString& path) const;
 
+    // The record of a .pat file, for an import from any window. Refuses, with
+    // qm::Error, the open save and its working copy, and any other save file
+    // (see qm::ReadPatFile), so that no slot gets a save's first bytes.
+    qm::PatternRecord readPatternFile(const QString& path) const;
+
     // ----------------------------------------------------------- patterns
 
     qm::PatternRecord record(int slot) const;
@@ -85,7 +97,11 @@ class SaveDocument : public QObject {
     // selector's choice (0 "Default", 1..16, -1 typed text naming no palette).
     void drawSection(int slot, int section, int palette, QImage& picture) const;
 
+    // Every change below is one step on undoStack(), named after what it did
+    // ("Import into P1-3"); a change that leaves every byte as it was is none.
+
     // A .pat file's record replaces the slot's record (the in-memory save only).
+    // The file is read through readPatternFile().
     void importPatternFile(int slot, const QString& path);
     // A record made elsewhere (a picture) replaces the slot's record (the
     // in-memory save only).
@@ -93,8 +109,8 @@ class SaveDocument : public QObject {
     // The pattern editor's Update: the record goes into the working copy and
     // the in-memory save.
     void storeRecord(int slot, const qm::PatternRecord& record);
-    // One of the slot's three texts, decoded; storing one encodes it into the
-    // in-memory save.
+    // One of the slot's three texts, decoded; storing them encodes them into the
+    // in-memory save, all as one step.
     std::u16string patternText(int slot, const qm::TextField& field) const;
     struct PatternText {
         qm::TextField field;
@@ -109,12 +125,17 @@ class SaveDocument : public QObject {
 
     // ------------------------------------------------- arranging designs
 
-    // The Designs gallery's operations. Each is one step on undoStack(); doing,
-    // undoing and redoing a step write the in-memory save and announce every
-    // slot it touched. A change made elsewhere to a slot a step touched (an
-    // editor's Update, an import from the main window) empties the stack, since
-    // undoing those steps would lose that change; so does opening another save.
-    QUndoStack& undoStack() { return undoStack_; }
+    // The one undo stack of the save: every window's changes are steps on it.
+    // It is emptied only when another save is opened (and at the end of the run);
+    // Save keeps it, and undoing past a Save makes the save modified again.
+    const QUndoStack& undoStack() const { return undoStack_; }
+    // Undo and redo the last step, announcing what it touched. Throws qm::Error
+    // when the working copy cannot be written; the stack is emptied then, as
+    // its steps no longer describe the save.
+    void undo();
+    void redo();
+
+    // The Designs gallery's operations.
     void swapDesigns(int a, int b);
     void copyDesign(int from, int to);
     struct PlacedDesign {
@@ -148,11 +169,22 @@ class SaveDocument : public QObject {
     // After an open or a successful Save: this is what "unchanged" means now.
     void markSaved();
     void backUpBeforeSave();
-    // A step of the gallery writes its records and announces them.
-    friend class DesignStep;
-    void writeDesigns(const std::vector<PlacedDesign>& designs);
-    // A slot changed outside the gallery's steps.
-    void forgetStepsTouching(int slot);
+    // Makes a change as one step named `text`: reads `ranges`, runs `make`,
+    // reads them again and keeps both on the undo stack. When `make` throws,
+    // whatever it wrote of the ranges is put back before the error goes on.
+    void change(const QString& text, const std::vector<SaveRange>& ranges,
+                const TouchedParts& touched, const std::function<void()>& make);
+    // The steps' access to the save.
+    friend class SaveStep;
+    std::vector<std::uint8_t> readRange(const SaveRange& range) const;
+    void writeRange(const SaveRange& range, const std::vector<std::uint8_t>& bytes);
+    // Writes each patch's bytes before (in reverse order) or after; the working
+    // copy first, so that a failed write leaves the window as it was.
+    void writePatches(const std::vector<SavePatch>& patches, bool before);
+    void announce(const TouchedParts& touched);
+    void stepFailed(const QString& why) { stepFailure_ = why; }
+    // After the stack ran a step: a failure it met empties the stack and is thrown.
+    void settleStep();
 
     std::filesystem::path workingFolder_;
     std::unique_ptr<qm::SaveImage> save_;
@@ -162,4 +194,5 @@ class SaveDocument : public QObject {
     // Why opening another save failed, while the open one stays.
     QString failure_;
     QUndoStack undoStack_;
+    QString stepFailure_;  // what the last undo or redo met
 };

@@ -20,7 +20,6 @@
 #include <QSettings>
 #include <QStyledItemDelegate>
 #include <QToolButton>
-#include <QUndoStack>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -32,6 +31,7 @@
 #include "pictureio/designtile.h"
 #include "pictureio/picturefile.h"
 #include "widgets/accessnames.h"
+#include "widgets/undoactions.h"
 #include "windows/designlistmodel.h"
 #include "windows/importpicturedialog.h"
 
@@ -540,14 +540,10 @@ void DesignsWindow::createActions() {
     contactSheetAction =
         action(QStringLiteral("Save contact sheet\u2026"), &DesignsWindow::onContactSheet);
 
-    QUndoStack& undo = document_.undoStack();
-    undoAction = undo.createUndoAction(this, QStringLiteral("Undo"));
-    undoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    redoAction = undo.createRedoAction(this, QStringLiteral("Redo"));
-    redoAction->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    addAction(undoAction);
-    addAction(redoAction);
+    // The document's one undo stack, as the main window offers it too.
+    const auto* undo = new UndoActions(document_, prompts_, this);
+    undoAction = undo->undo();
+    redoAction = undo->redo();
 
     zoomInAction = new QAction(QStringLiteral("Zoom in"), this);
     zoomInAction->setShortcuts(

@@ -107,7 +107,7 @@ void LetterEditor::createControls() {
         e->setGeometry(x, y, w, h);
         return e;
     };
-    auto memo = [this](const char* name, int limit, int x, int y, int w, int h) {
+    auto textEdit = [this](const char* name, int limit, int x, int y, int w, int h) {
         auto* m = new LimitedTextEdit(this, limit);
         m->setObjectName(QLatin1String(name));
         m->setGeometry(x, y, w, h);
@@ -147,7 +147,7 @@ void LetterEditor::createControls() {
     previewButton->setObjectName(QStringLiteral("previewButton"));
     previewButton->setGeometry(256, 113, 26, 16);
 
-    headerEdit = memo("headerEdit", 30, 8, 135, 273, 38);
+    headerEdit = textEdit("headerEdit", 30, 8, 135, 273, 38);
     headerEstimate = new QPlainTextEdit(this);
     headerEstimate->setObjectName(QStringLiteral("headerEstimate"));
     headerEstimate->setGeometry(8, 179, 273, 38);
@@ -165,7 +165,7 @@ void LetterEditor::createControls() {
         label("upperEstimationLabel", QStringLiteral("Estimation"), 97, 235, true);
     upperBarMark = label("upperBarMark", bar, 155, 235, false);
 
-    bodyEdit = memo("bodyEdit", 190, 13, 254, 172, 113);
+    bodyEdit = textEdit("bodyEdit", 190, 13, 254, 172, 113);
 
     bodyWrapNote = label("bodyWrapNote", QStringLiteral("Body text will wrap"), 190, 302, true);
     // Two lines rather than past the window's edge in a wider face.
@@ -178,7 +178,7 @@ void LetterEditor::createControls() {
     lowerUnderscoreMark = label("lowerUnderscoreMark", QStringLiteral("__"), 134, 381, false);
 
     footerLabel = label("footerLabel", QStringLiteral("Footer:"), 8, 389, false);
-    footerEdit = memo("footerEdit", 30, 8, 408, 273, 48);
+    footerEdit = textEdit("footerEdit", 30, 8, 408, 273, 48);
     nameLabel = label("nameLabel", QStringLiteral("Name:"), 8, 462, false);
     nameEdit = lineEdit("nameEdit", 8, 481, 192, 21);
     nameEdit->setMaxLength(8);

@@ -19,12 +19,10 @@
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QSettings>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOption>
-#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolTip>
 #include <cstring>
@@ -44,6 +42,7 @@
 #include "widgets/keyhook.h"
 #include "widgets/picturebutton.h"
 #include "widgets/sectionpicture.h"
+#include "widgets/undoactions.h"
 #include "widgets/windowlook.h"
 #include "windows/converterwindow.h"
 #include "windows/designswindow.h"
@@ -53,6 +52,10 @@
 #include "windows/patterneditor.h"
 #include "windows/patternnameeditor.h"
 #include "windows/screenshotcomposer.h"
+#include "windows/scribble.h"
+#include "windows/slotitem.h"
+#include "windows/slotlist.h"
+#include "windows/slotrowdelegate.h"
 
 // Resources of a static library must be registered by name, outside any namespace.
 static void InitQuiltmarkResources() {
@@ -68,72 +71,10 @@ const QString kScribbleText = QStringLiteral("Made with Quiltmark");
 
 constexpr int kClientWidth = 322;
 constexpr int kClientHeight = 189;
-constexpr int kListItemHeight = 13;
 
 std::filesystem::path ToPath(const QString& name) {
     return qmpic::EncodeFileName(name);
 }
-
-// The list's rows are exactly 13 pixels high, whatever the font.
-class FixedRowDelegate : public QStyledItemDelegate {
-  public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(kListItemHeight);
-        return size;
-    }
-};
-
-// The slot list: its current row always stays selected. In single selection a
-// Ctrl+click or Ctrl+Space on the selected row would otherwise deselect it while
-// it stays current, and the pictures would belong to a slot that looks unselected.
-class SlotList : public QListWidget {
-  public:
-    using QListWidget::QListWidget;
-
-  protected:
-    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
-                                                         const QEvent* event) const override {
-        QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
-        if (command.testFlag(QItemSelectionModel::Deselect))
-            command =
-                (command & ~QItemSelectionModel::Deselect) | QItemSelectionModel::ClearAndSelect;
-        return command;
-    }
-};
-
-// A row of the slot list. Its label never changes; its colour (grey for an
-// empty slot) and its tooltip (the pattern's name, creator and town) are read
-// from the save whenever the list asks, so they follow every change at once.
-class SlotItem : public QListWidgetItem {
-  public:
-    SlotItem(const QString& label, int itemindex, const SaveDocument& document)
-        : QListWidgetItem(label), itemindex_(itemindex), document_(document) {}
-
-    QVariant data(int role) const override {
-        if ((role != Qt::ForegroundRole && role != Qt::ToolTipRole) || !document_.loaded())
-            return QListWidgetItem::data(role);
-        const qm::PatternRecord pattern = document_.record(itemindex_);
-        const bool empty = pattern.Empty();
-        if (role == Qt::ForegroundRole)
-            return empty ? QVariant(QColor(0x80, 0x80, 0x80)) : QListWidgetItem::data(role);
-        if (empty)
-            return QStringLiteral("empty");
-        // As rich text, so that names holding "<" or "&" show as they are.
-        auto line = [](const QString& caption, const std::u16string& text) {
-            return caption + QString::fromStdU16String(text).toHtmlEscaped();
-        };
-        return QStringLiteral("<p style='white-space:pre'>") +
-               line(QStringLiteral("Name: "), pattern.PatternName()) + QStringLiteral("<br>") +
-               line(QStringLiteral("Creator: "), pattern.CreatorName()) + QStringLiteral("<br>") +
-               line(QStringLiteral("Town: "), pattern.CreatorTown()) + QStringLiteral("</p>");
-    }
-
-  private:
-    int itemindex_;
-    const SaveDocument& document_;
-};
 
 // Shows a caption of its own while the Save command runs, and the window's usual
 // one when it ends, however it ends.
@@ -153,57 +94,6 @@ class CaptionScope {
 };
 
 }  // namespace
-
-// Drawing that goes over all of the window's controls until they are painted again.
-class Scribble : public QWidget {
-  public:
-    explicit Scribble(QWidget* parent);
-
-    // Shows `picture` (transparent where nothing was drawn) over the window now.
-    void showOnce(const QImage& picture);
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-
-  private:
-    enum class State { None, Waiting, Shown };
-    QImage picture_;
-    State state_ = State::None;
-};
-
-Scribble::Scribble(QWidget* parent) : QWidget(parent) {
-    // Lies over the whole window, invisible to the pointer and the keyboard, and
-    // paints nothing until there is something to show.
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    setGeometry(parent->rect());
-}
-
-void Scribble::showOnce(const QImage& picture) {
-    picture_ = picture;
-    state_ = State::Waiting;
-    raise();
-    repaint();
-}
-
-void Scribble::paintEvent(QPaintEvent*) {
-    // Drawn by the first paint after showOnce(); any later paint leaves the
-    // controls below as they paint themselves, which wipes it.
-    switch (state_) {
-        case State::Waiting: {
-            QPainter painter(this);
-            painter.drawImage(0, 0, picture_);
-            state_ = State::Shown;
-            break;
-        }
-        case State::Shown:
-            picture_ = QImage();
-            state_ = State::None;
-            break;
-        case State::None:
-            break;
-    }
-}
 
 // ------------------------------------------------------------------ MainWindow
 
@@ -267,7 +157,7 @@ void MainWindow::createControls() {
     slotList = new SlotList(this);
     slotList->setObjectName(QStringLiteral("slotList"));
     slotList->setGeometry(193, 8, 121, 121);
-    slotList->setItemDelegate(new FixedRowDelegate(slotList));
+    slotList->setItemDelegate(new SlotRowDelegate(slotList));
     slotList->setUniformItemSizes(true);
     slotList->setSelectionMode(QAbstractItemView::SingleSelection);
     slotList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -453,8 +343,8 @@ int MainWindow::paletteChoice() const {
     return paletteBox->findText(paletteBox->currentText(), Qt::MatchFixedString);
 }
 
-void MainWindow::selectSlot(int itemindex) {
-    selection_.setSlot(itemindex);
+void MainWindow::selectSlot(int slot) {
+    selection_.setSlot(slot);
 }
 
 void MainWindow::onSlotChosen() {
@@ -1008,13 +898,13 @@ QString MainWindow::saveStartFolder() const {
 }
 
 void MainWindow::importPatternFile(const QString& file) {
-    // The save itself is no pattern: its first bytes would wipe the slot.
-    if (document_.isSaveFile(file)) {
-        prompts_.message(this, file + QStringLiteral(" is the save you are editing, not a pattern "
-                                                     "file."));
-        return;
-    }
+    // The document refuses a save as a pattern file, with the reason.
     document_.importPatternFile(currentSlot(), file);
+}
+
+void MainWindow::onQuit() {
+    // As closing the window: the question about unsaved changes comes first.
+    close();
 }
 
 void MainWindow::startInstance(const QStringList& arguments) {
@@ -1028,32 +918,59 @@ void MainWindow::startInstance(const QStringList& arguments) {
 // ------------------------------------------------------------------- keyboard
 
 void MainWindow::createShortcuts() {
-    // Each key runs its button's command, and only while that button is enabled.
-    auto bind = [this](const QKeySequence& keys, PictureButton* button,
-                       void (MainWindow::*handler)()) {
-        auto* shortcut = new QShortcut(keys, this);
-        shortcut->setContext(Qt::WindowShortcut);
-        button->setShortcutKeys(keys);
-        connect(shortcut, &QShortcut::activated, this, [this, button, handler] {
-            if (button->isEnabled())
+    // Each command is an action of the window: on the desktop's standard keys where
+    // there are such (Save, Open, Quit), on the program's own otherwise. A button's
+    // action runs its command only while that button is enabled.
+    auto command = [this](const QString& name, QList<QKeySequence> keys, PictureButton* button,
+                          void (MainWindow::*handler)()) {
+        auto* action = new QAction(name, this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        if (button)
+            button->setShortcutKeys(keys.first());
+        connect(action, &QAction::triggered, this, [this, button, handler] {
+            if (!button || button->isEnabled())
                 (this->*handler)();
         });
+        return action;
     };
-    bind(QKeySequence(Qt::CTRL | Qt::Key_S), saveButton, &MainWindow::onSaveClicked);
-    bind(QKeySequence(Qt::CTRL | Qt::Key_O), openButton, &MainWindow::onOpenClicked);
-    bind(QKeySequence(Qt::CTRL | Qt::Key_I), importButton, &MainWindow::onImportClicked);
-    bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), exportButton,
-         &MainWindow::onExportClicked);
-    bind(QKeySequence(Qt::CTRL | Qt::Key_E), editButton, &MainWindow::onEditClicked);
-    bind(QKeySequence(Qt::CTRL | Qt::Key_L), lettersButton, &MainWindow::onLettersClicked);
-    bind(QKeySequence(Qt::CTRL | Qt::Key_N), patternInfoButton, &MainWindow::onPatternInfoClicked);
-    bind(QKeySequence(Qt::CTRL | Qt::Key_K), convertButton, &MainWindow::onConvertClicked);
+    auto standard = [](QKeySequence::StandardKey key, const QKeySequence& usual) {
+        QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+        if (!keys.contains(usual))
+            keys.prepend(usual);
+        return keys;
+    };
+    saveAction = command(QStringLiteral("Save"), standard(QKeySequence::Save, Qt::CTRL | Qt::Key_S),
+                         saveButton, &MainWindow::onSaveClicked);
+    openAction = command(QStringLiteral("Open"), standard(QKeySequence::Open, Qt::CTRL | Qt::Key_O),
+                         openButton, &MainWindow::onOpenClicked);
+    quitAction = command(QStringLiteral("Quit"), standard(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q),
+                         nullptr, &MainWindow::onQuit);
+    command(QStringLiteral("Import"), {Qt::CTRL | Qt::Key_I}, importButton,
+            &MainWindow::onImportClicked);
+    command(QStringLiteral("Export"), {Qt::CTRL | Qt::SHIFT | Qt::Key_E}, exportButton,
+            &MainWindow::onExportClicked);
+    command(QStringLiteral("Edit"), {Qt::CTRL | Qt::Key_E}, editButton, &MainWindow::onEditClicked);
+    command(QStringLiteral("Letters"), {Qt::CTRL | Qt::Key_L}, lettersButton,
+            &MainWindow::onLettersClicked);
+    command(QStringLiteral("Pattern Info"), {Qt::CTRL | Qt::Key_N}, patternInfoButton,
+            &MainWindow::onPatternInfoClicked);
+    command(QStringLiteral("Convert"), {Qt::CTRL | Qt::Key_K}, convertButton,
+            &MainWindow::onConvertClicked);
+    QAction* showAll = command(QStringLiteral("Show all designs"), {Qt::CTRL | Qt::Key_G}, nullptr,
+                               &MainWindow::showDesigns);
 
-    auto* designs = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
-    designs->setContext(Qt::WindowShortcut);
-    connect(designs, &QShortcut::activated, this, &MainWindow::showDesigns);
-    auto* showAll = new QAction(QStringLiteral("Show all designs"), slotList);
-    connect(showAll, &QAction::triggered, this, &MainWindow::showDesigns);
+    // Undo and Redo of every window's changes, on the standard keys and in the
+    // slot list's menu, named after the step.
+    const auto* undo = new UndoActions(document_, prompts_, this);
+    undoAction = undo->undo();
+    redoAction = undo->redo();
+    slotList->addAction(undoAction);
+    slotList->addAction(redoAction);
+    auto* separator = new QAction(slotList);
+    separator->setSeparator(true);
+    slotList->addAction(separator);
     slotList->addAction(showAll);
     slotList->setContextMenuPolicy(Qt::ActionsContextMenu);
 }

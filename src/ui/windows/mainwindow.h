@@ -15,6 +15,7 @@
 #include "app/startup.h"
 #include "windows/ondemand.h"
 
+class QAction;
 class QComboBox;
 class QDialog;
 class QKeyEvent;
@@ -85,7 +86,7 @@ class MainWindow : public QWidget {
     int currentSlot() const;
     int paletteChoice() const;
     // Selects a slot, as choosing it in the list does.
-    void selectSlot(int itemindex);
+    void selectSlot(int slot);
 
     // The four sections of the current slot in the current palette choice.
     void redraw();
@@ -124,6 +125,13 @@ class MainWindow : public QWidget {
     FileDialogSettings exportDialog;
     FileDialogSettings importDialog;
     KeyHook* keyHook;
+    // The window's commands with keys of their own (see createShortcuts).
+    QAction* saveAction = nullptr;
+    QAction* openAction = nullptr;
+    QAction* quitAction = nullptr;
+    // Undo and Redo of the document's steps, whichever window made them.
+    QAction* undoAction = nullptr;
+    QAction* redoAction = nullptr;
 
     // The windows the commands open. The program entry gives their makers after
     // creating this one; each is made the first time it is needed. A command
@@ -155,6 +163,7 @@ class MainWindow : public QWidget {
     void onNextSlotClicked();
     void onSaveClicked();
     void onOpenClicked();
+    void onQuit();
     // The pointer came onto section picture 0..3.
     void onSectionEntered(int section);
     // Ctrl+Alt+C and Ctrl+Alt+P, seen by the application-wide key hook.
