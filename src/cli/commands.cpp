@@ -195,8 +195,8 @@ void Import(const Invocation& in) {
     // A picture replaces the slot's pixels and palette; the slot keeps its names
     // and design kind.
     const bool picture = qmpic::IsPictureFileName(in.args[2]);
-    if (!picture && PictureOptionsGiven(in))
-        throw UsageError("--palette, --dither and --layout apply to pictures only");
+    if (!picture)
+        RefusePictureOptions(in);
     const PictureOptions options = picture ? ParsePictureOptions(in) : PictureOptions{};
     // The file to import is read whole before the save is locked: one that cannot be
     // read (a pipe, say) fails at once and never keeps the save locked.
@@ -328,8 +328,7 @@ void Convert(const Invocation& in) {
         ConvertPicture(in);
         return;
     }
-    if (PictureOptionsGiven(in))
-        throw UsageError("--palette, --dither and --layout apply to pictures only");
+    RefusePictureOptions(in);
     fs::path output;
     if (in.args.size() > 1) {
         // ConvertAcsFile always writes beside the input; a name given is used as it is.
