@@ -43,6 +43,9 @@ class PictureSource {
     int width(qm::Orientation o) const { return qm::SidesSwapped(o) ? height_ : width_; }
     int height(qm::Orientation o) const { return qm::SidesSwapped(o) ? width_ : height_; }
 
+    // The picture as decoded for the fit's frame, in its own orientation.
+    const qm::RgbaPicture& decodedPicture() const { return decoded(defaultReduction_); }
+
     // The frame the framing sets, in the oriented picture's full-size pixels: its
     // own, or the fit's. The fit's frame is placed on the decoded picture the fit
     // is made from, so that the default framing is the largest centred square of
