@@ -70,14 +70,16 @@ bool Overlaps(Frame frame, int width, int height) {
 }
 
 Frame ConstrainFrame(Frame wanted, int width, int height, Fit fit) {
-    const Frame bounds = FitFrame(width, height, fit);
+    // Under Fill the picture itself bounds the frame; under Whole the Whole
+    // square, and the frame keeps at least one pixel of the picture.
+    const Frame whole = FitFrame(width, height, Fit::Whole);
+    const bool fill = fit == Fit::Fill;
     Frame f;
-    f.size = std::clamp(wanted.size, 1, std::max(1, bounds.size));
-    // Inside the fit's square, and (under Whole) over at least one pixel.
-    const int xFirst = std::max(bounds.x, 1 - f.size);
-    const int xLast = std::min(bounds.x + bounds.size - f.size, width - 1);
-    const int yFirst = std::max(bounds.y, 1 - f.size);
-    const int yLast = std::min(bounds.y + bounds.size - f.size, height - 1);
+    f.size = std::clamp(wanted.size, 1, std::max(1, fill ? std::min(width, height) : whole.size));
+    const int xFirst = fill ? 0 : std::max(whole.x, 1 - f.size);
+    const int xLast = fill ? width - f.size : std::min(whole.x + whole.size - f.size, width - 1);
+    const int yFirst = fill ? 0 : std::max(whole.y, 1 - f.size);
+    const int yLast = fill ? height - f.size : std::min(whole.y + whole.size - f.size, height - 1);
     f.x = std::clamp(wanted.x, xFirst, std::max(xFirst, xLast));
     f.y = std::clamp(wanted.y, yFirst, std::max(yFirst, yLast));
     return f;

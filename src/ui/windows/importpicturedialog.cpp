@@ -205,6 +205,7 @@ ImportPictureDialog::ImportPictureDialog(qmpic::LoadedPicture picture,
     for (int p = 1; p <= 16; ++p)
         paletteBox->addItem(QString());
     paletteBox->setCurrentIndex(0);
+    (framing_.fit == qm::Fit::Whole ? fitWholeButton : fillButton)->setChecked(true);
     framer->setQuartered(tiledButton->isChecked());
     showPicture();
     showFrame();
@@ -242,10 +243,8 @@ void ImportPictureDialog::createFramingControls() {
         box->setKeyboardTracking(false);  // the frame follows a number once it is typed
     fillButton = new QRadioButton(QStringLiteral("Fill frame"), this);
     fitWholeButton = new QRadioButton(QStringLiteral("Fit whole picture"), this);
-    (framing_.fit == qm::Fit::Whole ? fitWholeButton : fillButton)->setChecked(true);
     smoothButton = new QRadioButton(QStringLiteral("Smooth"), this);
     pixelArtButton = new QRadioButton(QStringLiteral("Pixel art"), this);
-    smoothButton->setChecked(true);
 }
 
 void ImportPictureDialog::showPicture() {
