@@ -224,6 +224,20 @@ ImportPictureDialog::ImportPictureDialog(qmpic::LoadedPicture picture,
     connect(fitWholeButton, &QRadioButton::toggled, this, [this] { onFitChosen(); });
     connect(pixelArtButton, &QRadioButton::clicked, this, [this] { onResamplingChosen(); });
     connect(smoothButton, &QRadioButton::clicked, this, [this] { onResamplingChosen(); });
+    // Tab goes as the dialog reads: the frame and its controls, the choices, the
+    // 16 results, the buttons.
+    QList<QWidget*> order{framer,          rotateLeftButton,   rotateRightButton,
+                          flipButton,      frameXBox,          frameYBox,
+                          frameSizeBox,    paletteBox,         noDitheringButton,
+                          ditheringButton, wholePatternButton, tiledButton,
+                          fillButton,      fitWholeButton,     smoothButton,
+                          pixelArtButton};
+    for (QToolButton* choice : paletteChoices)
+        order.append(choice);
+    order << importButton << cancelButton;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    framer->setFocus();
     connect(importButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -404,34 +418,24 @@ void ImportPictureDialog::onFrameNumbersEdited() {
 }
 
 // Turning or mirroring the picture starts again from the fit's frame.
+void ImportPictureDialog::turnTo(qm::Orientation orientation) {
+    framing_.orientation = orientation;
+    framing_.frame.reset();
+    showPicture();
+    showFrame();
+    requantise();
+}
+
 void ImportPictureDialog::onRotateLeftClicked() {
-    guarded([&] {
-        framing_.orientation = qm::TurnedLeft(framing_.orientation);
-        framing_.frame.reset();
-        showPicture();
-        showFrame();
-        requantise();
-    });
+    guarded([&] { turnTo(qm::TurnedLeft(framing_.orientation)); });
 }
 
 void ImportPictureDialog::onRotateRightClicked() {
-    guarded([&] {
-        framing_.orientation = qm::TurnedRight(framing_.orientation);
-        framing_.frame.reset();
-        showPicture();
-        showFrame();
-        requantise();
-    });
+    guarded([&] { turnTo(qm::TurnedRight(framing_.orientation)); });
 }
 
 void ImportPictureDialog::onFlipClicked() {
-    guarded([&] {
-        framing_.orientation = qm::Mirrored(framing_.orientation);
-        framing_.frame.reset();
-        showPicture();
-        showFrame();
-        requantise();
-    });
+    guarded([&] { turnTo(qm::Mirrored(framing_.orientation)); });
 }
 
 void ImportPictureDialog::onFitChosen() {

@@ -101,6 +101,7 @@ class ImportPictureDialog : public QDialog {
     // Shows the turned picture and the frame, in the framer and in numbers.
     void showPicture();
     void showFrame();
+    void turnTo(qm::Orientation orientation);
     // Quantises in all 16 palettes for the current framing, dithering and layout.
     void requantise();
     // Shows the result of the current palette choice.
