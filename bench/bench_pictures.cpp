@@ -1,11 +1,12 @@
-// Pictures into patterns: quantising a 64 x 64 photo in all 16 palettes, and a
-// 4000 x 3000 JPEG from file to pattern. Afterwards, the mean colour error of the
-// automatic palette on pictures of four kinds beside that of an exhaustive search.
+// Pictures into patterns: quantising a 64 x 64 photo in all 16 palettes, a
+// 4000 x 3000 JPEG from file to pattern, and the frame moved over that JPEG in
+// the Import Picture dialog. Afterwards, the mean colour error of the automatic
+// palette on pictures of four kinds beside that of an exhaustive search.
 
 #include <benchmark/benchmark.h>
 #include <lcms2.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -15,9 +16,12 @@
 #include <string>
 
 #include "pictureio/picturefile.h"
+#include "pictureio/picturesource.h"
 #include "pictures/colour.h"
+#include "pictures/framing.h"
 #include "pictures/quantise.h"
 #include "testpictures.h"
+#include "windows/importpicturedialog.h"
 
 namespace {
 
@@ -53,6 +57,47 @@ void BM_JpegToPattern(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_JpegToPattern)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+// The frame moved by a pixel, to and fro, over the JPEG loaded once: the dialog
+// frames it, quantises it in all 16 palettes and draws the preview and the 16
+// small results. Argument: the frame's side in the JPEG's pixels (3000 is the
+// centred square, decoded at 1/8; 1000 is decoded at 1/2 once, on the first
+// move); the second argument turns the picture right first.
+void BM_MoveFrame(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    ImportPictureDialog dialog(qmpic::LoadPicture(jpegPath), qm::PatternRecord{},
+                               QStringLiteral("photo.jpg"));
+    if (state.range(1))
+        dialog.onRotateRightClicked();
+    const int width = state.range(1) ? 3000 : 4000, height = state.range(1) ? 4000 : 3000;
+    const qm::Frame start{(width - size) / 2, (height - size) / 2, size};
+    dialog.onFrameEdited(start);  // the source decoded for this size, once
+    int step = 0;
+    for (auto _ : state) {
+        const int by = step++ % 2 == 0 ? 1 : 0;
+        dialog.onFrameEdited({start.x + by, start.y, start.size});
+        benchmark::DoNotOptimize(dialog.chosenResult());
+    }
+    state.SetLabel(state.range(1) ? "turned right" : "");
+}
+BENCHMARK(BM_MoveFrame)
+    ->Args({3000, 0})
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+// What a move would cost more if the turned picture were not kept: turning the
+// JPEG decoded at 1/2.
+void BM_TurnDecodedPicture(benchmark::State& state) {
+    const qm::RgbaPicture half =
+        qmpic::FromQImage(qmpic::DecodePictureFile(jpegPath.toStdString(), 1000).image);
+    for (auto _ : state) {
+        auto turned = qm::Orient(half, qm::Orientation{1, false});
+        benchmark::DoNotOptimize(turned);
+    }
+}
+BENCHMARK(BM_TurnDecodedPicture)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 class Reporter : public benchmark::ConsoleReporter {
   public:
@@ -99,7 +144,7 @@ double ExhaustiveMean(const qm::RgbaPicture& picture, int* palette) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -126,6 +171,30 @@ int main(int argc, char** argv) {
     print("BM_QuantiseAllPalettes/0", "64 x 64 photo, 16 palettes, no dithering", 20);
     print("BM_QuantiseAllPalettes/1", "64 x 64 photo, 16 palettes, Floyd-Steinberg", 20);
     print("BM_JpegToPattern", "4000 x 3000 JPEG file to pattern", 300);
+    const auto first = reporter.figures.find("BM_JpegToPattern");
+    const std::pair<const char*, const char*> moves[] = {
+        {"BM_MoveFrame/3000/0", "the centred square, 3000 pixels"},
+        {"BM_MoveFrame/1000/0", "a frame of 1000 pixels"},
+        {"BM_MoveFrame/1000/1", "a frame of 1000 pixels, picture turned right"}};
+    for (const auto& [move, what] : moves) {
+        const auto found = reporter.figures.find(move);
+        if (found == reporter.figures.end())
+            continue;
+        std::printf(
+            "frame moved by a pixel over that JPEG (%s), to the preview and all 16 "
+            "results: %.1f ms (CPU of all threads %.1f ms); target at most 16 ms",
+            what, found->second.first, found->second.second);
+        if (first != reporter.figures.end())
+            std::printf("; beside the first import of the file: %.1f ms (CPU %.1f ms)",
+                        first->second.first, first->second.second);
+        std::printf("\n");
+    }
+    const auto turn = reporter.figures.find("BM_TurnDecodedPicture");
+    if (turn != reporter.figures.end())
+        std::printf(
+            "turning the JPEG decoded at 1/2, which keeping the turned picture saves on "
+            "each move: %.1f ms (CPU of all threads %.1f ms)\n",
+            turn->second.first, turn->second.second);
 
     std::printf("\nmean CIEDE2000 at 64 x 64, no dithering:\n");
     std::printf("%-10s %-22s %-22s\n", "picture", "automatic", "exhaustive search");

@@ -69,6 +69,36 @@ std::vector<OptionHelp> PictureOptionHelp(std::vector<OptionHelp> before = {}) {
                       "64 picture or a whole multiple of it in uniform blocks, all otherwise. "
                       "Pictures only.",
                       nullptr});
+    before.push_back({{"frame"},
+                      "X,Y,SIZE",
+                      "The square of the picture to use, in its pixels (after --rotate and "
+                      "--flip): left, top and side. It may reach past the edges, where the "
+                      "design is transparent, but not lie wholly outside. Default: as --fit "
+                      "says. Pictures only.",
+                      nullptr});
+    before.push_back({{"fit"},
+                      "fill|whole",
+                      "fill (the default): the picture's largest centred square; whole: the whole "
+                      "picture, centred, with transparent bands beside it. Not with --frame. "
+                      "Pictures only.",
+                      nullptr});
+    before.push_back({{"rotate"},
+                      "left|right|180",
+                      "Turn the picture a quarter to the left or right, or half round, before "
+                      "it is framed. Pictures only.",
+                      nullptr});
+    before.push_back({{"flip"},
+                      nullptr,
+                      "Mirror the picture from left to right (after --rotate) before it is "
+                      "framed. Pictures only.",
+                      nullptr});
+    before.push_back({{"resample"},
+                      "smooth|pixel",
+                      "smooth: each pattern pixel the average of the part of the frame it "
+                      "covers; pixel: the picture's pixel at its centre, for pixel drawings at "
+                      "another scale. Default: pixel when the frame is uniform blocks, smooth "
+                      "otherwise. Pictures only.",
+                      nullptr});
     return before;
 }
 

@@ -199,8 +199,8 @@ void Import(const Invocation& in) {
     // A picture replaces the slot's pixels and palette; the slot keeps its names
     // and design kind.
     const bool picture = qmpic::IsPictureFileName(in.args[2]);
-    if (!picture && PictureOptionsGiven(in))
-        throw UsageError("--palette, --dither and --layout apply to pictures only");
+    if (!picture)
+        RefusePictureOptions(in);
     const PictureOptions options = picture ? ParsePictureOptions(in) : PictureOptions{};
     in.files.reading(ToPath(in.args[2]), picture ? "the picture" : "the pattern file");
     // The file to import is read whole before the save is locked: one that cannot be
@@ -336,8 +336,7 @@ void Convert(const Invocation& in) {
         ConvertPicture(in);
         return;
     }
-    if (PictureOptionsGiven(in))
-        throw UsageError("--palette, --dither and --layout apply to pictures only");
+    RefusePictureOptions(in);
     // Beside the input as the converter window writes it, or under the name given,
     // used as it is.
     const fs::path output = in.args.size() > 1 ? ToPath(in.args[1]) : qm::AcsOutputPath(input);

@@ -7,20 +7,24 @@
 
 #include "cli/invocation.h"
 #include "pictureio/picturefile.h"
+#include "pictures/framing.h"
 #include "pictures/quantise.h"
 
 namespace qmcli {
 
-// The picture options a command was given (--palette, --dither, --layout).
+// The picture options a command was given (--palette, --dither, --layout, and
+// the framing: --frame, --fit, --rotate, --flip, --resample).
 struct PictureOptions {
     int palette = 0;  // 0: automatic; 1..16: that palette
     qm::Dithering dithering = qm::Dithering::None;
     bool layoutGiven = false;
     qm::PictureLayout layout = qm::PictureLayout::AllSections;
+    qm::Framing framing;
 };
 
-// True when any picture option was given.
-bool PictureOptionsGiven(const Invocation& in);
+// Throws UsageError when picture options were given for a file that is no
+// picture.
+void RefusePictureOptions(const Invocation& in);
 
 // Reads and checks them; throws UsageError for a value out of range.
 PictureOptions ParsePictureOptions(const Invocation& in);

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "pictureio/filenames.h"
+#include "pictureio/picturesource.h"
 #include "save/errors.h"
 #include "save/fileio.h"
 
@@ -28,13 +29,7 @@ const QStringList kExtensions{"png", "jpg", "jpeg", "bmp", "gif", "webp"};
 
 // The smallest side a picture may have: one section.
 constexpr int kMinSide = 32;
-// Pictures are decoded whole, four bytes a pixel; beyond this many pixels (256 MiB)
-// only a decoder that reduces while decoding is used.
-constexpr qint64 kMaxPixels = 64ll << 20;
-// A JPEG is decoded reduced (by 2, 4 or 8) as long as its short side keeps this
-// many pixels: far more than the 64 of a pattern, so the area averaging still
-// has plenty to work with.
-constexpr int kMinDecodedSide = 256;
+constexpr qint64 kMaxPixels = kMaxDecodedPixels;
 
 [[noreturn]] void Refuse(const QString& name, const QString& why) {
     throw qm::Error(QStringLiteral("\"%1\" is not a picture Quiltmark can read: %2")
@@ -244,20 +239,32 @@ QImage ToQImage(const qm::RgbaPicture& picture) {
     return image;
 }
 
-LoadedPicture PreparePicture(const QImage& image, const QString& name) {
+namespace {
+
+LoadedPicture Prepare(const QImage& image, const QString& name, int reduction, QSize fullSize,
+                      std::filesystem::path path, bool reducible) {
     if (image.width() < kMinSide || image.height() < kMinSide)
         Refuse(name, QStringLiteral("it is %1; a pattern needs at least %2 x %2")
                          .arg(SizeText(image.size()))
                          .arg(kMinSide));
-    const qm::RgbaPicture square = qm::CropToSquare(FromQImage(image));
+    qm::RgbaPicture decoded = FromQImage(image);
+    const qm::RgbaPicture square = qm::CropToSquare(decoded);
     LoadedPicture loaded;
     loaded.patternGrid = image.width() == image.height() && qm::IsPatternGrid(square);
     loaded.all = qm::ReduceByAreaAverage(square, 32);
     loaded.grid = qm::ReduceByAreaAverage(square, 64);
+    loaded.source = std::make_shared<PictureSource>(std::move(decoded), reduction, fullSize.width(),
+                                                    fullSize.height(), std::move(path), reducible);
     return loaded;
 }
 
-LoadedPicture LoadPicture(const std::filesystem::path& path) {
+}  // namespace
+
+LoadedPicture PreparePicture(const QImage& image, const QString& name) {
+    return Prepare(image, name, 1, image.size(), {}, false);
+}
+
+DecodedFile DecodePictureFile(const std::filesystem::path& path, int detail) {
     const QString name = QString::fromStdString(path.string());
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 && errno == ENOENT)
@@ -279,22 +286,23 @@ LoadedPicture LoadPicture(const std::filesystem::path& path) {
         Refuse(name, reader.errorString());
     const QByteArray format = reader.format();
     const QSize pictureSize = reader.size();
+    DecodedFile result;
+    int factor = 1;
+    QSize scaled = pictureSize;
     if (pictureSize.isValid()) {
         if (pictureSize.width() < kMinSide || pictureSize.height() < kMinSide)
             Refuse(name, QStringLiteral("it is %1; a pattern needs at least %2 x %2")
                              .arg(SizeText(pictureSize))
                              .arg(kMinSide));
-        const bool jpeg = format == "jpeg" && reader.supportsOption(QImageIOHandler::ScaledSize);
-        int factor = 1;
-        if (jpeg) {
+        result.reducible = format == "jpeg" && reader.supportsOption(QImageIOHandler::ScaledSize);
+        if (result.reducible) {
             // The decoder reduces by 1/2, 1/4 or 1/8 at almost no cost.
-            while (factor < 8 &&
-                   std::min(pictureSize.width(), pictureSize.height()) / (2 * factor) >=
-                       kMinDecodedSide)
-                factor *= 2;
-            if (factor > 1)
-                reader.setScaledSize(QSize((pictureSize.width() + factor - 1) / factor,
-                                           (pictureSize.height() + factor - 1) / factor));
+            factor = ReductionFor(pictureSize.width(), pictureSize.height(), detail);
+            if (factor > 1) {
+                scaled = QSize((pictureSize.width() + factor - 1) / factor,
+                               (pictureSize.height() + factor - 1) / factor);
+                reader.setScaledSize(scaled);
+            }
         }
         const qint64 decoded = static_cast<qint64>(pictureSize.width() / factor) *
                                static_cast<qint64>(pictureSize.height() / factor);
@@ -321,7 +329,19 @@ LoadedPicture LoadPicture(const std::filesystem::path& path) {
         Damaged(name, reader.errorString());
     if (!warnings.isEmpty())
         Damaged(name, warnings.first());
-    return PreparePicture(image, name);
+    // The size before any reduction, turned as the camera recorded.
+    result.fullSize = pictureSize.isValid() ? pictureSize : image.size();
+    if (scaled.isValid() && image.size() != scaled && image.size() == scaled.transposed())
+        result.fullSize.transpose();
+    result.image = std::move(image);
+    result.reduction = factor;
+    return result;
+}
+
+LoadedPicture LoadPicture(const std::filesystem::path& path) {
+    DecodedFile file = DecodePictureFile(path, 0);
+    return Prepare(file.image, QString::fromStdString(path.string()), file.reduction, file.fullSize,
+                   path, file.reducible);
 }
 
 LoadedPicture LoadPicture(const QString& path) {

@@ -7,11 +7,14 @@
 #include <QString>
 
 #include <filesystem>
+#include <memory>
 
 #include "pictures/picture.h"
 #include "pictures/quantise.h"
 
 namespace qmpic {
+
+class PictureSource;
 
 // The file-dialog filter of the pictures that can be imported.
 QString PictureFilter();
@@ -44,7 +47,21 @@ struct LoadedPicture {
     const qm::RgbaPicture& forLayout(qm::PictureLayout layout) const {
         return layout == qm::PictureLayout::Grid ? grid : all;
     }
+
+    // The whole picture, for framing it otherwise (picturesource.h).
+    std::shared_ptr<PictureSource> source;
 };
+
+// A picture file decoded: a JPEG reduced by the decoder (by 2, 4 or 8) as long as
+// `detail` pixels of it (0: its short side) keep 256, anything else whole.
+struct DecodedFile {
+    QImage image;
+    QSize fullSize;          // before the reduction, turned as the camera recorded
+    int reduction = 1;       // 1, 2, 4 or 8
+    bool reducible = false;  // the decoder can reduce it
+};
+// Throws as LoadPicture.
+DecodedFile DecodePictureFile(const std::filesystem::path& path, int detail);
 
 // Reads and reduces a picture file. A large JPEG is decoded at a reduced size by
 // the decoder itself. Throws qm::Error "\"<path>\" is not a picture Quiltmark can

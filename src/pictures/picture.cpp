@@ -7,6 +7,7 @@
 #include "patterns/palette.h"
 #include "patterns/patternrecord.h"
 #include "patterns/renderer.h"
+#include "pictures/framing.h"
 
 namespace qm {
 
@@ -30,46 +31,55 @@ RgbaPicture CropToSquare(const RgbaPicture& picture) {
 
 namespace {
 
-// How much of each source pixel falls into each target pixel along one axis, in
-// units of 1/target of a source pixel (so all weights are whole numbers): target
-// pixel i covers [i·src, (i+1)·src), source pixel j covers [j·target, (j+1)·target).
+// How much of each picture pixel falls into each new pixel along one axis, in
+// whole units: new pixel i covers [origin·target + i·length, origin·target + (i+1)·length)
+// and picture pixel j covers [j·unit·target, (j+1)·unit·target). Only the pixels
+// of the picture (0 .. count-1) have weights; the rest of a new pixel is outside.
 struct Span {
     int first = 0;
     std::vector<std::int64_t> weights;
 };
 
-std::vector<Span> AxisWeights(int src, int target) {
+std::vector<Span> AxisWeights(std::int64_t origin, std::int64_t length, int unit, int count,
+                              int target) {
     std::vector<Span> spans(static_cast<std::size_t>(target));
+    const std::int64_t pixel = static_cast<std::int64_t>(unit) * target;
     for (int i = 0; i < target; ++i) {
-        const std::int64_t lo = static_cast<std::int64_t>(i) * src;
-        const std::int64_t hi = lo + src;
+        const std::int64_t lo = origin * target + i * length;
+        const std::int64_t hi = lo + length;
         Span& s = spans[static_cast<std::size_t>(i)];
-        s.first = static_cast<int>(lo / target);
-        for (std::int64_t j = s.first; j * target < hi; ++j) {
-            const std::int64_t from = std::max(lo, j * target);
-            const std::int64_t to = std::min(hi, (j + 1) * target);
-            s.weights.push_back(to - from);
+        const std::int64_t from = std::max<std::int64_t>(0, lo >= 0 ? lo / pixel : -1);
+        s.first = static_cast<int>(std::min<std::int64_t>(from, count));
+        for (std::int64_t j = s.first; j < count && j * pixel < hi; ++j) {
+            const std::int64_t a = std::max(lo, j * pixel);
+            const std::int64_t b = std::min(hi, (j + 1) * pixel);
+            s.weights.push_back(b - a);
         }
     }
     return spans;
 }
 
-}  // namespace
+// The weighted averages: `area` is the product of a new pixel's lengths.
+RgbaPicture AverageByWeights(const RgbaPicture& picture, const std::vector<Span>& xs,
+                             const std::vector<Span>& ys, std::int64_t area) {
+    const int width = static_cast<int>(xs.size());
+    const int height = static_cast<int>(ys.size());
+    // The picture rows any new pixel reaches.
+    int rowFirst = picture.height, rowEnd = 0;
+    for (const Span& s : ys)
+        if (!s.weights.empty()) {
+            rowFirst = std::min(rowFirst, s.first);
+            rowEnd = std::max(rowEnd, s.first + static_cast<int>(s.weights.size()));
+        }
 
-RgbaPicture ReduceByAreaAverage(const RgbaPicture& picture, int side) {
-    if (side <= 0 || picture.width <= 0 || picture.height <= 0)
-        throw std::invalid_argument("ReduceByAreaAverage: empty picture or size");
-    const auto xs = AxisWeights(picture.width, side);
-    const auto ys = AxisWeights(picture.height, side);
-
-    // Sums of alpha and of alpha-weighted colour, per target column and source row.
+    // Sums of alpha and of alpha-weighted colour, per new column and picture row.
     struct Sums {
         std::int64_t a = 0, r = 0, g = 0, b = 0;
     };
-    std::vector<Sums> rows(static_cast<std::size_t>(picture.height) * side);
-    for (int y = 0; y < picture.height; ++y) {
+    std::vector<Sums> rows(static_cast<std::size_t>(std::max(0, rowEnd - rowFirst)) * width);
+    for (int y = rowFirst; y < rowEnd; ++y) {
         const Argb* src = picture.pixels.data() + static_cast<std::size_t>(y) * picture.width;
-        for (int i = 0; i < side; ++i) {
+        for (int i = 0; i < width; ++i) {
             const Span& s = xs[static_cast<std::size_t>(i)];
             Sums sum;
             for (std::size_t k = 0; k < s.weights.size(); ++k) {
@@ -80,22 +90,23 @@ RgbaPicture ReduceByAreaAverage(const RgbaPicture& picture, int side) {
                 sum.g += wa * ((p >> 8) & 0xFF);
                 sum.b += wa * (p & 0xFF);
             }
-            rows[static_cast<std::size_t>(y) * side + i] = sum;
+            rows[static_cast<std::size_t>(y - rowFirst) * width + i] = sum;
         }
     }
 
-    RgbaPicture out(side, side);
-    const std::int64_t area = static_cast<std::int64_t>(picture.width) * picture.height;
+    RgbaPicture out(width, height);
     auto divide = [](std::int64_t num, std::int64_t den) {  // rounded to nearest
         return static_cast<Argb>((2 * num + den) / (2 * den));
     };
-    for (int j = 0; j < side; ++j) {
+    for (int j = 0; j < height; ++j) {
         const Span& s = ys[static_cast<std::size_t>(j)];
-        for (int i = 0; i < side; ++i) {
+        for (int i = 0; i < width; ++i) {
             Sums sum;
             for (std::size_t k = 0; k < s.weights.size(); ++k) {
                 const Sums& row =
-                    rows[static_cast<std::size_t>(s.first + static_cast<int>(k)) * side + i];
+                    rows[static_cast<std::size_t>(s.first - rowFirst + static_cast<int>(k)) *
+                             width +
+                         i];
                 sum.a += s.weights[k] * row.a;
                 sum.r += s.weights[k] * row.r;
                 sum.g += s.weights[k] * row.g;
@@ -112,17 +123,27 @@ RgbaPicture ReduceByAreaAverage(const RgbaPicture& picture, int side) {
     return out;
 }
 
+}  // namespace
+
+RgbaPicture ReduceByAreaAverage(const RgbaPicture& picture, int side) {
+    if (side <= 0 || picture.width <= 0 || picture.height <= 0)
+        throw std::invalid_argument("ReduceByAreaAverage: empty picture or size");
+    return AverageByWeights(picture, AxisWeights(0, picture.width, 1, picture.width, side),
+                            AxisWeights(0, picture.height, 1, picture.height, side),
+                            static_cast<std::int64_t>(picture.width) * picture.height);
+}
+
+RgbaPicture ReduceSquareByAreaAverage(const RgbaPicture& picture, std::int64_t left,
+                                      std::int64_t top, std::int64_t size, int unit, int side) {
+    if (side <= 0 || size <= 0 || unit <= 0)
+        throw std::invalid_argument("ReduceSquareByAreaAverage: empty square or size");
+    return AverageByWeights(picture, AxisWeights(left, size, unit, picture.width, side),
+                            AxisWeights(top, size, unit, picture.height, side), size * size);
+}
+
 bool IsPatternGrid(const RgbaPicture& picture) {
-    if (picture.width != picture.height || picture.width < 64 || picture.width % 64 != 0)
-        return false;
-    const int k = picture.width / 64;
-    for (int y = 0; y < picture.height; ++y) {
-        const int top = y - y % k;
-        for (int x = 0; x < picture.width; ++x)
-            if (picture.at(x, y) != picture.at(x - x % k, top))
-                return false;
-    }
-    return true;
+    return picture.width == picture.height &&
+           IsBlockDrawing(picture, Frame{0, 0, picture.width}, 64);
 }
 
 RgbaPicture RenderPatternPicture(std::span<const std::uint8_t> record, int palette, int scale,

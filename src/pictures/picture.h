@@ -37,6 +37,12 @@ RgbaPicture CropToSquare(const RgbaPicture& picture);
 // uniform k x k blocks reduced by the factor k comes out exactly.
 RgbaPicture ReduceByAreaAverage(const RgbaPicture& picture, int side);
 
+// The same for the square [left, left + size) x [top, top + size), given in units
+// of 1/unit of a pixel, which may reach past the picture's edges: what lies
+// outside counts as transparent.
+RgbaPicture ReduceSquareByAreaAverage(const RgbaPicture& picture, std::int64_t left,
+                                      std::int64_t top, std::int64_t size, int unit, int side);
+
 // True for a square picture of 64·k pixels (k >= 1) whose k x k blocks are each
 // of one colour: an enlarged drawing of a four-section pattern.
 bool IsPatternGrid(const RgbaPicture& picture);

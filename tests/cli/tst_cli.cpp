@@ -32,11 +32,13 @@
 #include "letters/letters.h"
 #include "patterns/palette.h"
 #include "pictureio/designtile.h"
+#include "pictureio/picturefile.h"
 #include "save/accfcrc.h"
 #include "save/fileio.h"
 #include "save/savewindow.h"
 #include "save/slots.h"
 #include "synthsave.h"
+#include "testpictures.h"
 
 #ifndef QM_CLI_BINARY
 #error "QM_CLI_BINARY must name the quiltmark-cli executable"
@@ -336,6 +338,36 @@ class TestCli : public QObject {
         QTest::newRow("picture options on a .acs")
             << QStringList{"convert", "@short-acs", "--layout", "all"} << 2 << "^$"
             << "^quiltmark-cli: convert: --palette, --dither and --layout apply to pictures only\n";
+        QTest::newRow("frame wholly outside")
+            << QStringList{"convert", "@picture", "@dir/x.pat", "--frame", "120,0,40"} << 2 << "^$"
+            << "^quiltmark-cli: convert: --frame 120,0,40 lies wholly outside the picture, which "
+               "is 120 x 80 pixels\n";
+        QTest::newRow("frame wholly outside once turned")
+            << QStringList{"import",  "@save",    "P1-1",     "@picture",
+                           "--frame", "-5,100,5", "--rotate", "left"}
+            << 2 << "^$"
+            << "^quiltmark-cli: import: --frame -5,100,5 lies wholly outside the picture, which "
+               "is 80 x 120 pixels once turned\n";
+        QTest::newRow("frame of size 0")
+            << QStringList{"convert", "@picture", "--frame", "1,2,0"} << 2 << "^$"
+            << "^quiltmark-cli: convert: --frame 1,2,0: SIZE must be at least 1\n";
+        QTest::newRow("frame not three numbers")
+            << QStringList{"convert", "@picture", "--frame", "1,2"} << 2 << "^$"
+            << "^quiltmark-cli: convert: --frame takes X,Y,SIZE, three whole numbers from "
+               "-1000000 to 1000000, not \"1,2\"\n";
+        QTest::newRow("frame and fit")
+            << QStringList{"convert", "@picture", "--frame", "1,2,3", "--fit", "whole"} << 2 << "^$"
+            << "^quiltmark-cli: convert: --frame and --fit cannot be given together\n";
+        QTest::newRow("picture: --rotate")
+            << QStringList{"convert", "@picture", "--rotate", "90"} << 2 << "^$"
+            << "^quiltmark-cli: convert: --rotate takes left, right or 180, not \"90\"\n";
+        QTest::newRow("picture: --resample")
+            << QStringList{"convert", "@picture", "--resample", "nearest"} << 2 << "^$"
+            << "^quiltmark-cli: convert: --resample takes smooth or pixel, not \"nearest\"\n";
+        QTest::newRow("framing options on a .pat")
+            << QStringList{"import", "@save", "P1-1", "@pat", "--flip"} << 2 << "^$"
+            << "^quiltmark-cli: import: --frame, --fit, --rotate, --flip and --resample apply to "
+               "pictures only\n";
         QTest::newRow("not a picture")
             << QStringList{"convert", "@not-picture", "@dir/x.pat"} << 1 << "^$"
             << "^quiltmark-cli: convert: \".*notes.png\" is not a picture Quiltmark can read: "
@@ -653,6 +685,60 @@ class TestCli : public QObject {
         QVERIFY(std::equal(drawn.begin(), drawn.begin() + 0x800, converted.begin()));
         QCOMPARE(converted[0x86F], drawn[0x86F]);
         QCOMPARE(std::count(converted.begin() + 0x800, converted.end(), 0), 127);
+    }
+
+    // A framing gives exactly what the picture made by hand gives imported whole:
+    // turned and mirrored by Qt, the frame cut out (transparent past the edges).
+    void framingMatchesPreparedPicture_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("degrees");  // clockwise
+        QTest::addColumn<bool>("mirrored");
+        QTest::addColumn<QRect>("cut");              // null: the whole turned picture
+        QTest::addColumn<QStringList>("alsoGiven");  // to both conversions
+        QTest::newRow("inside") << QStringList{"--frame", "30,10,40"} << 0 << false
+                                << QRect(30, 10, 40, 40) << QStringList{};
+        QTest::newRow("past the left and top") << QStringList{"--frame", "-10,-6,50"} << 0 << false
+                                               << QRect(-10, -6, 50, 50) << QStringList{};
+        QTest::newRow("past the right, grid")
+            << QStringList{"--frame", "50,0,64"} << 0 << false << QRect(50, 0, 64, 64)
+            << QStringList{"--layout", "grid"};
+        QTest::newRow("rotate right")
+            << QStringList{"--rotate", "right"} << 90 << false << QRect() << QStringList{};
+        QTest::newRow("rotate 180, flip")
+            << QStringList{"--rotate", "180", "--flip"} << 180 << true << QRect() << QStringList{};
+        QTest::newRow("flip, frame") << QStringList{"--flip", "--frame", "5,5,33"} << 0 << true
+                                     << QRect(5, 5, 33, 33) << QStringList{"--palette", "4"};
+        QTest::newRow("rotate left, flip, frame, dithered")
+            << QStringList{"--rotate", "left", "--flip", "--frame", "20,45,40"} << 270 << true
+            << QRect(20, 45, 40, 40) << QStringList{"--dither", "fs"};
+    }
+    void framingMatchesPreparedPicture() {
+        QFETCH(QStringList, options);
+        QFETCH(int, degrees);
+        QFETCH(bool, mirrored);
+        QFETCH(QRect, cut);
+        QFETCH(QStringList, alsoGiven);
+        qmtest::TempDir dir;
+        const QImage source =
+            qmpic::ToQImage(qmtest::MakePicture(qmtest::PictureKind::Photo, 90, 60));
+        QImage prepared = source.transformed(QTransform().rotate(degrees));
+        if (mirrored)
+            prepared = prepared.transformed(QTransform().scale(-1, 1));
+        if (!cut.isNull())
+            prepared = prepared.convertToFormat(QImage::Format_ARGB32).copy(cut);
+        QVERIFY(source.save(Q(dir / "source.png"), "PNG"));
+        QVERIFY(prepared.save(Q(dir / "prepared.png"), "PNG"));
+
+        const Result framed =
+            RunCli(QStringList{"convert", Q(dir / "source.png"), Q(dir / "framed.pat")} + options +
+                   alsoGiven);
+        QCOMPARE(framed.err, QString());
+        QCOMPARE(framed.code, 0);
+        QCOMPARE(RunCli(QStringList{"convert", Q(dir / "prepared.png"), Q(dir / "whole.pat")} +
+                        alsoGiven)
+                     .code,
+                 0);
+        QVERIFY(qmtest::ReadFile(dir / "framed.pat") == qmtest::ReadFile(dir / "whole.pat"));
     }
 
     void exportImportRoundTrip() {

@@ -13,6 +13,7 @@
 #include "patterns/palette.h"
 #include "patterns/patternrecord.h"
 #include "pictures/colour.h"
+#include "pictures/framing.h"
 #include "pictures/picture.h"
 #include "pictures/png.h"
 #include "pictures/quantise.h"
@@ -20,6 +21,7 @@
 
 Q_DECLARE_METATYPE(qmtest::PictureKind)
 Q_DECLARE_METATYPE(qm::RgbaPicture)
+Q_DECLARE_METATYPE(qm::Frame)
 
 namespace {
 
@@ -351,6 +353,153 @@ class TestPictures : public QObject {
         QCOMPARE(cropped.width, 40);
         QCOMPARE(cropped.at(0, 0),
                  qmtest::MakePicture(qmtest::PictureKind::Gradient, 60, 40).at(10, 0));
+    }
+
+    // The turns and mirror the framing composes, one after another, give the
+    // picture that each of them applied in turn gives.
+    void orientationsCompose() {
+        const qm::RgbaPicture picture = qmtest::MakePicture(qmtest::PictureKind::Drawing, 7, 4);
+        auto turnRight = [](const qm::RgbaPicture& p) {  // clockwise, pixel by pixel
+            qm::RgbaPicture out(p.height, p.width);
+            for (int y = 0; y < p.height; ++y)
+                for (int x = 0; x < p.width; ++x)
+                    out.at(p.height - 1 - y, x) = p.at(x, y);
+            return out;
+        };
+        auto mirror = [](const qm::RgbaPicture& p) {
+            qm::RgbaPicture out(p.width, p.height);
+            for (int y = 0; y < p.height; ++y)
+                for (int x = 0; x < p.width; ++x)
+                    out.at(p.width - 1 - x, y) = p.at(x, y);
+            return out;
+        };
+        std::mt19937 random(11);
+        for (int run = 0; run < 20; ++run) {
+            qm::Orientation o;
+            qm::RgbaPicture expected = picture;
+            for (int step = 0; step < 6; ++step) {
+                switch (random() % 3) {
+                    case 0:
+                        o = qm::TurnedRight(o);
+                        expected = turnRight(expected);
+                        break;
+                    case 1:
+                        o = qm::TurnedLeft(o);
+                        expected = turnRight(turnRight(turnRight(expected)));
+                        break;
+                    default:
+                        o = qm::Mirrored(o);
+                        expected = mirror(expected);
+                        break;
+                }
+                const qm::RgbaPicture got = qm::Orient(picture, o);
+                QCOMPARE(got.width, expected.width);
+                QVERIFY2(got.pixels == expected.pixels,
+                         qPrintable(QStringLiteral("run %1, step %2: %3 turns, mirrored %4")
+                                        .arg(run)
+                                        .arg(step)
+                                        .arg(o.quarterTurns)
+                                        .arg(o.mirrored)));
+            }
+        }
+    }
+
+    // Whole puts the picture in the middle of a square of its long side: the bands
+    // above and below are transparent (value 0), the picture's rows are not.
+    void wholeFitLeavesTransparentBands() {
+        const qm::RgbaPicture wide = qmtest::MakePicture(qmtest::PictureKind::Photo, 96, 48);
+        const qm::Frame whole = qm::FitFrame(96, 48, qm::Fit::Whole);
+        QCOMPARE(whole, (qm::Frame{0, -24, 96}));
+        const qm::RgbaPicture framed =
+            qm::ResampleFrame(wide, whole, 1, 32, qm::Resampling::Smooth);
+        const qm::Quantised q = qm::QuantisePicture(framed, 5, qm::Dithering::None);
+        for (int y = 0; y < 32; ++y) {
+            const auto row = std::span(q.values[0]).subspan(static_cast<std::size_t>(y) * 32, 32);
+            const bool band = y < 8 || y >= 24;
+            QVERIFY2(std::all_of(row.begin(), row.end(),
+                                 [band](std::uint8_t v) { return band ? v == 0 : v != 0; }),
+                     qPrintable(QStringLiteral("row %1").arg(y)));
+        }
+        // A frame half past the edge averages the picture with its transparent part.
+        qm::RgbaPicture red(4, 4, 0xFFFF0000u);
+        QCOMPARE(qm::ResampleFrame(red, {2, 0, 4}, 1, 1, qm::Resampling::Smooth).at(0, 0),
+                 0x80FF0000u);
+    }
+
+    // A 64 x 64 drawing enlarged four times, among other pixels: pixel-art
+    // resampling of a frame that starts on a block's corner gives its pixels back,
+    // also for a frame given in the pixels of a picture decoded at half size.
+    void pixelArtRestoresEnlargedDrawing_data() {
+        QTest::addColumn<int>("blockX");  // where the frame starts, in blocks
+        QTest::addColumn<int>("blockY");
+        QTest::addColumn<int>("blocks");  // its side in blocks
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("unit");
+        QTest::newRow("whole drawing") << 0 << 0 << 64 << 64 << 1;
+        QTest::newRow("a quarter of it") << 16 << 8 << 32 << 32 << 1;
+        QTest::newRow("a quarter, half size decoded") << 16 << 8 << 32 << 32 << 2;
+        QTest::newRow("every second block") << 0 << 0 << 64 << 32 << 1;
+    }
+    void pixelArtRestoresEnlargedDrawing() {
+        QFETCH(int, blockX);
+        QFETCH(int, blockY);
+        QFETCH(int, blocks);
+        QFETCH(int, side);
+        QFETCH(int, unit);
+        std::mt19937 random(5);
+        qm::RgbaPicture drawing(64, 64);
+        for (qm::Argb& p : drawing.pixels)
+            p = 0xFF000000u | (random() & 0xFFFFFF);
+        // Blocks of 4 at (12, 20) in a picture of noise; at half size, blocks of 2.
+        const int k = 4 / unit, left = 12 / unit, top = 20 / unit;
+        qm::RgbaPicture picture(300 / unit, 290 / unit);
+        for (qm::Argb& p : picture.pixels)
+            p = 0xFF000000u | (random() & 0xFFFFFF);
+        for (int y = 0; y < 64 * k; ++y)
+            for (int x = 0; x < 64 * k; ++x)
+                picture.at(left + x, top + y) = drawing.at(x / k, y / k);
+
+        const qm::Frame frame{12 + 4 * blockX, 20 + 4 * blockY, 4 * blocks};
+        const qm::RgbaPicture got =
+            qm::ResampleFrame(picture, frame, unit, side, qm::Resampling::PixelArt);
+        // Each new pixel is the block under its centre.
+        const int step = blocks / side;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                QCOMPARE(got.at(x, y),
+                         drawing.at(blockX + x * step + step / 2, blockY + y * step + step / 2));
+        if (unit == 1) {
+            QCOMPARE(qm::IsBlockDrawing(picture, frame, side), step == 1);
+            // A frame off the blocks by a pixel is no block drawing.
+            QVERIFY(!qm::IsBlockDrawing(picture, {frame.x + 1, frame.y, frame.size}, side));
+        }
+    }
+
+    void constrainedFrames_data() {
+        QTest::addColumn<int>("fit");
+        QTest::addColumn<qm::Frame>("wanted");
+        QTest::addColumn<qm::Frame>("kept");
+        // A 90 x 60 picture: Fill keeps the frame inside it; Whole inside the
+        // square of 90 around it (y from -15) and over at least one pixel.
+        const int fill = static_cast<int>(qm::Fit::Fill), whole = static_cast<int>(qm::Fit::Whole);
+        QTest::newRow("fill, inside") << fill << qm::Frame{10, 5, 40} << qm::Frame{10, 5, 40};
+        QTest::newRow("fill, past the edges")
+            << fill << qm::Frame{70, -4, 40} << qm::Frame{50, 0, 40};
+        QTest::newRow("fill, too large") << fill << qm::Frame{0, 0, 80} << qm::Frame{0, 0, 60};
+        QTest::newRow("fill, empty") << fill << qm::Frame{3, 3, 0} << qm::Frame{3, 3, 1};
+        QTest::newRow("whole, past the edges")
+            << whole << qm::Frame{-20, -20, 50} << qm::Frame{0, -15, 50};
+        QTest::newRow("whole, in a band") << whole << qm::Frame{0, -15, 10} << qm::Frame{0, -9, 10};
+        QTest::newRow("whole, too large") << whole << qm::Frame{0, 0, 200} << qm::Frame{0, -15, 90};
+    }
+    void constrainedFrames() {
+        QFETCH(int, fit);
+        QFETCH(qm::Frame, wanted);
+        QFETCH(qm::Frame, kept);
+        const qm::Frame got = qm::ConstrainFrame(wanted, 90, 60, static_cast<qm::Fit>(fit));
+        QVERIFY2(got == kept,
+                 qPrintable(QStringLiteral("%1, %2, %3").arg(got.x).arg(got.y).arg(got.size)));
+        QVERIFY(qm::Overlaps(got, 90, 60));
     }
 
     void pngKeepsEveryPixel_data() {

@@ -6,7 +6,10 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
+#include <QSpinBox>
 #include <QToolButton>
 #include <QtTest>
 
@@ -17,6 +20,7 @@
 #include "pictures/picture.h"
 #include "pictures/png.h"
 #include "windows/importpicturedialog.h"
+#include "windows/pictureframer.h"
 
 using namespace uitest;
 
@@ -222,6 +226,69 @@ class TestImportPicture : public QObject {
         form.importPictureFile(Q(picture));
         QCOMPARE(problems, QStringList());
         QCOMPARE(f.record(qmtest::kKnownSlot2)[0x86F], std::uint8_t{4});
+    }
+
+    // The frame moves with the arrow keys, a picture pixel at a time (ten with
+    // Shift); the preview and the chosen result follow it. The fit and the
+    // resampling chosen are there again the next time.
+    void framingByKeys() {
+        Fixture f;
+        f.start();
+        // Red on the left half, dark blue on the right: the centred square is both.
+        QImage picture(200, 100, QImage::Format_RGB32);
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x)
+                picture.setPixel(x, y, x < 100 ? qRgb(220, 30, 30) : qRgb(20, 20, 120));
+        qmtest::TempDir dir;
+        QSettings settings(Q(dir / "settings.ini"), QSettings::IniFormat);
+        auto open = [&] {
+            return std::make_unique<ImportPictureDialog>(
+                qmpic::PreparePicture(picture, QStringLiteral("halves.png")),
+                f.document->record(qmtest::kKnownSlot2), QStringLiteral("halves.png"), f.form.get(),
+                &settings);
+        };
+        auto dialog = open();
+        QVERIFY(dialog->fillButton->isChecked());
+        QCOMPARE(dialog->framer->frame(), (qm::Frame{50, 0, 100}));
+        QCOMPARE(dialog->frameXBox->value(), 50);
+        const std::array<QImage, 4> before = dialog->patternPreview->sections();
+        const qm::Quantised mixed = dialog->chosenResult();
+
+        dialog->framer->setFocus();
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(dialog->framer, Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(dialog->framer, Qt::Key_Right);  // past the edge: it stays inside
+        QCOMPARE(dialog->framer->frame(), (qm::Frame{100, 0, 100}));
+        QCOMPARE(dialog->frameXBox->value(), 100);
+        const qm::Quantised blue = dialog->chosenResult();
+        QVERIFY(blue.values != mixed.values);
+        QCOMPARE(std::count(blue.values[0].begin(), blue.values[0].end(), blue.values[0][0]),
+                 1024);  // one colour, the blue's
+        QVERIFY(Difference(dialog->patternPreview->sections()[0], before[0]) != QString());
+        QTest::keyClick(dialog->framer, Qt::Key_Left);
+        QCOMPARE(dialog->framer->frame().x, 99);
+        QTest::keyClick(dialog->framer, Qt::Key_Up);  // already at the top
+        QCOMPARE(dialog->framer->frame().y, 0);
+        // Import takes what the preview shows.
+        const qm::PatternRecord record = dialog->result();
+        QCOMPARE(record.PaletteIndex() + 1, dialog->chosenResult().palette);
+
+        // The numbers move it too; Fit whole picture lets it past the edges.
+        dialog->fitWholeButton->setChecked(true);
+        QCOMPARE(dialog->framer->frame(), (qm::Frame{0, -50, 200}));
+        dialog->frameYBox->setValue(-80);
+        QCOMPARE(dialog->framer->frame().y, -50);  // kept within the whole square
+        dialog->pixelArtButton->click();
+        dialog.reset();
+        dialog = open();
+        QVERIFY(dialog->fitWholeButton->isChecked());
+        QVERIFY(dialog->pixelArtButton->isChecked());
+        QCOMPARE(dialog->framer->frame(), (qm::Frame{0, -50, 200}));
+        // Turned, the picture is 100 x 200: the whole square stands upright.
+        dialog->rotateRightButton->click();
+        QCOMPARE(dialog->frameSizeBox->value(), 200);
+        QCOMPARE(dialog->framer->frame(), (qm::Frame{-50, 0, 200}));
+        QCOMPARE(dialog->framing().orientation.quarterTurns, 1);
     }
 
     void badPicturesAreRefused_data() {

@@ -407,7 +407,8 @@ DesignsWindow::DesignsWindow(SaveDocument& document, Selection& selection, Setup
     arranger_.setPictureChooser(
         [this](QWidget* owner, int, const QString& path,
                const qm::PatternRecord& base) -> std::optional<qm::PatternRecord> {
-            ImportPictureDialog dialog(qmpic::LoadPicture(path), base, path, owner);
+            ImportPictureDialog dialog(qmpic::LoadPicture(path), base, path, owner,
+                                       setup_.settings);
             const int answer = setup_.runDialog ? setup_.runDialog(dialog) : dialog.exec();
             if (answer != QDialog::Accepted)
                 return std::nullopt;

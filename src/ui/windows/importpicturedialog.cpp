@@ -9,15 +9,20 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QToolButton>
+#include <QTransform>
 #include <QVBoxLayout>
 #include <exception>
 #include <utility>
 
 #include "patterns/palette.h"
 #include "patterns/renderer.h"
+#include "pictureio/picturesource.h"
 #include "widgets/accessnames.h"
+#include "windows/pictureframer.h"
 
 namespace {
 
@@ -26,6 +31,13 @@ namespace {
 constexpr int kSectionLeft[4] = {8, 88, 8, 88};
 constexpr int kSectionTop[4] = {8, 8, 88, 88};
 constexpr int kPreviewSide = 160;
+
+// The settings that keep the framing choices between imports.
+const QString kFitKey = QStringLiteral("importPicture/fit");
+const QString kResamplingKey = QStringLiteral("importPicture/resampling");
+
+// The framer shows the picture at most this large.
+constexpr int kShownSide = 640;
 
 QString ErrorText(double error) {
     return QString::number(error, 'f', 2);
@@ -76,9 +88,19 @@ void PatternPreview::paintEvent(QPaintEvent*) {
 
 ImportPictureDialog::ImportPictureDialog(qmpic::LoadedPicture picture,
                                          const qm::PatternRecord& record, const QString& fileName,
-                                         QWidget* parent)
-    : QDialog(parent), picture_(std::move(picture)), record_(record), fileName_(fileName) {
+                                         QWidget* parent, QSettings* settings)
+    : QDialog(parent),
+      picture_(std::move(picture)),
+      settings_(settings),
+      record_(record),
+      fileName_(fileName) {
     setWindowTitle(QStringLiteral("Import Picture"));
+    if (settings_) {
+        if (settings_->value(kFitKey).toString() == QLatin1String("whole"))
+            framing_.fit = qm::Fit::Whole;
+        if (settings_->value(kResamplingKey).toString() == QLatin1String("pixel"))
+            framing_.resampling = qm::Resampling::PixelArt;
+    }
 
     patternPreview = new PatternPreview(this);
     paletteBox = new QComboBox(this);
@@ -125,7 +147,38 @@ ImportPictureDialog::ImportPictureDialog(qmpic::LoadedPicture picture,
     choices->addWidget(layout);
     choices->addStretch(1);
 
+    createFramingControls();
+    auto* framing = new QVBoxLayout;
+    framing->addWidget(framer);
+    auto* turns = new QHBoxLayout;
+    turns->addWidget(rotateLeftButton);
+    turns->addWidget(rotateRightButton);
+    turns->addWidget(flipButton);
+    framing->addLayout(turns);
+    auto* numbers = new QHBoxLayout;
+    for (auto [box, text] : {std::pair{frameXBox, QStringLiteral("Frame x:")},
+                             std::pair{frameYBox, QStringLiteral("Frame y:")},
+                             std::pair{frameSizeBox, QStringLiteral("Frame size:")}}) {
+        auto* label = new QLabel(text, this);
+        NameFromLabel(label, box);
+        numbers->addWidget(label);
+        numbers->addWidget(box, 1);
+    }
+    framing->addLayout(numbers);
+    framing->addStretch(1);
+    auto* fit = new QGroupBox(QStringLiteral("Fit"), this);
+    auto* fitLayout = new QVBoxLayout(fit);
+    fitLayout->addWidget(fillButton);
+    fitLayout->addWidget(fitWholeButton);
+    auto* resampling = new QGroupBox(QStringLiteral("Resampling"), this);
+    auto* resamplingLayout = new QVBoxLayout(resampling);
+    resamplingLayout->addWidget(smoothButton);
+    resamplingLayout->addWidget(pixelArtButton);
+    choices->insertWidget(choices->count() - 1, fit);
+    choices->insertWidget(choices->count() - 1, resampling);
+
     auto* top = new QHBoxLayout;
+    top->addLayout(framing);
     top->addWidget(patternPreview, 0, Qt::AlignTop);
     top->addLayout(choices, 1);
 
@@ -152,13 +205,86 @@ ImportPictureDialog::ImportPictureDialog(qmpic::LoadedPicture picture,
     for (int p = 1; p <= 16; ++p)
         paletteBox->addItem(QString());
     paletteBox->setCurrentIndex(0);
+    (framing_.fit == qm::Fit::Whole ? fitWholeButton : fillButton)->setChecked(true);
+    framer->setQuartered(tiledButton->isChecked());
+    showPicture();
+    showFrame();
     requantise();
 
     connect(paletteBox, &QComboBox::currentIndexChanged, this, [this] { onPaletteChosen(); });
     connect(ditheringButton, &QRadioButton::toggled, this, [this] { onDitheringChosen(); });
     connect(tiledButton, &QRadioButton::toggled, this, [this] { onLayoutChosen(); });
+    connect(framer, &PictureFramer::frameEdited, this,
+            [this](qm::Frame frame) { onFrameEdited(frame); });
+    for (QSpinBox* box : {frameXBox, frameYBox, frameSizeBox})
+        connect(box, &QSpinBox::valueChanged, this, [this] { onFrameNumbersEdited(); });
+    connect(rotateLeftButton, &QPushButton::clicked, this, [this] { onRotateLeftClicked(); });
+    connect(rotateRightButton, &QPushButton::clicked, this, [this] { onRotateRightClicked(); });
+    connect(flipButton, &QPushButton::clicked, this, [this] { onFlipClicked(); });
+    connect(fitWholeButton, &QRadioButton::toggled, this, [this] { onFitChosen(); });
+    connect(pixelArtButton, &QRadioButton::clicked, this, [this] { onResamplingChosen(); });
+    connect(smoothButton, &QRadioButton::clicked, this, [this] { onResamplingChosen(); });
+    // Tab goes as the dialog reads: the frame and its controls, the choices, the
+    // 16 results, the buttons.
+    QList<QWidget*> order{framer,          rotateLeftButton,   rotateRightButton,
+                          flipButton,      frameXBox,          frameYBox,
+                          frameSizeBox,    paletteBox,         noDitheringButton,
+                          ditheringButton, wholePatternButton, tiledButton,
+                          fillButton,      fitWholeButton,     smoothButton,
+                          pixelArtButton};
+    for (QToolButton* choice : paletteChoices)
+        order.append(choice);
+    order << importButton << cancelButton;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    framer->setFocus();
     connect(importButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void ImportPictureDialog::createFramingControls() {
+    framer = new PictureFramer(this);
+    NameField(framer, QStringLiteral("Picture and frame"));
+    rotateLeftButton = new QPushButton(QStringLiteral("Rotate left"), this);
+    rotateRightButton = new QPushButton(QStringLiteral("Rotate right"), this);
+    flipButton = new QPushButton(QStringLiteral("Flip left\u2013right"), this);
+    for (QPushButton* button : {rotateLeftButton, rotateRightButton, flipButton})
+        button->setAutoDefault(false);
+    frameXBox = new QSpinBox(this);
+    frameYBox = new QSpinBox(this);
+    frameSizeBox = new QSpinBox(this);
+    for (QSpinBox* box : {frameXBox, frameYBox, frameSizeBox})
+        box->setKeyboardTracking(false);  // the frame follows a number once it is typed
+    fillButton = new QRadioButton(QStringLiteral("Fill frame"), this);
+    fitWholeButton = new QRadioButton(QStringLiteral("Fit whole picture"), this);
+    smoothButton = new QRadioButton(QStringLiteral("Smooth"), this);
+    pixelArtButton = new QRadioButton(QStringLiteral("Pixel art"), this);
+}
+
+void ImportPictureDialog::showPicture() {
+    const qmpic::PictureSource& source = *picture_.source;
+    const qm::Orientation o = framing_.orientation;
+    QImage shown =
+        qmpic::ToQImage(source.decodedPicture())
+            .scaled(kShownSide, kShownSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+            .transformed(QTransform().rotate(90.0 * o.quarterTurns));
+    if (o.mirrored)
+        shown = shown.mirrored(true, false);
+    framer->setPicture(shown, source.width(o), source.height(o), framing_.fit);
+    const int longSide = std::max(source.width(), source.height());
+    const QSignalBlocker quietX(frameXBox), quietY(frameYBox), quietSize(frameSizeBox);
+    frameXBox->setRange(-longSide, longSide);
+    frameYBox->setRange(-longSide, longSide);
+    frameSizeBox->setRange(1, longSide);
+}
+
+void ImportPictureDialog::showFrame() {
+    const qm::Frame frame = picture_.source->frameOf(framing_);
+    framer->setFrame(frame);
+    const QSignalBlocker quietX(frameXBox), quietY(frameYBox), quietSize(frameSizeBox);
+    frameXBox->setValue(frame.x);
+    frameYBox->setValue(frame.y);
+    frameSizeBox->setValue(frame.size);
 }
 
 void ImportPictureDialog::requantise() {
@@ -166,7 +292,11 @@ void ImportPictureDialog::requantise() {
         ditheringButton->isChecked() ? qm::Dithering::FloydSteinberg : qm::Dithering::None;
     const qm::PictureLayout layout =
         tiledButton->isChecked() ? qm::PictureLayout::Grid : qm::PictureLayout::AllSections;
-    results_ = qm::QuantiseInAllPalettes(picture_.forLayout(layout), dithering);
+    const qmpic::FramedPicture framed =
+        picture_.source->framed(framing_, layout == qm::PictureLayout::Grid ? 64 : 32);
+    (framed.resampling == qm::Resampling::PixelArt ? pixelArtButton : smoothButton)
+        ->setChecked(true);
+    results_ = qm::QuantiseInAllPalettes(framed.picture, dithering);
     const int own = record_.PaletteIndex() + 1;
     automatic_ = qm::BestPalette(results_, own <= 16 ? own : 0);
 
@@ -262,5 +392,73 @@ void ImportPictureDialog::onDitheringChosen() {
 }
 
 void ImportPictureDialog::onLayoutChosen() {
-    guarded([this] { requantise(); });
+    guarded([this] {
+        framer->setQuartered(tiledButton->isChecked());
+        requantise();
+    });
+}
+
+void ImportPictureDialog::onFrameEdited(qm::Frame frame) {
+    guarded([&] {
+        framing_.frame = frame;
+        showFrame();
+        requantise();
+    });
+}
+
+void ImportPictureDialog::onFrameNumbersEdited() {
+    guarded([&] {
+        const qm::Orientation o = framing_.orientation;
+        framing_.frame =
+            qm::ConstrainFrame({frameXBox->value(), frameYBox->value(), frameSizeBox->value()},
+                               picture_.source->width(o), picture_.source->height(o), framing_.fit);
+        showFrame();
+        requantise();
+    });
+}
+
+// Turning or mirroring the picture starts again from the fit's frame.
+void ImportPictureDialog::turnTo(qm::Orientation orientation) {
+    framing_.orientation = orientation;
+    framing_.frame.reset();
+    showPicture();
+    showFrame();
+    requantise();
+}
+
+void ImportPictureDialog::onRotateLeftClicked() {
+    guarded([&] { turnTo(qm::TurnedLeft(framing_.orientation)); });
+}
+
+void ImportPictureDialog::onRotateRightClicked() {
+    guarded([&] { turnTo(qm::TurnedRight(framing_.orientation)); });
+}
+
+void ImportPictureDialog::onFlipClicked() {
+    guarded([&] { turnTo(qm::Mirrored(framing_.orientation)); });
+}
+
+void ImportPictureDialog::onFitChosen() {
+    guarded([&] {
+        framing_.fit = fitWholeButton->isChecked() ? qm::Fit::Whole : qm::Fit::Fill;
+        framing_.frame.reset();
+        if (settings_)
+            settings_->setValue(kFitKey, framing_.fit == qm::Fit::Whole ? QStringLiteral("whole")
+                                                                        : QStringLiteral("fill"));
+        showPicture();
+        showFrame();
+        requantise();
+    });
+}
+
+void ImportPictureDialog::onResamplingChosen() {
+    guarded([&] {
+        framing_.resampling =
+            pixelArtButton->isChecked() ? qm::Resampling::PixelArt : qm::Resampling::Smooth;
+        if (settings_)
+            settings_->setValue(kResamplingKey, pixelArtButton->isChecked()
+                                                    ? QStringLiteral("pixel")
+                                                    : QStringLiteral("smooth"));
+        requantise();
+    });
 }

@@ -11,12 +11,16 @@
 
 #include "patterns/patternrecord.h"
 #include "pictureio/picturefile.h"
+#include "pictures/framing.h"
 #include "pictures/quantise.h"
 
+class PictureFramer;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QSettings;
+class QSpinBox;
 class QToolButton;
 
 // The four sections 2 x 2, each 64 x 64 (every pattern pixel 2 x 2), framed as
@@ -39,9 +43,11 @@ class ImportPictureDialog : public QDialog {
     Q_OBJECT
   public:
     // `record` is the slot's pattern now: the result keeps its bytes but for the
-    // pixels and PaletteIndex, and under Automatic a tie goes to its palette.
+    // pixels and PaletteIndex, and under Automatic a tie goes to its palette. The
+    // fit and the resampling chosen last are kept in `settings` (when given).
     ImportPictureDialog(qmpic::LoadedPicture picture, const qm::PatternRecord& record,
-                        const QString& fileName, QWidget* parent = nullptr);
+                        const QString& fileName, QWidget* parent = nullptr,
+                        QSettings* settings = nullptr);
 
     // The record as Import would write it, for the current choices.
     qm::PatternRecord result() const;
@@ -58,17 +64,45 @@ class ImportPictureDialog : public QDialog {
     // All 16 results at once, small, each with its error and its palette's
     // colours; clicking one chooses that palette. paletteChoices[p - 1] is palette p.
     std::array<QToolButton*, 16> paletteChoices;
-    QLabel* resultLabel;        // the file and the error of the result
-    QPushButton* importButton;  // Import
-    QPushButton* cancelButton;  // Cancel
+    // The framing: the picture with its frame, turned and mirrored; the frame in
+    // numbers (picture pixels); the fit; the resampling.
+    PictureFramer* framer;
+    QPushButton* rotateLeftButton;
+    QPushButton* rotateRightButton;
+    QPushButton* flipButton;
+    QSpinBox* frameXBox;
+    QSpinBox* frameYBox;
+    QSpinBox* frameSizeBox;
+    QRadioButton* fitWholeButton;  // Fit whole picture
+    QRadioButton* fillButton;      // Fill frame
+    QRadioButton* smoothButton;    // Resampling: Smooth
+    QRadioButton* pixelArtButton;  // Resampling: Pixel art
+    QLabel* resultLabel;           // the file and the error of the result
+    QPushButton* importButton;     // Import
+    QPushButton* cancelButton;     // Cancel
 
     // Handlers.
     void onPaletteChosen();
     void onDitheringChosen();
     void onLayoutChosen();
+    void onFrameEdited(qm::Frame frame);
+    void onFrameNumbersEdited();
+    void onRotateLeftClicked();
+    void onRotateRightClicked();
+    void onFlipClicked();
+    void onFitChosen();
+    void onResamplingChosen();
+
+    // How the picture is framed now.
+    const qm::Framing& framing() const { return framing_; }
 
   private:
-    // Quantises in all 16 palettes for the current dithering and layout.
+    void createFramingControls();
+    // Shows the turned picture and the frame, in the framer and in numbers.
+    void showPicture();
+    void showFrame();
+    void turnTo(qm::Orientation orientation);
+    // Quantises in all 16 palettes for the current framing, dithering and layout.
     void requantise();
     // Shows the result of the current palette choice.
     void showChoice();
@@ -79,6 +113,8 @@ class ImportPictureDialog : public QDialog {
     void guarded(const std::function<void()>& body);
 
     qmpic::LoadedPicture picture_;
+    QSettings* settings_ = nullptr;
+    qm::Framing framing_;
     qm::PatternRecord record_;
     QString fileName_;
     std::array<qm::Quantised, 16> results_;

@@ -669,7 +669,7 @@ void MainWindow::importPictureFile(const QString& path) {
             return;
         const int slot = currentSlot();
         const qmpic::LoadedPicture picture = qmpic::LoadPicture(path);
-        ImportPictureDialog dialog(picture, document_.record(slot), path, this);
+        ImportPictureDialog dialog(picture, document_.record(slot), path, this, setup_.settings);
         const int answer = setup_.runDialog ? setup_.runDialog(dialog) : dialog.exec();
         if (answer != QDialog::Accepted)
             return;
