@@ -10,7 +10,7 @@ namespace qmcli {
 // `err`. Returns the exit code: 0 done, 1 failed, 2 wrong usage.
 int Run(const QStringList& args, QTextStream& out, QTextStream& err);
 
-// True for a command line that draws text (sheet): it needs a QGuiApplication,
+// True for a command line that draws text (sheet, card, book): it needs a QGuiApplication,
 // for the fonts, where every other command makes do with a QCoreApplication.
 bool DrawsText(const QStringList& args);
 
