@@ -22,6 +22,10 @@ struct FileDialogSettings {
     QString directory;
     // The filter chosen when the dialog was confirmed (the first one if none was).
     QString selectedFilter;
+    // A check box under the file name, when this names it; whether it is ticked
+    // (what it shows at first, and after confirmation the answer).
+    QString checkBox;
+    bool checked = false;
 };
 
 class Prompts {
@@ -113,6 +117,9 @@ class ScriptedPrompts : public Prompts {
     QList<std::optional<QString>> folders;    // for chooseFolder()
     // Filters chosen in confirmed dialogs, in order; when empty, the first filter.
     QStringList selectedFilters;
+    // The check boxes of confirmed dialogs that have one, in order; when empty,
+    // each is left as it was shown.
+    QList<bool> checks;
 
     QList<Shown> shown;
     QStringList unexpected;

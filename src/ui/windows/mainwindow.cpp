@@ -1055,6 +1055,10 @@ void MainWindow::createShortcuts() {
     auto* showAll = new QAction(QStringLiteral("Show all designs"), slotList);
     connect(showAll, &QAction::triggered, this, &MainWindow::showDesigns);
     slotList->addAction(showAll);
+    auto* saveCard = new QAction(tr("Save design card\u2026"), slotList);
+    connect(saveCard, &QAction::triggered, this,
+            [this] { guarded([&] { cardExporter_.saveCard(this, selection_.slot()); }); });
+    slotList->addAction(saveCard);
     slotList->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
