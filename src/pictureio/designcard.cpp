@@ -325,11 +325,12 @@ QSize CardPictureSize(int cell) {
 void PaintCardPicture(QPainter& painter, QPoint topLeft, int cell, const DesignCard& card) {
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // The frame first, just outside; the picture over it keeps every cell whole.
     const QRect picture(topLeft, CardPictureSize(cell));
-    painter.drawImage(picture, DesignPicture(card.record.bytes, 0));
     painter.setPen(QPen(kFrame, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(picture.adjusted(-1, -1, 0, 0));
+    painter.drawImage(picture, DesignPicture(card.record.bytes, 0));
     painter.restore();
 }
 

@@ -148,7 +148,7 @@ void PaintSheetPage(BookWriter& book, const SheetGrid& grid, const std::vector<D
     painter.restore();
 }
 
-void PaintDesignPage(BookWriter& book, const DesignCard& card) {
+void PaintDesignPage(BookWriter& book, const DesignCard& card, ChartText text) {
     QPainter& painter = book.painter();
     const QRect area = book.page().area;
     const QSize picture = CardPictureSize(kPictureCell);
@@ -171,7 +171,7 @@ void PaintDesignPage(BookWriter& book, const DesignCard& card) {
     }
     const QSize chart = ChartSize(cell, book.font());
     PaintChart(painter, QPoint(room.left() + (room.width() - chart.width()) / 2, room.top()), cell,
-               book.font(), card);
+               book.font(), card, {}, text);
 }
 
 }  // namespace
@@ -198,7 +198,7 @@ QByteArray PatternBook(const qm::SaveWindow& window, const std::vector<int>& cho
         book.endPage(cards.empty() && page + 1 == sheetPages);
     }
     for (std::size_t i = 0; i < cards.size(); ++i) {
-        PaintDesignPage(book, cards[i]);
+        PaintDesignPage(book, cards[i], options.chartText);
         book.endPage(i + 1 == cards.size());
     }
     book.finish();

@@ -12,6 +12,8 @@
 
 #include <vector>
 
+#include "pictureio/designcard.h"
+
 namespace qm {
 class SaveWindow;
 }
@@ -22,6 +24,7 @@ struct PatternBookOptions {
     QPageSize::PageSizeId paper = QPageSize::A4;
     QString title;  // the save's file name
     QFont font;     // the desktop's font
+    ChartText chartText = ChartText::Grouped;
 };
 
 // The PDF of the designs in `chosen` (list indexes, in that order; empty slots are
