@@ -108,8 +108,10 @@ void Book(const Invocation& in) {
                                              static_cast<std::size_t>(pdf.size())));
     const int designs = static_cast<int>(chosen.size());
     in.out << QStringLiteral("pattern book of %1 design%2 written to \"%3\" (%4)\n")
-                  .arg(QString::number(designs), designs == 1 ? QString() : QStringLiteral("s"),
-                       PathText(out), QPageSize::name(paper));
+                  .arg(
+                      QString::number(designs), designs == 1 ? QString() : QStringLiteral("s"),
+                      PathText(out),
+                      paper == QPageSize::Letter ? QStringLiteral("Letter") : QStringLiteral("A4"));
 }
 
 }  // namespace qmcli
