@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "patterns/palette.h"
-#include "patterns/renderer.h"
 #include "pictureio/designtile.h"
 
 namespace qmpic {
@@ -55,14 +54,6 @@ QFont CellFont(const QFont& font, int cell, double share) {
 QFont Bold(QFont font) {
     font.setBold(true);
     return font;
-}
-
-QString OneLine(QString text) {
-    for (QChar& c : text)
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
-            c == QChar::ParagraphSeparator)
-            c = QLatin1Char(' ');
-    return text;
 }
 
 int Palette(const DesignCard& card) {
@@ -138,14 +129,7 @@ QString SectionTitle(int section) {
 }
 
 QImage SectionPicture(const DesignCard& card, int section) {
-    const qm::SectionColours colours = qm::RenderSection(card.record.bytes, section, 0);
-    QImage picture(32, 32, QImage::Format_RGB32);
-    for (int y = 0; y < 32; ++y) {
-        auto* row = reinterpret_cast<quint32*>(picture.scanLine(y));
-        for (int x = 0; x < 32; ++x)
-            row[x] = 0xFF000000u | colours[static_cast<std::size_t>(y) * 32 + x];
-    }
-    return picture;
+    return DesignPicture(card.record.bytes, 0).copy((section % 2) * 32, (section / 2) * 32, 32, 32);
 }
 
 // Numbers set as glyph runs: every number of one ink goes into a single run, so
@@ -329,7 +313,7 @@ void PaintCardPicture(QPainter& painter, QPoint topLeft, int cell, const DesignC
     const QRect picture(topLeft, CardPictureSize(cell));
     painter.setPen(QPen(kFrame, 1));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(picture.adjusted(-1, -1, 0, 0));
+    painter.drawRect(QRectF(picture).adjusted(-0.5, -0.5, 0.5, 0.5));
     painter.drawImage(picture, DesignPicture(card.record.bytes, 0));
     painter.restore();
 }
