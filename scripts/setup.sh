@@ -15,6 +15,7 @@ QM_PACKAGES=(
   dbus-daemon  # dbus-run-session: bench_startup gives the programs a session bus
   qt6-wayland weston  # the program on Wayland, and a headless compositor to test it on
   lowdown gzip
+  poppler-utils  # pdftotext and pdfinfo read the pattern book back in its tests
   desktop-file-utils appstream dpkg-dev file lintian
   util-linux  # setpriv: the tests run permission checks as "nobody" when run as root
 )

@@ -11,6 +11,7 @@
 #include <new>
 #include <vector>
 
+#include "cli/cardcommands.h"
 #include "cli/clisupport.h"
 #include "cli/commandfiles.h"
 #include "cli/commands.h"
@@ -316,6 +317,43 @@ const std::vector<CommandInfo>& Commands() {
          2,
          2,
          Sheet},
+        {"card",
+         "SAVE SLOT OUT.png [--chart] [--scale K]",
+         "Draw one design as a card to share, with its chart to copy it from.",
+         "Draws the design as a PNG card: its four sections as the garment shows them, each "
+         "pattern pixel a crisp square, its name, maker and town as the save holds them, the "
+         "slot's label, the design kind, and its palette's number and 15 colours as numbered "
+         "swatches. With --chart each section is drawn beside it as a grid of numbered cells "
+         "(colour 1 to 15; an empty cell struck through), with thicker guides every 8 cells "
+         "and row and column numbers, to copy the design in the game cell by cell.",
+         {{"SAVE", "the save file (.dat)"},
+          {"SLOT", QStringLiteral("the pattern slot: ") + kSlotHelp},
+          {"OUT.png", "the picture to write"}},
+         {{{"chart"}, nullptr, "Draw the chart of numbered cells beside the design.", nullptr},
+          {{"scale"},
+           "K",
+           "Picture pixels per unit, 1 to 8 (default 1; 2 for a screen at 200 %).",
+           "1"}},
+         3,
+         3,
+         Card},
+        {"book",
+         "SAVE OUT.pdf [--slots LABELS] [--paper a4|letter]",
+         "Write a pattern book: a PDF with every design's card and chart.",
+         "Writes a PDF whose first page is the contact sheet of the designs (more pages when "
+         "they do not fit on one), then one page per design with its card and chart. The "
+         "text is real text, so labels, names, makers and towns can be searched and copied; "
+         "the pages are numbered and the PDF's title is the save's file name.",
+         {{"SAVE", "the save file (.dat)"}, {"OUT.pdf", "the PDF to write"}},
+         {{{"slots"},
+           "LABELS",
+           "The designs to put in, as slots separated by commas (P1-1,SP2-7), in that "
+           "order; default: every design of the save.",
+           nullptr},
+          {{"paper"}, "a4|letter", "The paper size; default: the locale's (LC_PAPER).", nullptr}},
+         2,
+         2,
+         Book},
     };
     return commands;
 }
@@ -507,7 +545,9 @@ int RunCommand(const CommandInfo& c, const QStringList& rest, QTextStream& out, 
 }  // namespace
 
 bool DrawsText(const QStringList& args) {
-    return args.size() > 1 && args[1] == QLatin1String("sheet");
+    return args.size() > 1 &&
+           (args[1] == QLatin1String("sheet") || args[1] == QLatin1String("card") ||
+            args[1] == QLatin1String("book"));
 }
 
 int Run(const QStringList& args, QTextStream& out, QTextStream& err) {

@@ -15,7 +15,7 @@ constexpr int kReportFailed = 3;
 // done but the report failed. `out` has been flushed at the return.
 int Run(const QStringList& args, QTextStream& out, QTextStream& err);
 
-// True for a command line that draws text (sheet): it needs a QGuiApplication,
+// True for a command line that draws text (sheet, card, book): it needs a QGuiApplication,
 // for the fonts, where every other command makes do with a QCoreApplication.
 bool DrawsText(const QStringList& args);
 

@@ -34,9 +34,15 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         if (held.category.startsWith("qt.qpa"))
             why = held.text;
     QTextStream err(stderr);
+    // What the command draws, for the message.
+    const QString drawing = g_command == QLatin1String("card") ? QStringLiteral("the design card")
+                            : g_command == QLatin1String("book")
+                                ? QStringLiteral("the pattern book")
+                                : QStringLiteral("the contact sheet");
     PrintError(err, g_command,
-               QStringLiteral("the contact sheet needs the fonts of Qt's \"offscreen\" platform, "
-                              "which could not be started") +
+               QStringLiteral("%1 needs the fonts of Qt's \"offscreen\" platform, "
+                              "which could not be started")
+                       .arg(drawing) +
                    (why.isEmpty() ? QString() : QStringLiteral(": ") + why));
     err.flush();
     std::_Exit(1);

@@ -22,7 +22,13 @@ constexpr int kSheetMargin = 8;
 const QColor kOutline(0x80, 0x80, 0x80);
 const QColor kEmptyText(0x70, 0x70, 0x70);
 
-// A name on one line: control characters and line breaks show as spaces.
+QFont BoldOf(QFont font) {
+    font.setBold(true);
+    return font;
+}
+
+}  // namespace
+
 QString OneLine(QString text) {
     for (QChar& c : text)
         if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
@@ -30,13 +36,6 @@ QString OneLine(QString text) {
             c = QLatin1Char(' ');
     return text;
 }
-
-QFont BoldOf(QFont font) {
-    font.setBold(true);
-    return font;
-}
-
-}  // namespace
 
 QImage DesignPicture(std::span<const std::uint8_t> record, int selectorIndex) {
     QImage picture(64, 64, QImage::Format_RGB32);

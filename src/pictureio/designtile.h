@@ -56,6 +56,10 @@ struct DesignTileContent {
 void PaintDesignTile(QPainter& painter, QPoint topLeft, const DesignTileLayout& layout,
                      const DesignTileContent& content);
 
+// A name from a save on one line: control characters and line breaks show as
+// spaces.
+QString OneLine(QString text);
+
 // A slot's label as a text: "P1-1" ... "SP4-64".
 QString SlotLabel(int slot);
 

@@ -31,6 +31,8 @@
 #include "filetraps.h"
 #include "letters/letters.h"
 #include "patterns/palette.h"
+#include "patterns/patternrecord.h"
+#include "pictureio/designcard.h"
 #include "pictureio/designtile.h"
 #include "pictureio/picturefile.h"
 #include "save/accfcrc.h"
@@ -562,6 +564,25 @@ class TestCli : public QObject {
         QTest::newRow("output named with a line break")
             << QStringList{"export", "@save", "P1-1", "@dir/a\nb.pat"} << 0
             << "^exported P1-1 to \"[^\n]*a\\\\nb.pat\"\n$" << noErr;
+        QTest::newRow("card: --scale 9")
+            << QStringList{"card", "@save", "P1-1", "@dir/x.png", "--scale", "9"} << 2 << "^$"
+            << "^quiltmark-cli: card: --scale takes a whole number from 1 to 8, not \"9\"\n"
+               "Usage: quiltmark-cli card SAVE SLOT OUT.png ";
+        QTest::newRow("card of an empty slot")
+            << QStringList{"card", "@save", "P1-2", "@dir/x.png"} << 1 << "^$"
+            << "^quiltmark-cli: card: P1-2 is empty: there is no design to draw\n$";
+        QTest::newRow("book: --paper a5")
+            << QStringList{"book", "@save", "@dir/x.pdf", "--paper", "a5"} << 2 << "^$"
+            << "^quiltmark-cli: book: --paper takes a4 or letter, not \"a5\"\n";
+        QTest::newRow("book: an empty slot chosen")
+            << QStringList{"book", "@save", "@dir/x.pdf", "--slots", "P1-1,P1-2"} << 1 << "^$"
+            << "^quiltmark-cli: book: P1-2 is empty: there is no design to put in the book\n$";
+        QTest::newRow("book: an unknown slot chosen")
+            << QStringList{"book", "@save", "@dir/x.pdf", "--slots", "P1-1,P9-1"} << 1 << "^$"
+            << "^quiltmark-cli: book: unknown slot \"P9-1\"";
+        QTest::newRow("book: no slot in --slots")
+            << QStringList{"book", "@save", "@dir/x.pdf", "--slots", ","} << 2 << "^$"
+            << "^quiltmark-cli: book: --slots takes labels or indexes separated by commas";
         QTest::newRow("checksums of a good save")
             << QStringList{"checksums", "@save"} << 0
             << "^(\\S+ \\d  field 0x[0-9A-F]{6}  data 0x[0-9A-F]{6}\\.\\.0x[0-9A-F]{6}  stored "
@@ -1601,6 +1622,53 @@ class TestCli : public QObject {
         QCOMPARE(RunCli({"dump", Q(savePath_), Q(patsOnly)}).code, 0);
         QCOMPARE(FolderEntries(patsOnly).size(), std::size_t(written));
         QCOMPARE(qmtest::ReadFile(patsOnly / "P1-1.pat"), qmtest::KnownRecord(1));
+    }
+
+    // card draws the shared design card, with its chart when asked, at the scale
+    // asked; book puts the chosen designs on their pages, on the paper asked.
+    void cardIsTheSharedCard_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("chart");
+        QTest::addColumn<int>("scale");
+        QTest::newRow("defaults") << QStringList{} << false << 1;
+        QTest::newRow("chart at 2x") << QStringList{"--chart", "--scale", "2"} << true << 2;
+    }
+    void cardIsTheSharedCard() {
+        QFETCH(QStringList, options);
+        QFETCH(bool, chart);
+        QFETCH(int, scale);
+        qmtest::TempDir dir;
+        const fs::path png = dir / "card.png";
+        const Result r = RunCli(QStringList{"card", Q(savePath_), "sp1-1", Q(png)} + options);
+        QCOMPARE(r.code, 0);
+        QImage card;
+        QVERIFY(card.load(Q(png), "PNG"));
+        QCOMPARE(r.out, QStringLiteral("design card of SP1-1 written to \"%1\" (%2 x %3)\n")
+                            .arg(Q(png))
+                            .arg(card.width())
+                            .arg(card.height()));
+        const QImage drawn = qmpic::DesignCardImage(
+            {qm::PatternRecord::FromBytes(qmtest::KnownRecord(2)), QStringLiteral("SP1-1")},
+            QGuiApplication::font(), chart, scale);
+        QVERIFY(card.convertToFormat(QImage::Format_RGB32) ==
+                drawn.convertToFormat(QImage::Format_RGB32));
+    }
+
+    void bookHoldsTheChosenDesigns() {
+        qmtest::TempDir dir;
+        const fs::path pdf = dir / "book.pdf";
+        const Result r =
+            RunCli({"book", Q(savePath_), Q(pdf), "--slots", "SP1-1, p1-1,0", "--paper", "letter"});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(
+            r.out,
+            QStringLiteral("pattern book of 2 designs written to \"%1\" (Letter)\n").arg(Q(pdf)));
+        const Bytes bytes = qmtest::ReadFile(pdf);
+        const QByteArray text(reinterpret_cast<const char*>(bytes.data()),
+                              static_cast<qsizetype>(bytes.size()));
+        QVERIFY(text.startsWith("%PDF-"));
+        QCOMPARE(text.count("/Type /Page\n"), 3);  // the sheet, then each design
+        QCOMPARE(text.count("/MediaBox [0 0 612.000000 792.000000]"), 3);
     }
 
     // sheet draws the shared contact sheet with the options given: as many tile

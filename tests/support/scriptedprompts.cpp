@@ -81,6 +81,8 @@ std::optional<QString> ScriptedPrompts::answerDialog(Kind kind,
         dialog.selectedFilter = selectedFilters.isEmpty()
                                     ? dialog.filter.section(QStringLiteral(";;"), 0, 0)
                                     : selectedFilters.takeFirst();
+        if (!dialog.checkBox.isEmpty() && !checks.isEmpty())
+            dialog.checked = checks.takeFirst();
     }
     return answer;
 }

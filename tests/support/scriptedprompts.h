@@ -42,6 +42,9 @@ class ScriptedPrompts : public Prompts {
     QList<std::optional<QString>> folders;    // for chooseFolder()
     // Filters chosen in confirmed dialogs, in order; when empty, the first filter.
     QStringList selectedFilters;
+    // The check boxes of confirmed dialogs that have one, in order; when empty,
+    // each is left as it was shown.
+    QList<bool> checks;
 
     QList<Shown> shown;
     QStringList unexpected;

@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include "formfixture.h"
+#include "pictureio/designcard.h"
 #include "pictureio/designtile.h"
 #include "windows/designlistmodel.h"
 #include "windows/designswindow.h"
@@ -479,6 +480,68 @@ class TestDesignsWindow : public QObject {
         gallery.editAction->trigger();
         QCOMPARE(shown.count(), 1);
         QCOMPARE(f.form->currentSlot(), qmtest::kKnownSlot2);
+    }
+
+    // "Save design card…" on a tile and in the slot list's menu, with the dialog's
+    // check box for the chart; "Save pattern book…" of the tiles the filter keeps.
+    void cardsAndBooksOfTheShownDesigns() {
+        Fixture f;
+        f.start();
+        f.form->showDesigns();
+        DesignsWindow& gallery = *f.form->designsWindow;
+        QVERIFY(gallery.tileMenu->actions().contains(gallery.saveCardAction));
+        f.selection->setSlot(qmtest::kEmptySlot);
+        QVERIFY(!gallery.saveCardAction->isEnabled());
+
+        f.selection->setSlot(qmtest::kKnownSlot2);
+        QVERIFY(gallery.saveCardAction->isEnabled());
+        const fs::path card = f.user / "card.png";
+        f.prompts.saveFiles = {Q(card)};
+        f.prompts.checks = {true};
+        gallery.saveCardAction->trigger();
+        QVERIFY(f.prompts.unexpected.isEmpty());
+        const FileDialogSettings& dialog = f.prompts.dialogs.last();
+        QCOMPARE(dialog.title, QStringLiteral("Save Design Card"));
+        QCOMPARE(dialog.checkBox, QStringLiteral("Chart"));
+        QVERIFY2(dialog.fileName.endsWith(QStringLiteral("/SP1-1 Name2.png")),
+                 qPrintable(dialog.fileName));
+        QImage saved;
+        QVERIFY(saved.load(Q(card)));
+        const QImage drawn = qmpic::DesignCardImage(
+            {qm::PatternRecord::FromBytes(qmtest::KnownRecord(2)), QStringLiteral("SP1-1")},
+            QApplication::font(), true, 1);
+        QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), drawn);
+
+        // From the slot list, the chart left out this time.
+        QAction* fromList = nullptr;
+        for (QAction* a : f.form->slotList->actions())
+            if (a->text() == QStringLiteral("Save design card\u2026"))
+                fromList = a;
+        QVERIFY(fromList);
+        f.prompts.saveFiles = {Q(card)};
+        f.prompts.checks = {false};
+        fromList->trigger();
+        QVERIFY(saved.load(Q(card)));
+        QCOMPARE(saved.size(), qmpic::LayOutDesignCard(QApplication::font(), false).size);
+
+        // The book: the designs the filter shows, a page each after the sheet.
+        gallery.filterBox->setText(QStringLiteral("Name2"));
+        const fs::path book = f.user / "book.pdf";
+        f.prompts.saveFiles = {Q(book)};
+        gallery.patternBookAction->trigger();
+        QVERIFY(f.prompts.unexpected.isEmpty());
+        QCOMPARE(f.prompts.dialogs.last().title, QStringLiteral("Save Pattern Book"));
+        const Bytes pdf = qmtest::ReadFile(book);
+        const QByteArray text(reinterpret_cast<const char*>(pdf.data()),
+                              static_cast<qsizetype>(pdf.size()));
+        QVERIFY(text.startsWith("%PDF-"));
+        QCOMPARE(text.count("/Type /Page\n"), 2);
+
+        // A filter that keeps no design: nothing to save.
+        gallery.filterBox->setText(QStringLiteral("no such design anywhere"));
+        gallery.patternBookAction->trigger();
+        QCOMPARE(f.prompts.messages().last(),
+                 QStringLiteral("There are no designs to put in the book."));
     }
 };
 

@@ -1,6 +1,8 @@
 #include "app/prompts.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QWidget>
@@ -34,12 +36,25 @@ std::optional<QString> RunFileDialog(QWidget* parent, FileDialogSettings& settin
         dialog.selectNameFilter(settings.selectedFilter);
         takeSuffix(dialog.selectedNameFilter());
     }
+    // A check box goes into Qt's own dialog, under its fields (a native dialog
+    // has no room for one).
+    QCheckBox* checkBox = nullptr;
+    if (!settings.checkBox.isEmpty()) {
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+            checkBox = new QCheckBox(settings.checkBox, &dialog);
+            checkBox->setChecked(settings.checked);
+            grid->addWidget(checkBox, grid->rowCount(), 0, 1, grid->columnCount());
+        }
+    }
     if (!settings.fileName.isEmpty())
         dialog.selectFile(settings.fileName);
     else if (!settings.directory.isEmpty())
         dialog.setDirectory(settings.directory);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
+    if (checkBox)
+        settings.checked = checkBox->isChecked();
     const QStringList files = dialog.selectedFiles();
     const QString chosen = files.isEmpty() ? QString() : files.first();
     settings.fileName = chosen;

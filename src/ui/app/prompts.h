@@ -22,6 +22,10 @@ struct FileDialogSettings {
     QString directory;
     // The filter chosen when the dialog was confirmed (the first one if none was).
     QString selectedFilter;
+    // A check box under the file name, when this names it; whether it is ticked
+    // (what it shows at first, and after confirmation the answer).
+    QString checkBox;
+    bool checked = false;
 };
 
 class Prompts {

@@ -401,7 +401,8 @@ DesignsWindow::DesignsWindow(SaveDocument& document, Selection& selection, Setup
       selection_(selection),
       setup_(std::move(setup)),
       prompts_(*setup_.prompts),
-      arranger_(document, *setup_.prompts) {
+      arranger_(document, *setup_.prompts),
+      cardExporter_(document, *setup_.prompts) {
     setWindowTitle(kTitle);
     setObjectName(QStringLiteral("designsWindow"));
     arranger_.setPictureChooser(
@@ -540,6 +541,8 @@ void DesignsWindow::createActions() {
         action(QStringLiteral("Export all designs\u2026"), &DesignsWindow::onExportAll);
     contactSheetAction =
         action(QStringLiteral("Save contact sheet\u2026"), &DesignsWindow::onContactSheet);
+    saveCardAction = action(tr("Save design card\u2026"), &DesignsWindow::onSaveCard);
+    patternBookAction = action(tr("Save pattern book\u2026"), &DesignsWindow::onPatternBook);
 
     // The document's one undo stack, as the main window offers it too.
     const auto* undo = new UndoActions(document_, prompts_, this);
@@ -558,7 +561,8 @@ void DesignsWindow::createActions() {
     connect(zoomInButton, &QToolButton::clicked, zoomInAction, &QAction::trigger);
     connect(zoomOutButton, &QToolButton::clicked, zoomOutAction, &QAction::trigger);
 
-    for (QAction* a : {editAction, importAction, exportPatternAction, exportPictureAction})
+    for (QAction* a :
+         {editAction, importAction, exportPatternAction, exportPictureAction, saveCardAction})
         tileMenu->addAction(a);
     tileMenu->addSeparator();
     tileMenu->addAction(copyAction);
@@ -569,6 +573,7 @@ void DesignsWindow::createActions() {
     QMenu* designs = menuBar->addMenu(QStringLiteral("&Designs"));
     designs->addAction(exportAllAction);
     designs->addAction(contactSheetAction);
+    designs->addAction(patternBookAction);
     designs->addSeparator();
     QAction* close = designs->addAction(QStringLiteral("Close"), this, &QWidget::close);
     close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
@@ -603,13 +608,15 @@ void DesignsWindow::updateActions() {
     const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
     const bool designOnClipboard =
         clipboard && clipboard->hasFormat(QString::fromLatin1(DesignArranger::kDesignMimeType));
-    for (QAction* a : {editAction, exportPatternAction, exportPictureAction, copyAction})
+    for (QAction* a :
+         {editAction, exportPatternAction, exportPictureAction, saveCardAction, copyAction})
         a->setEnabled(design);
     importAction->setEnabled(any);
     pasteAction->setEnabled(any && designOnClipboard);
     showInMainWindowAction->setEnabled(any);
     exportAllAction->setEnabled(loaded);
     contactSheetAction->setEnabled(loaded);
+    patternBookAction->setEnabled(loaded);
 }
 
 void DesignsWindow::setZoom(int zoom) {
@@ -746,6 +753,23 @@ void DesignsWindow::onContactSheet() {
     guarded([&] {
         if (document_.loaded())
             arranger_.saveContactSheet(this, std::max(selection_.palette(), 0), font());
+    });
+}
+
+void DesignsWindow::onSaveCard() {
+    guarded([&] {
+        if (const int slot = currentSlot(false); slot >= 0)
+            cardExporter_.saveCard(this, slot);
+    });
+}
+
+void DesignsWindow::onPatternBook() {
+    guarded([&] {
+        std::vector<int> shown;  // what the filter keeps
+        for (int row = 0; row < model_->rowCount(); ++row)
+            if (const int slot = model_->slotOfRow(row); slot >= 0)
+                shown.push_back(slot);
+        cardExporter_.saveBook(this, shown);
     });
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/cardexporter.h"
 #include "app/designarranger.h"
 
 class QAction;
@@ -80,6 +81,8 @@ class DesignsWindow : public QWidget {
     QAction* showInMainWindowAction;
     QAction* exportAllAction;
     QAction* contactSheetAction;
+    QAction* saveCardAction;
+    QAction* patternBookAction;
     QAction* undoAction;
     QAction* redoAction;
     QAction* zoomInAction;
@@ -119,6 +122,8 @@ class DesignsWindow : public QWidget {
     void onShowInMainWindow();
     void onExportAll();
     void onContactSheet();
+    void onSaveCard();
+    void onPatternBook();
 
     // The current slot when it holds a design (or any slot: `anySlot`); -1 otherwise.
     int currentSlot(bool anySlot) const;
@@ -128,6 +133,7 @@ class DesignsWindow : public QWidget {
     Setup setup_;
     Prompts& prompts_;
     DesignArranger arranger_;
+    CardExporter cardExporter_;
     DesignListModel* model_;
     DesignTileDelegate* delegate_;
     int zoom_ = 1;

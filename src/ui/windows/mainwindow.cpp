@@ -972,6 +972,10 @@ void MainWindow::createShortcuts() {
     separator->setSeparator(true);
     slotList->addAction(separator);
     slotList->addAction(showAll);
+    auto* saveCard = new QAction(tr("Save design card\u2026"), slotList);
+    connect(saveCard, &QAction::triggered, this,
+            [this] { guarded([&] { cardExporter_.saveCard(this, selection_.slot()); }); });
+    slotList->addAction(saveCard);
     slotList->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 
+#include "app/cardexporter.h"
 #include "app/prompts.h"
 #include "app/startup.h"
 #include "windows/ondemand.h"
@@ -226,6 +227,7 @@ class MainWindow : public QWidget {
     Selection& selection_;
     Setup setup_;
     Prompts& prompts_;
+    CardExporter cardExporter_{document_, prompts_};  // the slot menu's "Save design card…"
     bool endRequested_ = false;
     bool starting_ = false;       // runStartup is running
     QString lastImportFolder_;    // the folder of the last file chosen in Import
