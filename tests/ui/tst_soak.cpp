@@ -536,8 +536,10 @@ void TestSoak::randomWalk() {
         Walk walk(seed, tmp.path());
         QCOMPARE(walk.differences(), QString());
         QString last;
+        QMap<QString, int> kinds;
         for (int n = 1; n <= steps; ++n) {
             const QString did = walk.step(n);
+            ++kinds[did.section(QLatin1Char(' '), 0, 0)];
             QString wrong = did.startsWith("FAILED") ? did : walk.differences();
             if (!wrong.isEmpty())
                 QFAIL(qPrintable(QStringLiteral("seed %1, step %2 (%3, after %4): %5")
@@ -547,6 +549,10 @@ void TestSoak::randomWalk() {
             last = did;
         }
         QCOMPARE(walk.diskDifferences(), QString());
+        QStringList tally;
+        for (auto kind = kinds.cbegin(); kind != kinds.cend(); ++kind)
+            tally.append(QStringLiteral("%1 %2").arg(kind.value()).arg(kind.key()));
+        qInfo("%s", qPrintable(tally.join(QStringLiteral(", "))));
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
