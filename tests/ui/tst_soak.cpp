@@ -8,6 +8,7 @@
 // QM_SOAK_SEED=S starts it from another seed; a failure names the seed and the
 // step, and the same seed takes the same walk again.
 
+#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 #include <chrono>
@@ -18,6 +19,7 @@
 #include <random>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/savedocument.h"
@@ -515,12 +517,93 @@ struct OpenedFixture {
     }
 };
 
+// quiltmark-cli's rewriting commands, each killed at a random moment: the save
+// is always the file as it was or the file as the command makes it, whole.
+// QM_SOAK_KILLS sets how many runs (a few by default).
+class KilledRewrites {
+  public:
+    KilledRewrites(std::uint32_t seed, const fs::path& folder)
+        : random_(seed), folder_(folder), save_(folder / "data.dat"), pat_(folder / "in.pat") {
+        current_ = qmtest::MakeSyntheticSave(0x20F320, seed);
+        qmtest::WriteFile(save_, current_);
+        environment_ = QProcessEnvironment::systemEnvironment();
+        environment_.insert(QStringLiteral("XDG_DATA_HOME"), Q(folder / "data"));
+    }
+
+    // One command, killed after `delay` (none: runs to its end). Empty when the
+    // save is then one of the two files it may be, else what it is.
+    QString run(std::chrono::microseconds delay, bool killed, QString& did) {
+        const int a = pick(0, qm::kSlotCount - 1), b = pick(0, qm::kSlotCount - 1);
+        Bytes next = current_;
+        QStringList arguments;
+        switch (pick(0, 2)) {
+            case 0: {
+                Bytes record(qm::kPatternRecordSize);
+                for (auto& byte : record)
+                    byte = static_cast<std::uint8_t>(pick(0, 255));
+                qmtest::WriteFile(pat_, record);
+                qmtest::PutRecord(next, a, record);
+                arguments = {"import", Q(save_), QString::number(a), Q(pat_)};
+                break;
+            }
+            case 1:
+                qmtest::PutRecord(next, b, qmtest::GetRecord(current_, a));
+                arguments = {"copy", Q(save_), QString::number(a), QString::number(b)};
+                break;
+            default:
+                qmtest::PutRecord(next, a, qmtest::GetRecord(current_, b));
+                qmtest::PutRecord(next, b, qmtest::GetRecord(current_, a));
+                arguments = {"swap", Q(save_), QString::number(a), QString::number(b)};
+                break;
+        }
+        qmtest::FixChecksums(next);
+        if (pick(0, 1) == 0)
+            arguments.append(QStringLiteral("--no-backup"));
+        did = arguments.join(QLatin1Char(' '));
+
+        QProcess cli;
+        cli.setProcessEnvironment(environment_);
+        cli.start(QStringLiteral(QM_CLI_BINARY), arguments);
+        if (!cli.waitForStarted())
+            return QStringLiteral("did not start");
+        if (killed) {
+            std::this_thread::sleep_for(delay);
+            cli.kill();
+        }
+        if (!cli.waitForFinished(60000))
+            return QStringLiteral("did not end");
+        if (!killed && (cli.exitStatus() != QProcess::NormalExit || cli.exitCode() != 0))
+            return QStringLiteral("failed: ") + QString::fromUtf8(cli.readAllStandardError());
+        const Bytes now = qmtest::ReadFile(save_);
+        const bool changed = cli.exitStatus() == QProcess::NormalExit && cli.exitCode() == 0;
+        if (now == next && next != current_) {
+            current_ = next;
+            ++replaced_;
+            return {};
+        }
+        if (now == current_)
+            return changed && next != current_ ? QStringLiteral("exit 0, save as it was")
+                                               : QString();
+        return QStringLiteral("the save is neither the old file nor the new one");
+    }
+    int replaced() const { return replaced_; }
+    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+
+  private:
+    std::mt19937 random_;
+    fs::path folder_, save_, pat_;
+    Bytes current_;
+    QProcessEnvironment environment_;
+    int replaced_ = 0;
+};
+
 }  // namespace
 
 class TestSoak : public QObject {
     Q_OBJECT
   private slots:
     void randomWalk();
+    void killedRewrites();
     void openingAnotherSaveEmptiesTheStack_data();
     void openingAnotherSaveEmptiesTheStack();
     void openingAnotherSaveClearsTheMark();
@@ -557,6 +640,33 @@ void TestSoak::randomWalk() {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     qInfo("%d steps from seed %u in %.1f s", steps, seed, seconds);
+}
+
+void TestSoak::killedRewrites() {
+    const int runs = EnvironmentNumber("QM_SOAK_KILLS", 12);
+    const auto seed = static_cast<std::uint32_t>(EnvironmentNumber("QM_SOAK_SEED", 37));
+    qmtest::TempDir tmp;
+    KilledRewrites rewrites(seed, tmp.path());
+    // A whole run first, for how long one takes.
+    QString did;
+    const auto start = std::chrono::steady_clock::now();
+    QCOMPARE(rewrites.run({}, false, did), QString());
+    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - start);
+    for (int n = 1; n <= runs; ++n) {
+        const std::chrono::microseconds delay(
+            rewrites.pick(0, static_cast<int>(whole.count() * 5 / 4)));
+        const QString wrong = rewrites.run(delay, true, did);
+        if (!wrong.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("seed %1, run %2 (%3, killed after %4 us): %5")
+                                 .arg(seed)
+                                 .arg(n)
+                                 .arg(did)
+                                 .arg(delay.count())
+                                 .arg(wrong)));
+    }
+    qInfo("%d runs killed, one taking %lld us whole; %d of all replaced the save", runs,
+          static_cast<long long>(whole.count()), rewrites.replaced());
 }
 
 void TestSoak::openingAnotherSaveEmptiesTheStack_data() {
