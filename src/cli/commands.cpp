@@ -92,18 +92,8 @@ void WarnOfBadChecksums(const Invocation& in, std::span<const std::uint8_t> save
     in.err.flush();
 }
 
-// What a rewrite of a save wrote: the file, and the copy of what it replaced in
-// the backup folder (empty when none was made).
-struct Rewritten {
-    fs::path target;
-    fs::path backup;
-};
+}  // namespace
 
-// How import, copy and swap change a save: `change` edits the bytes of the whole
-// file, the six checksums are stored anew, and the result replaces SAVE or the
-// --output file, backed up first unless --no-backup. In place, the save is locked
-// from the reading to the replace, so that another command rewriting it waits
-// for this one instead of undoing it.
 Rewritten RewriteSave(const Invocation& in,
                       const std::function<void(std::vector<std::uint8_t>&)>& change) {
     const fs::path savePath = ToPath(in.args[0]);
@@ -142,8 +132,6 @@ void PrintBackup(const Invocation& in, const Rewritten& written) {
         in.out
             << QStringLiteral("backup of the file before: \"%1\"\n").arg(PathText(written.backup));
 }
-
-}  // namespace
 
 void Slots(const Invocation& in) {
     const qm::SaveWindow window = ReadSaveWindow(ToPath(in.args[0]));

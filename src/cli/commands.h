@@ -8,6 +8,11 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
 namespace qmcli {
 
 struct Invocation {
@@ -17,6 +22,23 @@ struct Invocation {
     QTextStream& out;
     QTextStream& err;  // warnings; the command goes on
 };
+
+// What a rewrite of a save wrote: the file, and the copy of what it replaced in
+// the backup folder (empty when none was made).
+struct Rewritten {
+    std::filesystem::path target;
+    std::filesystem::path backup;
+};
+
+// How the commands that change a save write it: `change` edits the bytes of the
+// whole file, the six checksums are stored anew, and the result replaces SAVE
+// (the first argument) or the --output file, backed up first unless --no-backup.
+// In place, the save is locked from the reading to the replace, so that another
+// command rewriting it waits for this one instead of undoing it.
+Rewritten RewriteSave(const Invocation& in,
+                      const std::function<void(std::vector<std::uint8_t>&)>& change);
+// "backup of the file before: ..." when a backup was made.
+void PrintBackup(const Invocation& in, const Rewritten& written);
 
 void Slots(const Invocation& in);
 void Export(const Invocation& in);
