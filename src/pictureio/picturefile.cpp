@@ -258,6 +258,10 @@ LoadedPicture PreparePicture(const QImage& image, const QString& name) {
 }
 
 LoadedPicture LoadPicture(const std::filesystem::path& path) {
+    return PreparePicture(ReadPicture(path), QString::fromStdString(path.string()));
+}
+
+QImage ReadPicture(const std::filesystem::path& path) {
     const QString name = QString::fromStdString(path.string());
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 && errno == ENOENT)
@@ -321,11 +325,15 @@ LoadedPicture LoadPicture(const std::filesystem::path& path) {
         Damaged(name, reader.errorString());
     if (!warnings.isEmpty())
         Damaged(name, warnings.first());
-    return PreparePicture(image, name);
+    return image;
 }
 
 LoadedPicture LoadPicture(const QString& path) {
     return LoadPicture(EncodeFileName(path));
+}
+
+QImage ReadPicture(const QString& path) {
+    return ReadPicture(EncodeFileName(path));
 }
 
 }  // namespace qmpic

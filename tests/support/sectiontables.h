@@ -24,8 +24,9 @@ std::string RowsDiffer(const qm::SectionPixels& actual, const qm::SectionPixels&
 // An asymmetric picture: an F of 5 on 1, a diagonal of 9, a block of 3 over the
 // right and bottom edges, a 0 at the top right, a 15 at the bottom left, a 7.
 extern const SectionRows kTransformStart;
-extern const SectionRows kBlank;  // all 1
-extern const SectionRows kWalls;  // 1 with columns 10 and 21 of 9
+extern const SectionRows kFlippedLeftRight;  // kTransformStart flipped left-right
+extern const SectionRows kBlank;             // all 1
+extern const SectionRows kWalls;             // 1 with columns 10 and 21 of 9
 
 // Shapes drawn in value 6 on kBlank (kMirroredFill on kWalls).
 extern const SectionRows kLineShallow;            // (2, 3) to (20, 9)
