@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
+#include <vector>
+
+#include "patterns/sectiontools.h"
 
 namespace {
 
@@ -268,22 +271,10 @@ void CellGrid::select(QPoint cell) {
 
 void CellGrid::selectAlong(QPoint to) {
     // Every cell of a straight line of cells, so that a quick drag leaves no gaps.
-    int x = current_.x(), y = current_.y();
-    const int dx = std::abs(to.x() - x), dy = -std::abs(to.y() - y);
-    const int sx = x < to.x() ? 1 : -1, sy = y < to.y() ? 1 : -1;
-    int err = dx + dy;
-    while (x != to.x() || y != to.y()) {
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
-        select(QPoint(x, y));
-    }
+    const std::vector<qm::Cell> cells =
+        qm::LineCells({current_.x(), current_.y()}, {to.x(), to.y()});
+    for (std::size_t i = 1; i < cells.size(); ++i)
+        select(QPoint(cells[i].x, cells[i].y));
 }
 
 void CellGrid::finishStroke() {

@@ -32,13 +32,17 @@ void TiledPreview::refresh() {
     update();
 }
 
-void TiledPreview::refreshCell(int x, int y) {
+void TiledPreview::refreshCells(const QRect& cells) {
+    const QRect area = cells & QRect(0, 0, kCells, kCells);
     if (source_)
-        section_.setPixel(x, y, source_(x, y));
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                section_.setPixel(x, y, source_(x, y));
     const int tile = kCells * cellSize_;
+    const QRect pixels(area.topLeft() * cellSize_, area.size() * cellSize_);
     for (int ty = 0; ty < kTiles; ++ty)
         for (int tx = 0; tx < kTiles; ++tx)
-            update(tx * tile + x * cellSize_, ty * tile + y * cellSize_, cellSize_, cellSize_);
+            update(pixels.translated(tx * tile, ty * tile));
 }
 
 void TiledPreview::paintEvent(QPaintEvent* event) {

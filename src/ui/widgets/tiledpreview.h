@@ -23,8 +23,8 @@ class TiledPreview : public QWidget {
 
     // Takes every cell afresh from the source.
     void refresh();
-    // Takes one cell afresh.
-    void refreshCell(int x, int y);
+    // Takes the cells of `cells` (a rectangle of cells) afresh; only they repaint.
+    void refreshCells(const QRect& cells);
 
     // The section as last taken from the source.
     const QImage& section() const { return section_; }

@@ -45,12 +45,15 @@ void WholeDesignView::refresh() {
     update();
 }
 
-void WholeDesignView::refreshCell(int section, int x, int y) {
+void WholeDesignView::refreshCells(int section, const QRect& cells) {
+    const QRect area = cells & QRect(0, 0, kCells, kCells);
     if (source_)
-        design_.setPixel((section % 2) * kCells + x, (section / 2) * kCells + y,
-                         source_(section, x, y));
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                design_.setPixel((section % 2) * kCells + x, (section / 2) * kCells + y,
+                                 source_(section, x, y));
     const QRect r = sectionRect(section);
-    update(r.x() + x * cellSize_, r.y() + y * cellSize_, cellSize_, cellSize_);
+    update(QRect(r.topLeft() + area.topLeft() * cellSize_, area.size() * cellSize_));
 }
 
 void WholeDesignView::paintEvent(QPaintEvent* event) {

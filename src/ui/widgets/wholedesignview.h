@@ -24,7 +24,8 @@ class WholeDesignView : public QWidget {
     void setShownSection(int section);
 
     void refresh();
-    void refreshCell(int section, int x, int y);
+    // Takes the cells of `cells` (a rectangle of cells) of a section afresh.
+    void refreshCells(int section, const QRect& cells);
     // Where a section is drawn.
     QRect sectionRect(int section) const;
     const QImage& design() const { return design_; }

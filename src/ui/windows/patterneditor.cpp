@@ -836,16 +836,18 @@ void PatternEditor::showTracingPicture(const QImage& picture) {
 // -------------------------------------------------------------------- helpers
 
 void PatternEditor::showChangedCells(const std::vector<qm::Cell>& cells) {
-    const int section = sectionNumber();
-    const bool tiled = tiledPreview->isVisible();
-    const bool whole = wholeDesign->isVisible();
+    if (cells.empty())
+        return;
+    // The grid repaints each cell; the smaller pictures the rectangle around them all.
+    QRect area;
     for (const qm::Cell c : cells) {
         pixelGrid->updateCell(c.x, c.y);
-        if (tiled)
-            tiledPreview->refreshCell(c.x, c.y);
-        if (whole)
-            wholeDesign->refreshCell(section, c.x, c.y);
+        area |= QRect(c.x, c.y, 1, 1);
     }
+    if (tiledPreview->isVisible())
+        tiledPreview->refreshCells(area);
+    if (wholeDesign->isVisible())
+        wholeDesign->refreshCells(sectionNumber(), area);
 }
 
 void PatternEditor::showChangedSections() {
