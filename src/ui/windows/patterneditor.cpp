@@ -438,7 +438,7 @@ void PatternEditor::keyPressEvent(QKeyEvent* event) {
 bool PatternEditor::eventFilter(QObject* watched, QEvent* event) {
     if (watched != pixelGrid)
         return QDialog::eventFilter(watched, event);
-    const bool moving = toolBar->tool() == PatternToolBar::MoveTracing && tracing_.shown();
+    const bool moving = tool_ == PatternToolBar::MoveTracing && tracing_.shown();
     const double pitch = zoomPitch();
     switch (event->type()) {
         case QEvent::Wheel: {
@@ -572,6 +572,7 @@ void PatternEditor::paintOverlay(QPainter& painter, const QRect& area) {
 }
 
 void PatternEditor::setTool(PatternToolBar::Tool tool) {
+    tool_ = tool;
     anchor_.reset();
     const bool shapes = drawsShapes();
     pixelGrid->setFollowsPath(!shapes);
@@ -581,21 +582,20 @@ void PatternEditor::setTool(PatternToolBar::Tool tool) {
 }
 
 bool PatternEditor::drawsShapes() const {
-    const PatternToolBar::Tool tool = toolBar->tool();
-    return tool == PatternToolBar::Line || tool == PatternToolBar::Rectangle ||
-           tool == PatternToolBar::FilledRectangle;
+    return tool_ == PatternToolBar::Line || tool_ == PatternToolBar::Rectangle ||
+           tool_ == PatternToolBar::FilledRectangle;
 }
 
 std::vector<qm::Cell> PatternEditor::shapeCells(qm::Cell from, qm::Cell to, bool shift) const {
     std::vector<qm::Cell> cells;
-    switch (toolBar->tool()) {
+    switch (tool_) {
         case PatternToolBar::Line:
             cells = qm::LineCells(from, shift ? qm::ConstrainedLineEnd(from, to) : to);
             break;
         case PatternToolBar::Rectangle:
         case PatternToolBar::FilledRectangle:
             cells = qm::RectangleCells(from, shift ? qm::SquareCorner(from, to) : to,
-                                       toolBar->tool() == PatternToolBar::FilledRectangle);
+                                       tool_ == PatternToolBar::FilledRectangle);
             break;
         default:
             cells = {to};
@@ -612,7 +612,7 @@ void PatternEditor::onPixelCellSelected(int col, int row) {
         const bool ownStep = strokeDepth_ == 0;
         if (ownStep)
             beginStep();
-        switch (toolBar->tool()) {
+        switch (tool_) {
             case PatternToolBar::Pen:
                 penAt(cell);
                 break;
@@ -639,7 +639,9 @@ void PatternEditor::onPixelCellSelected(int col, int row) {
 }
 
 void PatternEditor::penAt(qm::Cell cell) {
-    const std::vector<qm::Cell> cells = qm::Mirrored({cell}, mirror_);
+    const bool mirrored = mirror_.leftRight || mirror_.topBottom;
+    const std::vector<qm::Cell> cells =
+        mirrored ? qm::Mirrored({cell}, mirror_) : std::vector<qm::Cell>{cell};
     if (qm::Paint(buffer_, sectionNumber(), cells, colour_))
         showChangedCells(cells);
 }
@@ -669,7 +671,7 @@ void PatternEditor::shapeTo(qm::Cell cell, bool shift) {
 void PatternEditor::onPixelCellActivated(int col, int row) {
     guarded([&] {
         const qm::Cell cell{col, row};
-        switch (toolBar->tool()) {
+        switch (tool_) {
             case PatternToolBar::Line:
             case PatternToolBar::Rectangle:
             case PatternToolBar::FilledRectangle: {

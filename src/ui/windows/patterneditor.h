@@ -184,6 +184,7 @@ class PatternEditor : public QDialog {
     int strokeDepth_ = 0;
     std::deque<Step> undo_;
     std::deque<Step> redo_;
+    PatternToolBar::Tool tool_ = PatternToolBar::Pen;
     qm::Mirror mirror_;
     int zoom_ = 3;  // kZoomPitches[3] is the grid as it first opens
     // A shape being drawn: its first corner and the cells it painted last.
