@@ -17,7 +17,7 @@ PatternToolBar::PatternToolBar(QWidget* parent) : QWidget(parent) {
     toolGroup_->setExclusive(true);
     const std::array<std::tuple<Tool, QString, QKeySequence, QString>, kToolCount> tools{{
         {Pen, tr("Pen"), QKeySequence(Qt::Key_P),
-         tr("Right-click picks a colour and Shift+click fills, with any drawing tool")},
+         tr("Shift+click fills. Right-click picks a colour, with any tool")},
         {Fill, tr("Fill"), QKeySequence(Qt::Key_F),
          tr("Fills the cells of one colour touching side by side")},
         {PickColour, tr("Pick colour"), QKeySequence(Qt::Key_I),
