@@ -4,6 +4,12 @@
 // stay under 1/50 of the full repaint. For comparison it also prints what one
 // cell costs through the event loop's repaint, the way changes that do not come
 // from the mouse or keyboard are painted.
+//
+// Then one step of each tool, with everything it repaints (the grid, the tiled
+// preview, the whole design): a line across the grid, a filled rectangle, a
+// mirrored pen stroke, a flip, a shift and a colour replacement of one section;
+// each must stay under 1 ms. And the tiled preview's share of a one-cell stroke:
+// the area it paints against a repaint of all of it (at most 1/50).
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +29,8 @@
 #include "scriptedprompts.h"
 #include "synthsave.h"
 #include "widgets/cellgrid.h"
+#include "widgets/patterntoolbar.h"
+#include "widgets/tiledpreview.h"
 #include "windows/mainwindow.h"
 #include "windows/patterneditor.h"
 
@@ -93,6 +101,24 @@ struct Program {
 
     // Delivers what the event is waiting for, the paint included, as the event loop would.
     void flush() { QCoreApplication::sendPostedEvents(); }
+
+    // A whole stroke of the mouse: press, moves, release.
+    void stroke(std::initializer_list<QPoint> cells) {
+        const QPoint* it = cells.begin();
+        mouse(QEvent::MouseButtonPress, it->x(), it->y(), Qt::LeftButton);
+        for (++it; it != cells.end(); ++it)
+            mouse(QEvent::MouseMove, it->x(), it->y(), Qt::NoButton);
+        const QPoint last = *(cells.end() - 1);
+        mouse(QEvent::MouseButtonRelease, last.x(), last.y(), Qt::LeftButton);
+    }
+    // Ends the drag the program was started with.
+    void release() { mouse(QEvent::MouseButtonRelease, 10, 10, Qt::LeftButton); }
+    // Another colour at each step, so that every step changes the section.
+    void nextColour() {
+        colour = colour % 15 + 1;
+        editor->onPaletteCellSelected(0, colour - 1);
+    }
+    int colour = 1;
 };
 
 Program* program = nullptr;
@@ -139,6 +165,95 @@ void BM_FullRepaint(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(p.meter.pixels) / std::max(1, p.meter.paints));
 }
 BENCHMARK(BM_FullRepaint);
+// One step of a tool, the stroke or the press and what it repaints.
+template <typename Step>
+void ToolStep(benchmark::State& state, PatternToolBar::Tool tool, Step step) {
+    Program& p = *program;
+    p.release();
+    p.editor->toolBar->setTool(tool);
+    p.flush();
+    for (auto _ : state) {
+        p.nextColour();
+        step(p);
+        p.flush();
+    }
+    p.editor->toolBar->setTool(PatternToolBar::Pen);
+    p.editor->toolBar->mirrorLeftRight->setChecked(false);
+    p.editor->toolBar->mirrorTopBottom->setChecked(false);
+}
+
+void BM_LineAcross(benchmark::State& state) {
+    ToolStep(state, PatternToolBar::Line, [](Program& p) { p.stroke({{0, 3}, {31, 28}}); });
+}
+BENCHMARK(BM_LineAcross);
+
+void BM_FilledRectangle(benchmark::State& state) {
+    ToolStep(state, PatternToolBar::FilledRectangle, [](Program& p) {
+        p.stroke({{4, 4}, {27, 27}});
+    });
+}
+BENCHMARK(BM_FilledRectangle);
+
+void BM_MirroredPenStroke(benchmark::State& state) {
+    program->editor->toolBar->mirrorLeftRight->setChecked(true);
+    program->editor->toolBar->mirrorTopBottom->setChecked(true);
+    ToolStep(state, PatternToolBar::Pen, [](Program& p) { p.stroke({{3, 3}, {12, 3}, {12, 9}}); });
+}
+BENCHMARK(BM_MirroredPenStroke);
+
+void BM_Flip(benchmark::State& state) {
+    ToolStep(state, PatternToolBar::Pen,
+             [](Program& p) { p.editor->toolBar->flipLeftRight->trigger(); });
+}
+BENCHMARK(BM_Flip);
+
+void BM_Shift(benchmark::State& state) {
+    ToolStep(state, PatternToolBar::Pen,
+             [](Program& p) { p.editor->toolBar->shift[PatternToolBar::ShiftRight]->trigger(); });
+}
+BENCHMARK(BM_Shift);
+
+void BM_Replace(benchmark::State& state) {
+    ToolStep(state, PatternToolBar::Pen, [](Program& p) {
+        // The colour most of the synthetic section holds is replaced and put back.
+        const int from = p.editor->editedRecord().Pixel(p.editor->shownSection() / 0x200, 0, 0);
+        p.editor->applySectionEdit(qm::ReplaceColour{from, from % 15 + 1});
+    });
+}
+BENCHMARK(BM_Replace);
+
+// The tiled preview: what a one-cell stroke paints of it, against all of it.
+PaintMeter tiledMeter;
+double tiledOneCellPixels = 0;  // per paint, as the two rows below measured them
+double tiledFullPixels = 0;
+
+void BM_TiledOneCell(benchmark::State& state) {
+    Program& p = *program;
+    p.release();
+    p.editor->tiledPreview->installEventFilter(&tiledMeter);
+    tiledMeter.reset();
+    for (auto _ : state) {
+        p.nextColour();
+        p.stroke({{5, 5}});
+        p.flush();
+    }
+    tiledOneCellPixels = static_cast<double>(tiledMeter.pixels) / std::max(1, tiledMeter.paints);
+    state.counters["pixels painted"] = benchmark::Counter(tiledOneCellPixels);
+}
+BENCHMARK(BM_TiledOneCell);
+
+void BM_TiledFullRepaint(benchmark::State& state) {
+    Program& p = *program;
+    tiledMeter.reset();
+    for (auto _ : state) {
+        p.editor->tiledPreview->update();
+        p.flush();
+    }
+    tiledFullPixels = static_cast<double>(tiledMeter.pixels) / std::max(1, tiledMeter.paints);
+    state.counters["pixels painted"] = benchmark::Counter(tiledFullPixels);
+}
+BENCHMARK(BM_TiledFullRepaint);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -176,6 +291,18 @@ int main(int argc, char** argv) {
                 "repaint)\n",
                 cell->second / 1000.0, full->second / cell->second);
     }
+    for (const char* row : {"BM_LineAcross", "BM_FilledRectangle", "BM_MirroredPenStroke",
+                            "BM_Flip", "BM_Shift", "BM_Replace"}) {
+        const auto step = reporter.nanoseconds.find(row);
+        if (step != reporter.nanoseconds.end())
+            std::printf("%s: %.1f us a step with its repaint (target: under 1000 us)\n", row + 3,
+                        step->second / 1000.0);
+    }
+    if (tiledOneCellPixels > 0 && tiledFullPixels > 0)
+        std::printf(
+            "tiled preview: a one-cell stroke paints %.0f pixels, a full repaint %.0f: 1/%.0f "
+            "(target: at most 1/50)\n",
+            tiledOneCellPixels, tiledFullPixels, tiledFullPixels / tiledOneCellPixels);
     started.mouse(QEvent::MouseButtonRelease, 10, 10, Qt::LeftButton);
     program = nullptr;
     return 0;

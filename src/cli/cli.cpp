@@ -15,6 +15,7 @@
 #include "cli/clisupport.h"
 #include "cli/commandfiles.h"
 #include "cli/commands.h"
+#include "cli/editcommand.h"
 #include "save/errors.h"
 
 #ifndef QM_VERSION
@@ -354,6 +355,47 @@ const std::vector<CommandInfo>& Commands() {
          2,
          2,
          Book},
+        {"edit",
+         "SAVE SLOT [--section 1|2|3|4|all] OPERATION... [--output OUT.dat] [--no-backup]",
+         "Flip, rotate, shift or recolour a slot's sections and fix the checksums.",
+         QStringLiteral(
+             "Applies the operations to the chosen section of the slot's design, or to each of "
+             "the four alike, in the order given, as the pattern editor does; the names, palette "
+             "and design kind stay. Sections are numbered as the pattern editor shows them. An "
+             "empty slot is refused. The save's six checksums are recomputed and the result "
+             "written over SAVE, or to OUT.dat. ") +
+             kRewriteHelp,
+         {{"SAVE", "the save file (.dat), from 2159392 bytes up to 64 MiB"},
+          {"SLOT", QStringLiteral("the pattern slot: ") + kSlotHelp}},
+         [] {
+             std::vector<OptionHelp> options{
+                 {{"section"},
+                  "1|2|3|4|all",
+                  "The section changed, as the editor numbers them (1 top left, 2 bottom left, "
+                  "3 bottom right, 4 top right), or all four (the default).",
+                  nullptr},
+                 {{"flip"}, "h|v", "Flip left-right (h) or top-bottom (v).", nullptr},
+                 {{"rotate"},
+                  "right|left|180",
+                  "Rotate a quarter turn clockwise (right), anticlockwise (left) or a half turn.",
+                  nullptr},
+                 {{"shift"},
+                  "DX,DY",
+                  "Shift by DX cells to the right and DY down (negative: left and up), with "
+                  "wrap-around: what leaves one edge comes back at the other.",
+                  nullptr},
+                 {{"replace"},
+                  "A:B",
+                  "Every pixel of value A becomes B (pixel values 0 to 15; value v is colour "
+                  "v - 1 of the palette).",
+                  nullptr}};
+             for (OptionHelp& o : RewriteOptionHelp())
+                 options.push_back(o);
+             return options;
+         }(),
+         2,
+         2,
+         Edit},
     };
     return commands;
 }

@@ -94,12 +94,7 @@ fs::path SaveArgument(const Invocation& in) {
     return path;
 }
 
-// What a rewrite of a save wrote: the file, and the copy of what it replaced in
-// the backup folder (empty when none was made).
-struct Rewritten {
-    fs::path target;
-    fs::path backup;
-};
+}  // namespace
 
 // How import, copy and swap change a save: `change` edits the bytes of the whole
 // file, the six checksums are stored anew, and the result replaces SAVE or the
@@ -146,8 +141,6 @@ void PrintBackup(const Invocation& in, const Rewritten& written) {
     if (!written.backup.empty())
         in.out << "backup of the file before: " << QuotedPath(written.backup) << "\n";
 }
-
-}  // namespace
 
 void Slots(const Invocation& in) {
     const qm::SaveWindow window = ReadSaveWindow(SaveArgument(in));

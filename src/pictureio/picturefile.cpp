@@ -348,4 +348,16 @@ LoadedPicture LoadPicture(const QString& path) {
     return LoadPicture(EncodeFileName(path));
 }
 
+QImage ReadPicture(const std::filesystem::path& path) {
+    return DecodePictureFile(path, 0).image;
+}
+
+QImage ReadPicture(const QString& path) {
+    return ReadPicture(EncodeFileName(path));
+}
+
+QImage ReadPicture(const QString& path) {
+    return ReadPicture(EncodeFileName(path));
+}
+
 }  // namespace qmpic

@@ -73,6 +73,12 @@ LoadedPicture LoadPicture(const std::filesystem::path& path);
 // The same for a file name given as text (see filenames.h).
 LoadedPicture LoadPicture(const QString& path);
 
+// The picture of a file as it is, with the same checks and refusals, for
+// showing rather than importing (a large JPEG may come reduced, to at least
+// 256 pixels a side).
+QImage ReadPicture(const std::filesystem::path& path);
+QImage ReadPicture(const QString& path);
+
 // The same for a picture already in memory (`name` is used in messages).
 LoadedPicture PreparePicture(const QImage& image, const QString& name);
 

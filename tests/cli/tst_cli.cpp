@@ -39,6 +39,7 @@
 #include "save/fileio.h"
 #include "save/savewindow.h"
 #include "save/slots.h"
+#include "sectiontables.h"
 #include "synthsave.h"
 #include "testpictures.h"
 
@@ -47,6 +48,7 @@
 #endif
 
 using qmtest::Bytes;
+Q_DECLARE_METATYPE(const qmtest::SectionRows*)
 namespace fs = std::filesystem;
 
 namespace {
@@ -860,6 +862,105 @@ class TestCli : public QObject {
         QVERIFY(after == expected);
     }
 
+    // edit: the same flips, turns, shifts and replacements as the editor, in the
+    // order given, on one section (numbered as the editor shows them) or on all.
+    void editSections_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("section");  // "" for none given: all
+        QTest::addColumn<const qmtest::SectionRows*>("expected");
+        for (const auto* table : {&qmtest::TransformCases(), &qmtest::ReplaceCases()})
+            for (const qmtest::TransformCase& c : *table) {
+                QStringList options;
+                for (const std::string& o : c.cliOptions)
+                    options << QString::fromStdString(o);
+                for (const QString section : {"2", ""})
+                    QTest::addRow("%s, section %s", c.name, section.isEmpty() ? "all" : "2")
+                        << options << section << c.expected;
+            }
+    }
+    void editSections() {
+        QFETCH(QStringList, options);
+        QFETCH(QString, section);
+        QFETCH(const qmtest::SectionRows*, expected);
+        const qm::SectionPixels start = qmtest::FromRows(qmtest::kTransformStart);
+        qm::PatternRecord record = qm::PatternRecord::FromBytes(qmtest::KnownRecord(2));
+        for (int s = 0; s < 4; ++s)
+            qm::WriteSection(record, s, start);
+        Bytes before = save_;
+        qmtest::PutRecord(before, qmtest::kKnownSlot2, record.bytes);
+        qmtest::FixChecksums(before);
+        qmtest::TempDir dir;
+        const fs::path copy = CopyOfSave(dir, before);
+
+        QStringList args{"edit", Q(copy), "SP1-1"};
+        if (!section.isEmpty())
+            args << "--section" << section;
+        const Result r = RunCli(args + options + QStringList{"--no-backup"});
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.code, 0);
+        QVERIFY2(
+            r.out.startsWith(QStringLiteral("edited %1 of SP1-1 in \"%2\" (")
+                                 .arg(section.isEmpty() ? "all sections" : "section 2", Q(copy))),
+            qPrintable(r.out));
+        const Bytes after = qmtest::ReadFile(copy);
+        QVERIFY(qmtest::ChecksumsValid(after));
+        const qm::PatternRecord edited =
+            qm::PatternRecord::FromBytes(qmtest::GetRecord(after, qmtest::kKnownSlot2));
+        // Item "2" of the editor is the third section in the record.
+        for (int s = 0; s < 4; ++s) {
+            const bool changed = section.isEmpty() || s == 2;
+            const std::string differ = qmtest::RowsDiffer(
+                qm::ReadSection(edited, s), changed ? qmtest::FromRows(*expected) : start);
+            QVERIFY2(differ.empty(), (std::to_string(s) + ":\n" + differ).c_str());
+        }
+        // The header and the rest of the file, checksums aside, are as they were.
+        Bytes expectedFile = before;
+        qmtest::PutRecord(expectedFile, qmtest::kKnownSlot2, edited.bytes);
+        for (const qm::ChecksumRegion& region : qm::kChecksumRegions)
+            std::copy_n(after.begin() + region.field, 4, expectedFile.begin() + region.field);
+        QVERIFY(after == expectedFile);
+        QVERIFY(std::equal(edited.bytes.begin() + 0x800, edited.bytes.end(),
+                           record.bytes.begin() + 0x800));
+    }
+
+    void editRefusals_data() {
+        QTest::addColumn<QStringList>("args");  // after "edit SAVE"
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("no operation")
+            << QStringList{"P1-1"} << 2 << "^quiltmark-cli: edit: no operation given";
+        QTest::newRow("flip d") << QStringList{"P1-1", "--flip", "d"} << 2
+                                << "^quiltmark-cli: edit: --flip takes h or v, not \"d\"\n";
+        QTest::newRow("rotate 90") << QStringList{"P1-1", "--rotate", "90"} << 2
+                                   << "^quiltmark-cli: edit: --rotate takes right, left or 180";
+        QTest::newRow("shift one number") << QStringList{"P1-1", "--shift", "3"} << 2
+                                          << "^quiltmark-cli: edit: --shift takes two whole";
+        QTest::newRow("replace 16")
+            << QStringList{"P1-1", "--flip", "h", "--replace", "3:16"} << 2
+            << "^quiltmark-cli: edit: --replace takes two pixel values A:B from 0 to 15, not "
+               "\"3:16\"\n";
+        QTest::newRow("section 5") << QStringList{"P1-1", "--section", "5", "--flip", "h"} << 2
+                                   << "^quiltmark-cli: edit: --section takes 1, 2, 3, 4 or all";
+        QTest::newRow("an empty slot") << QStringList{"P1-2", "--replace", "0:3"} << 1
+                                       << "^quiltmark-cli: edit: P1-2 is empty: there is no "
+                                          "design to edit\n$";
+    }
+    void editRefusals() {
+        QFETCH(QStringList, args);
+        QFETCH(int, code);
+        QFETCH(QString, err);
+        qmtest::TempDir dir;
+        const fs::path copy = CopyOfSave(dir, save_);
+        fs::remove_all(backups_);
+        const Result r = RunCli(QStringList{"edit", Q(copy)} + args);
+        QCOMPARE(r.code, code);
+        QVERIFY2(QRegularExpression(err).match(r.err).hasMatch(), qPrintable(r.err));
+        QCOMPARE(r.out, QString());
+        QVERIFY(qmtest::ReadFile(copy) == save_);
+        QCOMPARE(FolderEntries(dir.path()), std::set<std::string>{"copy.dat"});
+        QVERIFY(!fs::exists(backups_));
+    }
+
     // Nothing is written when the two slots are one, or a slot is unknown.
     void copyAndSwapThatChangeNothing_data() {
         QTest::addColumn<QStringList>("args");  // after "SAVE"; "@out" is another file
@@ -999,6 +1100,7 @@ class TestCli : public QObject {
             << QStringList{"import", "@copy", "P1-1", "@pat", "--no-backup"};
         QTest::newRow("checksums --fix") << QStringList{"checksums", "@copy", "--fix"};
         QTest::newRow("swap") << QStringList{"swap", "@copy", "P1-1", "SP1-1"};
+        QTest::newRow("edit") << QStringList{"edit", "@copy", "SP1-1", "--flip", "h"};
     }
     void readOnlySaveIsLeftAlone() {
         QFETCH(QStringList, args);

@@ -378,10 +378,14 @@ void TestAccessibility::pixelGridTellsItsCursorCell() {
     QCOMPARE(Accessible(editor.paletteColumn)->text(QAccessible::Name),
              QStringLiteral("Palette: ") + colour(5));
 
-    // The arrow key paints as before, and the name tells the painted cell.
+    // The arrow key moves the cursor, Space paints there, and the name tells the cell.
     editor.pixelGrid->setFocus();
     QTest::keyClick(editor.pixelGrid, Qt::Key_Right);
     QCOMPARE(editor.pixelGrid->currentCell(), QPoint(1, 0));
+    QCOMPARE(editor.editedRecord().Pixel(0, 1, 0), before);
+    QCOMPARE(grid->text(QAccessible::Name),
+             QStringLiteral("Pixel grid: column 2, row 1: ") + colour(before));
+    QTest::keyClick(editor.pixelGrid, Qt::Key_Space);
     QCOMPARE(editor.editedRecord().Pixel(0, 1, 0), 5);
     QVERIFY(before != 5);
     QCOMPARE(grid->text(QAccessible::Name),

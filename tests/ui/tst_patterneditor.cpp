@@ -1,12 +1,15 @@
 // The pattern editor: painting, sections, grid lines, palettes, Swap, Update and
-// its failures, closing without Update, undo and redo, picking, filling, and the
-// Edit and Pattern Info commands of the main window.
+// its failures, closing without Update, undo and redo, picking, filling, the
+// drawing tools and whole-section edits against sections written out pixel by
+// pixel, the keyboard cursor, zoom, the tiled preview and whole design, the
+// tracing picture, and the Edit and Pattern Info commands of the main window.
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QImageWriter>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,12 +17,26 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <QAccessible>
+#include <QAction>
+#include <QScrollArea>
+#include <QSlider>
+#include <QToolButton>
+
 #include "formfixture.h"
+#include "sectiontables.h"
 #include "widgets/cellgrid.h"
+#include "widgets/patterntoolbar.h"
+#include "widgets/tiledpreview.h"
+#include "widgets/wholedesignview.h"
 #include "windows/patterneditor.h"
 #include "windows/patternnameeditor.h"
+#include "windows/replacecolourdialog.h"
 
 using namespace uitest;
+using qmtest::SectionRows;
+Q_DECLARE_METATYPE(const SectionRows*)
+Q_DECLARE_METATYPE(std::vector<qm::SectionEdit>)
 
 namespace {
 
@@ -33,6 +50,14 @@ Bytes Flat(int value, std::uint8_t paletteIndex = 3, std::uint8_t designKind = 1
     record[0x86F] = paletteIndex;
     record[0x870] = designKind;
     return record;
+}
+
+// A known record with every section holding `rows`.
+Bytes WithSections(const SectionRows& rows) {
+    qm::PatternRecord record = qm::PatternRecord::FromBytes(qmtest::KnownRecord(2));
+    for (int s = 0; s < 4; ++s)
+        qm::WriteSection(record, s, qmtest::FromRows(rows));
+    return Bytes(record.bytes.begin(), record.bytes.end());
 }
 
 Bytes SaveWith(const Bytes& record, int slot = kSlot) {
@@ -109,6 +134,25 @@ class Editing {
         SendMouse(grid, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
     }
 
+    // Press on one cell, moves through other cells, release on the last, with
+    // `modifiers` held throughout.
+    void stroke(const std::vector<QPoint>& cells, Qt::KeyboardModifiers modifiers = {}) {
+        CellGrid* grid = editor->pixelGrid;
+        SendMouse(grid, QEvent::MouseButtonPress,
+                  Centre(grid, cells.front().x(), cells.front().y()), Qt::LeftButton,
+                  Qt::LeftButton, modifiers);
+        for (std::size_t i = 1; i < cells.size(); ++i)
+            SendMouse(grid, QEvent::MouseMove, Centre(grid, cells[i].x(), cells[i].y()),
+                      Qt::NoButton, Qt::LeftButton, modifiers);
+        SendMouse(grid, QEvent::MouseButtonRelease,
+                  Centre(grid, cells.back().x(), cells.back().y()), Qt::LeftButton, Qt::NoButton,
+                  modifiers);
+    }
+    // The shown section's pixels in the edited record.
+    qm::SectionPixels section() const {
+        return qm::ReadSection(editor->editedRecord(), editor->shownSection() / 0x200);
+    }
+
     // Colour shown at a cell of a grid.
     static QRgb shown(CellGrid* grid, int col, int row) {
         return grid->grab().toImage().pixel(Centre(grid, col, row)) & 0xFFFFFF;
@@ -135,7 +179,16 @@ class TestPatternEditor : public QObject {
     void zeroPixelsStayZero();
     void dragPaintsEveryCellCrossed();
     void screenShowsWhatInputPainted();
-    void arrowKeysPaint();
+    void arrowKeysMoveSpacePaints();
+    void shapes_data();
+    void shapes();
+    void sectionEdits_data();
+    void sectionEdits();
+    void applyToAllSections();
+    void previewsFollowDrawing();
+    void zoom();
+    void tracingPictureNeverReachesTheSave_data();
+    void tracingPictureNeverReachesTheSave();
     void undoRedo();
     void fillFourConnectedInSection();
     void rightClickPicksColour();
@@ -150,24 +203,25 @@ void TestPatternEditor::layout() {
     Editing e(Flat(1));
     PatternEditor& ed = *e.editor;
     QCOMPARE(ed.windowTitle(), QStringLiteral("Pattern Editor"));
-    QCOMPARE(ed.size(), QSize(494, 495));
-    QCOMPARE(ed.pixelGrid->geometry(), QRect(8, 8, 419, 419));
-    QCOMPARE(ed.paletteColumn->geometry(), QRect(453, 35, 24, 365));
-    QCOMPARE(ed.paletteLabel->pos(), QPoint(446, 16));
+    QCOMPARE(ed.pixelGrid->size(), QSize(419, 419));
+    QCOMPARE(ed.paletteColumn->size(), QSize(24, 365));
     QCOMPARE(ed.paletteLabel->text(), QStringLiteral("Palette:"));
-    QCOMPARE(ed.designKindLabel->pos(), QPoint(279, 446));
-    QCOMPARE(ed.sectionGroup->geometry(), QRect(8, 442, 265, 46));
+    QCOMPARE(ed.sectionGroup->size(), QSize(265, 46));
     QCOMPARE(ed.sectionGroup->title(), QStringLiteral("Pattern Section"));
-    QCOMPARE(ed.gridGroup->geometry(), QRect(441, 432, 45, 55));
+    QCOMPARE(ed.gridGroup->size(), QSize(45, 55));
     QCOMPARE(ed.gridGroup->title(), QStringLiteral("Grid"));
-    QCOMPARE(ed.swapButton->geometry(), QRect(279, 465, 75, 25));
     QCOMPARE(ed.swapButton->text(), QStringLiteral("Swap"));
-    QCOMPARE(ed.updateButton->geometry(), QRect(360, 465, 75, 25));
     QCOMPARE(ed.updateButton->text(), QStringLiteral("Update"));
-    // Every label and item shows its whole text.
+    // The whole grid shows at first, and the window can be made larger.
+    QVERIFY(
+        ed.gridArea->viewport()->rect().contains(QRect(ed.pixelGrid->pos(), ed.pixelGrid->size())));
+    QVERIFY(ed.maximumWidth() > ed.width() && ed.maximumHeight() > ed.height());
+    // Every label and item shows its whole text, and nothing overlaps the grid.
     for (QWidget* w :
-         {static_cast<QWidget*>(ed.paletteLabel), static_cast<QWidget*>(ed.designKindLabel)})
-        QVERIFY(w->width() >= w->sizeHint().width());
+         {static_cast<QWidget*>(ed.paletteLabel), static_cast<QWidget*>(ed.designKindLabel),
+          static_cast<QWidget*>(ed.tiledLabel), static_cast<QWidget*>(ed.wholeLabel),
+          static_cast<QWidget*>(ed.opacityLabel)})
+        QVERIFY2(w->width() >= w->sizeHint().width(), qPrintable(w->objectName()));
     for (QRadioButton* item : ed.sectionButtons)
         QVERIFY2(item->width() >= item->sizeHint().width(), qPrintable(item->text()));
     for (QRadioButton* item : ed.gridButtons) {
@@ -175,16 +229,65 @@ void TestPatternEditor::layout() {
         QVERIFY(ed.gridGroup->rect().contains(item->geometry()));
     }
 
-    // Keyboard order: grid, palette column, section selector, Update, grid selector, Swap.
+    // The tools: named as shown, each on a key its tooltip tells, each button whole.
+    const QStringList names{"Pen",
+                            "Fill",
+                            "Pick colour",
+                            "Line",
+                            "Rectangle",
+                            "Filled rectangle",
+                            "Move tracing picture",
+                            "Mirror left\u2013right",
+                            "Mirror top\u2013bottom",
+                            "Flip left\u2013right",
+                            "Flip top\u2013bottom",
+                            "Rotate right",
+                            "Rotate left",
+                            "Shift left",
+                            "Shift right",
+                            "Shift up",
+                            "Shift down",
+                            "Replace colour\u2026",
+                            "Apply to all sections",
+                            "Tiled preview",
+                            "Whole design",
+                            "Tracing picture\u2026",
+                            "Hide tracing picture",
+                            "Zoom in",
+                            "Zoom out"};
+    QStringList shown;
+    for (QAction* action : ed.toolBar->allActions()) {
+        shown << action->text();
+        QWidget* button = ed.toolBar->button(action);
+        QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),
+                 action->text());
+        QVERIFY2(!action->shortcut().isEmpty(), qPrintable(action->text()));
+        QVERIFY2(action->toolTip().contains(
+                     "(" + action->shortcut().toString(QKeySequence::NativeText) + ")"),
+                 qPrintable(action->toolTip()));
+        QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(action->text()));
+        QVERIFY(ed.toolBar->rect().contains(button->geometry()));
+        QVERIFY2(button->isVisible(), qPrintable(action->text()));
+    }
+    QCOMPARE(shown, names);
+    // The hidden gestures are told.
+    QVERIFY(ed.toolBar->toolAction(PatternToolBar::Pen)->toolTip().contains("Right-click picks"));
+    QVERIFY(ed.toolBar->toolAction(PatternToolBar::Pen)->toolTip().contains("Shift+click fills"));
+
+    // Keyboard order: grid, palette column, section selector, Update, grid selector,
+    // Swap, then every tool that can be used and the tracing opacity.
     ed.pixelGrid->setFocus();
     QList<QWidget*> order{ed.focusWidget()};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 40 && (order.size() < 2 || order.back() != ed.pixelGrid); ++i) {
         QTest::keyClick(ed.focusWidget(), Qt::Key_Tab);
         order.append(ed.focusWidget());
     }
-    const QList<QWidget*> expected{ed.pixelGrid,    ed.paletteColumn,  ed.sectionButtons[0],
-                                   ed.updateButton, ed.gridButtons[0], ed.swapButton};
-    QCOMPARE(order, expected);
+    const QList<QWidget*> first{ed.pixelGrid,    ed.paletteColumn,  ed.sectionButtons[0],
+                                ed.updateButton, ed.gridButtons[0], ed.swapButton};
+    QCOMPARE(order.mid(0, 6), first);
+    for (QAction* action : ed.toolBar->allActions())
+        if (action->isEnabled())
+            QVERIFY2(order.contains(ed.toolBar->button(action)), qPrintable(action->text()));
 }
 
 void TestPatternEditor::paintsOneNibble_data() {
@@ -440,20 +543,45 @@ void TestPatternEditor::screenShowsWhatInputPainted() {
              QColor(Qt::red).rgb());
 }
 
-void TestPatternEditor::arrowKeysPaint() {
+void TestPatternEditor::arrowKeysMoveSpacePaints() {
     const Bytes original = Flat(1);
     Editing e(original);
+    CellGrid* grid = e.editor->pixelGrid;
     e.pickRow(11);
     e.click(30, 0);  // paints (30, 0) and makes it the current cell
-    e.editor->pixelGrid->setFocus();
-    QTest::keyClick(e.editor->pixelGrid, Qt::Key_Right);
-    QTest::keyClick(e.editor->pixelGrid, Qt::Key_Right);  // at the edge: stays
-    QTest::keyClick(e.editor->pixelGrid, Qt::Key_Down);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Right);
+    QTest::keyClick(grid, Qt::Key_Right);  // at the edge: stays
+    QTest::keyClick(grid, Qt::Key_Down);
     Bytes expected = original;
-    for (const QPoint cell : {QPoint(30, 0), QPoint(31, 0), QPoint(31, 1)})
+    SetPixelIn(expected, 0, 30, 0, 12);
+    QCOMPARE(e.buffer(), expected);  // the cursor moved without painting
+    QCOMPARE(grid->currentCell(), QPoint(31, 1));
+    QTest::keyClick(grid, Qt::Key_Space);
+    SetPixelIn(expected, 0, 31, 1, 12);
+    QCOMPARE(e.buffer(), expected);
+
+    // A line from the keyboard: Space at each end, Escape lets go of a first corner.
+    e.editor->toolBar->setTool(PatternToolBar::Line);
+    QTest::keyClick(grid, Qt::Key_Space);
+    QTest::keyClick(e.editor, Qt::Key_Escape);
+    QTest::keyClick(grid, Qt::Key_Left);
+    QTest::keyClick(grid, Qt::Key_Space);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(grid, Qt::Key_Left);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(e.buffer(), expected);
+    QTest::keyClick(grid, Qt::Key_Space);
+    for (const QPoint cell : {QPoint(30, 1), QPoint(29, 1), QPoint(28, 2), QPoint(27, 2)})
         SetPixelIn(expected, 0, cell.x(), cell.y(), 12);
     QCOMPARE(e.buffer(), expected);
-    QCOMPARE(e.editor->pixelGrid->currentCell(), QPoint(31, 1));
+    e.editor->undo();
+    SetPixelIn(expected, 0, 30, 1, 1);
+    SetPixelIn(expected, 0, 29, 1, 1);
+    SetPixelIn(expected, 0, 28, 2, 1);
+    SetPixelIn(expected, 0, 27, 2, 1);
+    QCOMPARE(e.buffer(), expected);
+    QVERIFY(e.editor->isVisible());
 }
 
 void TestPatternEditor::undoRedo() {
@@ -635,6 +763,311 @@ void TestPatternEditor::failedWriteKeepsEditorOpen() {
     QCOMPARE(e.stored(), edits);
     QCOMPARE(e.workingCopyRecord(), edits);
     QCOMPARE(e.f.prompts.errors().size(), 1);
+}
+
+// Each drawing tool, by the mouse, on section "3" (the fourth in the record):
+// the section against one written out, the others untouched; the stroke is one
+// step, and undoing it gives the section back.
+void TestPatternEditor::shapes_data() {
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<QList<QPoint>>("cells");  // pressed, moved through, released
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<int>("mirror");  // 1 left-right, 2 top-bottom, 3 both
+    QTest::addColumn<const SectionRows*>("start");
+    QTest::addColumn<const SectionRows*>("expected");
+
+    using T = PatternToolBar;
+    const SectionRows* blank = &qmtest::kBlank;
+    QTest::newRow("line") << int(T::Line) << QList<QPoint>{{2, 3}, {30, 30}, {20, 9}} << false << 0
+                          << blank << &qmtest::kLineShallow;
+    QTest::newRow("line, steep, upwards") << int(T::Line) << QList<QPoint>{{25, 30}, {21, 1}}
+                                          << false << 0 << blank << &qmtest::kLineSteep;
+    QTest::newRow("line with Shift: horizontal") << int(T::Line) << QList<QPoint>{{2, 3}, {20, 6}}
+                                                 << true << 0 << blank << &qmtest::kLineHorizontal;
+    QTest::newRow("line with Shift: 45 degrees") << int(T::Line) << QList<QPoint>{{5, 5}, {14, 11}}
+                                                 << true << 0 << blank << &qmtest::kLineDiagonal;
+    QTest::newRow("rectangle") << int(T::Rectangle) << QList<QPoint>{{3, 4}, {25, 25}, {12, 20}}
+                               << false << 0 << blank << &qmtest::kRectangle;
+    QTest::newRow("filled rectangle, from the far corner")
+        << int(T::FilledRectangle) << QList<QPoint>{{12, 20}, {3, 4}} << false << 0 << blank
+        << &qmtest::kFilledRectangle;
+    QTest::newRow("rectangle with Shift: a square")
+        << int(T::Rectangle) << QList<QPoint>{{3, 4}, {12, 20}} << true << 0 << blank
+        << &qmtest::kSquare;
+    QTest::newRow("pen, mirrored left-right") << int(T::Pen) << QList<QPoint>{{2, 5}, {9, 5}}
+                                              << false << 1 << blank << &qmtest::kMirroredStroke;
+    QTest::newRow("line, mirrored top-bottom")
+        << int(T::Line) << QList<QPoint>{{1, 1}, {10, 6}} << false << 2 << blank
+        << &qmtest::kMirroredLineTopBottom;
+    QTest::newRow("rectangle, mirrored both ways")
+        << int(T::Rectangle) << QList<QPoint>{{2, 3}, {6, 8}} << false << 3 << blank
+        << &qmtest::kMirroredRectangleBoth;
+    QTest::newRow("fill, mirrored left-right") << int(T::Fill) << QList<QPoint>{{4, 7}} << false
+                                               << 1 << &qmtest::kWalls << &qmtest::kMirroredFill;
+}
+
+void TestPatternEditor::shapes() {
+    QFETCH(int, tool);
+    QFETCH(QList<QPoint>, cells);
+    QFETCH(bool, shift);
+    QFETCH(int, mirror);
+    QFETCH(const SectionRows*, start);
+    QFETCH(const SectionRows*, expected);
+
+    const Bytes original = WithSections(*start);
+    Editing e(original);
+    PatternEditor& ed = *e.editor;
+    ed.sectionButtons[2]->click();
+    ed.toolBar->setTool(static_cast<PatternToolBar::Tool>(tool));
+    ed.toolBar->mirrorLeftRight->setChecked(mirror & 1);
+    ed.toolBar->mirrorTopBottom->setChecked(mirror & 2);
+    e.pickRow(5);
+    e.stroke({cells.begin(), cells.end()}, shift ? Qt::ShiftModifier : Qt::NoModifier);
+
+    const std::string differ = qmtest::RowsDiffer(e.section(), qmtest::FromRows(*expected));
+    QVERIFY2(differ.empty(), differ.c_str());
+    for (const int s : {0, 1, 2})
+        QCOMPARE(qm::ReadSection(ed.editedRecord(), s), qmtest::FromRows(*start));
+    // What the grid shows is the section.
+    const QPoint last = cells.back();
+    QCOMPARE(Editing::shown(ed.pixelGrid, last.x(), last.y()),
+             qm::PaletteColour(e.section()[last.y() * 32 + last.x()] - 1, OwnPalette(original)));
+    ed.undo();
+    QCOMPARE(e.buffer(), original);
+    QVERIFY(!ed.canUndo());
+}
+
+// Flips, turns, shifts and replacements from the tool bar (and the Replace colour
+// dialog) on section "2" (the third in the record), each press one step.
+void TestPatternEditor::sectionEdits_data() {
+    QTest::addColumn<std::vector<qm::SectionEdit>>("edits");
+    QTest::addColumn<const SectionRows*>("expected");
+    for (const auto* table : {&qmtest::TransformCases(), &qmtest::ReplaceCases()})
+        for (const qmtest::TransformCase& c : *table) {
+            // The dialog offers the palette's colours, 1 to 15.
+            const bool zero = std::any_of(c.edits.begin(), c.edits.end(), [](const auto& edit) {
+                const auto* r = std::get_if<qm::ReplaceColour>(&edit);
+                return r && (r->from == 0 || r->to == 0);
+            });
+            if (!zero)
+                QTest::newRow(c.name) << c.edits << c.expected;
+        }
+}
+
+void TestPatternEditor::sectionEdits() {
+    QFETCH(std::vector<qm::SectionEdit>, edits);
+    QFETCH(const SectionRows*, expected);
+
+    const Bytes original = WithSections(qmtest::kTransformStart);
+    Editing e(original);
+    PatternEditor& ed = *e.editor;
+    ed.sectionButtons[1]->click();
+    PatternToolBar& bar = *ed.toolBar;
+    int presses = 0;
+    auto press = [&](QAction* action, int times = 1) {
+        for (int i = 0; i < times; ++i, ++presses)
+            action->trigger();
+    };
+    for (const qm::SectionEdit& edit : edits) {
+        if (const auto* flip = std::get_if<qm::Flip>(&edit))
+            press(*flip == qm::Flip::LeftRight ? bar.flipLeftRight : bar.flipTopBottom);
+        else if (const auto* turn = std::get_if<qm::Turn>(&edit))
+            press(*turn == qm::Turn::Left ? bar.rotateLeft : bar.rotateRight,
+                  *turn == qm::Turn::HalfTurn ? 2 : 1);
+        else if (const auto* by = std::get_if<qm::ShiftBy>(&edit)) {
+            press(bar.shift[by->dx < 0 ? PatternToolBar::ShiftLeft : PatternToolBar::ShiftRight],
+                  std::abs(by->dx));
+            press(bar.shift[by->dy < 0 ? PatternToolBar::ShiftUp : PatternToolBar::ShiftDown],
+                  std::abs(by->dy));
+        } else if (const auto* replace = std::get_if<qm::ReplaceColour>(&edit)) {
+            QTimer::singleShot(0, &ed, [&ed, replace] {
+                QVERIFY(ed.replaceDialog && ed.replaceDialog->isVisible());
+                ed.replaceDialog->choose(replace->from, replace->to, false);
+                ed.replaceDialog->accept();
+            });
+            press(bar.replaceColour);
+        }
+    }
+    const std::string differ = qmtest::RowsDiffer(e.section(), qmtest::FromRows(*expected));
+    QVERIFY2(differ.empty(), differ.c_str());
+    for (const int s : {0, 1, 3})
+        QCOMPARE(qm::ReadSection(ed.editedRecord(), s), qmtest::FromRows(qmtest::kTransformStart));
+    // A press is one step (one that changes nothing is none).
+    int steps = 0;
+    while (ed.canUndo()) {
+        ed.undo();
+        ++steps;
+    }
+    QVERIFY(steps <= presses);
+    QVERIFY(steps >= 1 || *expected == qmtest::kTransformStart);
+    QCOMPARE(e.buffer(), original);
+}
+
+void TestPatternEditor::applyToAllSections() {
+    const Bytes original = WithSections(qmtest::kTransformStart);
+    Editing e(original);
+    PatternEditor& ed = *e.editor;
+    ed.toolBar->applyToAll->setChecked(true);
+    QTest::keyClick(&ed, Qt::Key_H);                       // Flip left-right
+    QTest::keyClick(&ed, Qt::Key_Right, Qt::AltModifier);  // Shift right
+    for (int s = 0; s < 4; ++s) {
+        const qm::SectionPixels want =
+            qm::Shifted(qmtest::FromRows(qmtest::kFlippedLeftRight), {1, 0});
+        QCOMPARE(qm::ReadSection(ed.editedRecord(), s), want);
+    }
+    // Replace colour in all four, from the dialog's own choice.
+    QTimer::singleShot(0, &ed, [&ed] {
+        QVERIFY(ed.replaceDialog->allSectionsButton->isChecked());
+        ed.replaceDialog->choose(5, 12, true);
+        ed.replaceDialog->accept();
+    });
+    ed.toolBar->replaceColour->trigger();
+    const qm::SectionPixels want =
+        qm::Replaced(qm::Shifted(qmtest::FromRows(qmtest::kFlippedLeftRight), {1, 0}), {5, 12});
+    for (int s = 0; s < 4; ++s)
+        QCOMPARE(qm::ReadSection(ed.editedRecord(), s), want);
+    ed.undo();
+    ed.undo();
+    ed.undo();
+    QCOMPARE(e.buffer(), original);
+    // The header stays as it was throughout.
+    const Bytes after = e.buffer();
+    QVERIFY(std::equal(after.begin() + 0x800, after.end(), original.begin() + 0x800));
+}
+
+// The tiled preview shows the shown section 3 x 3 and the whole design the four
+// sections, both following a stroke; a click on the whole design shows a section.
+void TestPatternEditor::previewsFollowDrawing() {
+    Editing e(WithSections(qmtest::kTransformStart));
+    PatternEditor& ed = *e.editor;
+    const int palette = OwnPalette(e.buffer());
+    e.pickRow(13);
+    e.stroke({{0, 0}, {3, 0}});
+    QCoreApplication::processEvents();
+    const QImage tiled = ed.tiledPreview->grab().toImage();
+    const int cell = ed.tiledPreview->cellSize();
+    for (const int tile : {0, 1, 2})
+        for (int x = 0; x < 32; x += 3) {
+            const int v = e.section()[x];
+            const QPoint at(tile * 32 * cell + x * cell + cell / 2, tile * 32 * cell + cell / 2);
+            QCOMPARE(tiled.pixel(at) & 0xFFFFFF, qm::PaletteColour(v - 1, palette));
+        }
+    const QImage whole = ed.wholeDesign->grab().toImage();
+    for (int s = 0; s < 4; ++s) {
+        const QRect r = ed.wholeDesign->sectionRect(s);
+        const int v = ed.editedRecord().Pixel(s, 1, 0);
+        QCOMPARE(whole.pixel(r.topLeft() + QPoint(ed.wholeDesign->cellSize() + 1, 1)) & 0xFFFFFF,
+                 qm::PaletteColour(v - 1, palette));
+    }
+    // The bottom right section of the design is item "3".
+    QTest::mouseClick(ed.wholeDesign, Qt::LeftButton, {}, ed.wholeDesign->sectionRect(3).center());
+    QVERIFY(ed.sectionButtons[2]->isChecked());
+    QCOMPARE(ed.shownSection(), 1536);
+    // Hidden, the tiled preview is not kept up; shown again it is up to date.
+    ed.toolBar->tiledPreview->setChecked(false);
+    QVERIFY(!ed.tiledPreview->isVisible());
+    e.click(0, 0);
+    ed.toolBar->tiledPreview->setChecked(true);
+    QCOMPARE(ed.tiledPreview->section().pixel(0, 0) & 0xFFFFFF, qm::PaletteColour(13, palette));
+}
+
+void TestPatternEditor::zoom() {
+    Editing e(Flat(1));
+    PatternEditor& ed = *e.editor;
+    CellGrid* grid = ed.pixelGrid;
+    QCOMPARE(ed.zoomPitch(), 13);
+    QTest::keyClick(&ed, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(ed.zoomPitch(), 16);
+    QCOMPARE(grid->cellWidth(), 15);
+    QCOMPARE(grid->width(), 4 + 32 * 16 - 1);
+    ed.gridButtons[1]->click();  // grid lines off: the same pitch, no lines
+    QCOMPARE(grid->cellWidth(), 16);
+    QCOMPARE(grid->lineWidth(), 0);
+    QWheelEvent down(Centre(grid, 3, 3), grid->mapToGlobal(Centre(grid, 3, 3)), {}, {0, -240},
+                     Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid, &down);
+    QCOMPARE(ed.zoomPitch(), 11);
+    QTest::keyClick(&ed, Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(&ed, Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(&ed, Qt::Key_Minus, Qt::ControlModifier);  // the smallest already
+    QCOMPARE(ed.zoomPitch(), 7);
+    QVERIFY(!ed.toolBar->zoomOut->isEnabled());
+    // Painting still hits the cell under the pointer.
+    e.pickRow(6);
+    e.click(31, 31);
+    QCOMPARE(ed.editedRecord().Pixel(0, 31, 31), 7);
+    for (int i = 0; i < 7; ++i)
+        QTest::keyClick(&ed, Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(ed.zoomPitch(), 27);
+    e.click(0, 31);
+    QCOMPARE(ed.editedRecord().Pixel(0, 0, 31), 7);
+}
+
+// A picture to trace is drawn over the grid and may be moved, scaled and hidden;
+// with only that shown, Update leaves the save's bytes as they were.
+void TestPatternEditor::tracingPictureNeverReachesTheSave_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("alpha");
+    QTest::newRow("PNG") << "PNG" << QSize(64, 64) << false;
+    QTest::newRow("PNG, see-through") << "PNG" << QSize(200, 120) << true;
+    QTest::newRow("JPEG, a large photo") << "JPEG" << QSize(2400, 1600) << false;
+    QTest::newRow("BMP, tall") << "BMP" << QSize(40, 300) << false;
+    QTest::newRow("WebP") << "WEBP" << QSize(100, 100) << false;
+}
+
+void TestPatternEditor::tracingPictureNeverReachesTheSave() {
+    QFETCH(QString, format);
+    QFETCH(QSize, size);
+    QFETCH(bool, alpha);
+    if (!QImageWriter::supportedImageFormats().contains(format.toLatin1().toLower()))
+        QSKIP("no writer for this format");
+
+    qmtest::TempDir dir;
+    QImage picture(size, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            picture.setPixel(x, y,
+                             qRgba(255 * x / size.width(), 40, 255 * y / size.height(),
+                                   alpha && x < size.width() / 2 ? 0 : 255));
+    const QString path = Q(dir / ("trace." + format.toLower().toStdString()));
+    QVERIFY(picture.save(path, format.toLatin1()));
+
+    const Bytes original = WithSections(qmtest::kBlank);
+    Editing e(original);
+    PatternEditor& ed = *e.editor;
+    const QRgb plain = Editing::shown(ed.pixelGrid, 16, 20);
+    e.f.prompts.openFiles.append(path);
+    ed.toolBar->tracingPicture->trigger();
+    QVERIFY(e.f.prompts.errors().isEmpty());
+    QVERIFY(ed.tracing().shown());
+    QCOMPARE(ed.opacitySlider->value(), 50);
+    QVERIFY(ed.opacitySlider->isEnabled());
+    QVERIFY(Editing::shown(ed.pixelGrid, 16, 20) != plain);
+    // Moved and scaled with the mouse, hidden and shown again.
+    ed.toolBar->setTool(PatternToolBar::MoveTracing);
+    const QPointF before = ed.tracing().origin();
+    e.stroke({{10, 10}, {13, 12}});
+    QCOMPARE(ed.tracing().origin(), before + QPointF(3, 2));
+    QWheelEvent wheel(Centre(ed.pixelGrid, 16, 16),
+                      ed.pixelGrid->mapToGlobal(Centre(ed.pixelGrid, 16, 16)), {}, {0, 120},
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    const double scale = ed.tracing().scale();
+    QApplication::sendEvent(ed.pixelGrid, &wheel);
+    QVERIFY(ed.tracing().scale() > scale);
+    QTest::keyClick(&ed, Qt::Key_O, Qt::ShiftModifier);  // Hide tracing picture
+    QVERIFY(!ed.tracing().shown());
+    QCOMPARE(Editing::shown(ed.pixelGrid, 16, 20), plain);
+    ed.toolBar->hideTracing->setChecked(false);
+    QVERIFY(ed.tracing().shown());
+    QCOMPARE(e.buffer(), original);
+    QVERIFY(!ed.hasUnappliedChanges());
+
+    ed.updateButton->click();
+    QVERIFY(!ed.isVisible());
+    QCOMPARE(e.stored(), original);
+    QCOMPARE(qmtest::ReadFile(e.f.workingCopy()), e.f.original);
+    QVERIFY(!e.f.document->isModified());
 }
 
 void TestPatternEditor::commandsOpenModalWindows() {

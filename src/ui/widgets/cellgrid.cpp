@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
+#include <vector>
+
+#include "patterns/sectiontools.h"
 
 namespace {
 
@@ -149,17 +152,26 @@ void CellGrid::paintEvent(QPaintEvent* event) {
 }
 
 bool CellGrid::covered() const {
-    const QWidget* parent = parentWidget();
-    if (!parent || parent != window() || !parent->rect().contains(geometry()))
-        return true;
-    // Widgets after this one among the parent's children lie above it.
-    const QObjectList& siblings = parent->children();
-    const auto self = std::find(siblings.begin(), siblings.end(), this);
-    return std::any_of(self + 1, siblings.end(), [this](const QObject* object) {
-        const auto* sibling = qobject_cast<const QWidget*>(object);
-        return sibling && !sibling->isWindow() && sibling->isVisible() &&
-               sibling->geometry().intersects(geometry());
-    });
+    QRect area = rect();
+    for (const QWidget* w = this; w != window(); w = w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        if (!parent)
+            return true;
+        area.translate(w->pos());
+        if (!parent->rect().contains(area))
+            return true;
+        // Widgets after this one among the parent's children lie above it.
+        const QObjectList& siblings = parent->children();
+        const auto self = std::find(siblings.begin(), siblings.end(), w);
+        const bool above = std::any_of(self + 1, siblings.end(), [&area](const QObject* object) {
+            const auto* sibling = qobject_cast<const QWidget*>(object);
+            return sibling && !sibling->isWindow() && sibling->isVisible() &&
+                   sibling->geometry().intersects(area);
+        });
+        if (above)
+            return true;
+    }
+    return false;
 }
 
 void CellGrid::paintPending() {
@@ -243,6 +255,11 @@ void CellGrid::paintArea(QPainter& painter, const QRect& dirty) {
                 }
             }
     }
+    if (overlayPainter_) {
+        painter.save();
+        overlayPainter_(painter, area);
+        painter.restore();
+    }
 }
 
 void CellGrid::select(QPoint cell) {
@@ -254,22 +271,10 @@ void CellGrid::select(QPoint cell) {
 
 void CellGrid::selectAlong(QPoint to) {
     // Every cell of a straight line of cells, so that a quick drag leaves no gaps.
-    int x = current_.x(), y = current_.y();
-    const int dx = std::abs(to.x() - x), dy = -std::abs(to.y() - y);
-    const int sx = x < to.x() ? 1 : -1, sy = y < to.y() ? 1 : -1;
-    int err = dx + dy;
-    while (x != to.x() || y != to.y()) {
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
-        select(QPoint(x, y));
-    }
+    const std::vector<qm::Cell> cells =
+        qm::LineCells({current_.x(), current_.y()}, {to.x(), to.y()});
+    for (std::size_t i = 1; i < cells.size(); ++i)
+        select(QPoint(cells[i].x, cells[i].y));
 }
 
 void CellGrid::finishStroke() {
@@ -281,18 +286,20 @@ void CellGrid::finishStroke() {
 
 void CellGrid::mousePressEvent(QMouseEvent* event) {
     const Handling handling(*this);
+    strokeModifiers_ = event->modifiers();
     // A release lost to another window ends the stroke it belonged to.
     finishStroke();
     const std::optional<QPoint> cell = cellAt(event->position().toPoint());
     if (!cell)
         return;
     if (event->button() == Qt::LeftButton) {
-        if (event->modifiers().testFlag(Qt::ShiftModifier)) {
+        if (shiftFills_ && event->modifiers().testFlag(Qt::ShiftModifier)) {
             setCurrentCell(*cell);
             emit cellFilled(cell->x(), cell->y());
             return;
         }
         stroking_ = true;
+        reached_ = *cell;
         emit strokeStarted();
         select(*cell);
     } else if (event->button() == Qt::RightButton) {
@@ -303,9 +310,17 @@ void CellGrid::mousePressEvent(QMouseEvent* event) {
 void CellGrid::mouseMoveEvent(QMouseEvent* event) {
     const Handling handling(*this);
     const QPoint pos = event->position().toPoint();
+    strokeModifiers_ = event->modifiers();
     hover(cellAt(pos));
-    if (stroking_ && event->buttons().testFlag(Qt::LeftButton))
-        selectAlong(clampedCellAt(pos));
+    if (!stroking_ || !event->buttons().testFlag(Qt::LeftButton))
+        return;
+    const QPoint to = clampedCellAt(pos);
+    if (followsPath_) {
+        selectAlong(to);
+    } else if (reached_ != to) {
+        reached_ = to;
+        select(to);
+    }
 }
 
 void CellGrid::mouseReleaseEvent(QMouseEvent* event) {
@@ -329,12 +344,26 @@ void CellGrid::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Down:
             to.ry() += 1;
             break;
+        case Qt::Key_Space:
+            if (!arrowsSelect_ && !event->isAutoRepeat()) {
+                emit cellActivated(current_.x(), current_.y());
+                announceCurrent();
+                event->accept();
+                return;
+            }
+            [[fallthrough]];
         default:
             QWidget::keyPressEvent(event);
             return;
     }
-    if (to.x() >= 0 && to.x() < columns_ && to.y() >= 0 && to.y() < rows_)
-        select(to);
+    if (to.x() >= 0 && to.x() < columns_ && to.y() >= 0 && to.y() < rows_) {
+        if (arrowsSelect_) {
+            select(to);
+        } else {
+            setCurrentCell(to);
+            emit cursorMoved(to.x(), to.y());
+        }
+    }
     event->accept();
 }
 

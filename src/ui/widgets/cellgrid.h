@@ -12,7 +12,8 @@ class QPainter;
 // A grid of cells inside a two-pixel sunken frame. It paints no cell itself: each
 // cell that needs painting is handed to the cell painter. It has a current cell,
 // moved by the mouse and the arrow keys; every move onto a cell, and every left
-// click on one, is reported by selectCell.
+// click on one, is reported by selectCell. A grid can instead have the arrow
+// keys move only a cursor, with Space reporting the cell (cellActivated).
 //
 // Screen readers see it as a canvas named "<accessible name>: <current cell>",
 // the current cell told by the cell describer; the name follows every move of
@@ -33,6 +34,21 @@ class CellGrid : public QWidget {
     QString describeCell(QPoint cell) const;
     // Called at the start of every paint, before the first cell.
     void setPaintStarter(std::function<void()> starter) { paintStarter_ = std::move(starter); }
+    // Called after the cells of every painted area, clipped to it, to draw over them.
+    using OverlayPainter = std::function<void(QPainter& painter, const QRect& area)>;
+    void setOverlayPainter(OverlayPainter painter) { overlayPainter_ = std::move(painter); }
+
+    // Whether the arrow keys select the cells they move onto (true, the default)
+    // or only move the current cell, Space then reporting it by cellActivated.
+    void setArrowsSelect(bool select) { arrowsSelect_ = select; }
+    // Whether a drag selects every cell on its way (true, the default) or only the
+    // cell it has reached.
+    void setFollowsPath(bool follows) { followsPath_ = follows; }
+    // Whether Shift and a left click report cellFilled (true, the default) or
+    // start a stroke as a plain click does.
+    void setShiftFills(bool fills) { shiftFills_ = fills; }
+    // The keyboard modifiers of the latest mouse event.
+    Qt::KeyboardModifiers strokeModifiers() const { return strokeModifiers_; }
     // Cell size and the width of the lines between cells (0 or more).
     void setCellLayout(int cellWidth, int cellHeight, int lineWidth);
     int cellWidth() const { return cellWidth_; }
@@ -59,10 +75,12 @@ class CellGrid : public QWidget {
 
   signals:
     void selectCell(int col, int row);
-    void strokeStarted();               // left button pressed on a cell
-    void strokeFinished();              // and released
-    void cellPicked(int col, int row);  // right button pressed on a cell
-    void cellFilled(int col, int row);  // Shift and left button pressed on a cell
+    void strokeStarted();                  // left button pressed on a cell
+    void strokeFinished();                 // and released
+    void cellPicked(int col, int row);     // right button pressed on a cell
+    void cellFilled(int col, int row);     // Shift and left button pressed on a cell
+    void cellActivated(int col, int row);  // Space on the current cell (see setArrowsSelect)
+    void cursorMoved(int col, int row);    // the arrow keys moved the current cell, selecting none
     void pointerOver(int col, int row);
     void pointerLeft();
 
@@ -96,8 +114,8 @@ class CellGrid : public QWidget {
     void paintArea(QPainter& painter, const QRect& dirty);
     // Paints the pending cells at once.
     void paintPending();
-    // Whether a sibling widget covers part of the grid, or the grid is not
-    // wholly inside its window.
+    // Whether a sibling widget of the grid or of a widget it lies in covers part
+    // of it, or it is not wholly inside each of them.
     bool covered() const;
 
     // While an input handler runs, the cells it changes are gathered and painted
@@ -131,4 +149,10 @@ class CellGrid : public QWidget {
     CellPainter cellPainter_;
     CellDescriber cellDescriber_;
     std::function<void()> paintStarter_;
+    OverlayPainter overlayPainter_;
+    bool arrowsSelect_ = true;
+    bool followsPath_ = true;
+    bool shiftFills_ = true;
+    Qt::KeyboardModifiers strokeModifiers_;
+    std::optional<QPoint> reached_;  // the cell a drag that does not follow its path reached
 };
