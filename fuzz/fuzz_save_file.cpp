@@ -149,11 +149,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The program's start-up: the working copy and the window.
     {
         qm::SaveImage image(Folder() / "app");
-        bool loaded = false;
-        const bool refused =
-            !Reads([&] { loaded = image.load(path) == qm::SaveImage::LoadResult::Loaded; });
-        FUZZ_CHECK(refused == (fileSize < qm::kMinLoadableSize));
-        FUZZ_CHECK(loaded == !refused);
+        const bool loaded = Reads([&] { image.load(path); });
+        FUZZ_CHECK(loaded == (fileSize >= qm::kMinLoadableSize));
+        FUZZ_CHECK(loaded == image.loaded());
         if (loaded) {
             FUZZ_CHECK(SameBytes(image.window().all(), file, qm::kWindowStart));
             FUZZ_CHECK(image.workingCopy().size() == fileSize);

@@ -802,18 +802,18 @@ void MainWindow::onSaveClicked() {
             return;
         // The game may have written the save while it was open here: replacing its
         // progress takes the user's say-so, asked again if it changes once more.
-        qm::SaveImage::SaveResult result = qm::SaveImage::SaveResult::ChangedOnDisk;
+        SaveDocument::SaveResult result = SaveDocument::SaveResult::ChangedOnDisk;
         std::optional<qm::FileFingerprint> changed = document_.changedOnDisk();
         for (;;) {
             if (changed && !prompts_.askDefaultNo(this, changedOnDiskQuestion()))
                 return;
             // A backup that cannot be made stops here, in the error box.
             result = document_.save(changed);
-            if (result != qm::SaveImage::SaveResult::ChangedOnDisk)
+            if (result != SaveDocument::SaveResult::ChangedOnDisk)
                 break;
             changed = document_.changedOnDisk();
         }
-        if (result == qm::SaveImage::SaveResult::Saved)
+        if (result == SaveDocument::SaveResult::Saved)
             prompts_.message(this, QStringLiteral("Saved!"));
         else
             prompts_.messageWithDetail(this,
