@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "save/errors.h"
 #include "save/saveimage.h"
 #include "synthsave.h"
 
