@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         qm::SaveWindow window;
         std::copy(start.begin() + qm::kWindowStart, start.end(), window.all().begin());
         for (const qm::PatternSlot& slot : qm::PatternSlotTable) {
-            const qm::PatternRecord record = qm::ReadRecord(window, slot.itemindex);
+            const qm::PatternRecord record = qm::ReadRecord(window, slot.index);
             FUZZ_CHECK(SameBytes(record.bytes, file, slot.offset));
             FUZZ_CHECK(record.Empty() == (record.bytes[0] == 0 && record.PaletteIndex() == 0));
             (void)record.PatternName();

@@ -1266,7 +1266,7 @@ class TestCli : public QObject {
 
         std::set<std::string> expected;
         for (const qm::PatternSlot& slot : qm::PatternSlotTable) {
-            if (IsEmptyRecord(qmtest::GetRecord(save_, slot.itemindex)))
+            if (IsEmptyRecord(qmtest::GetRecord(save_, slot.index)))
                 continue;
             expected.insert(std::string(slot.label()) + ".pat");
             expected.insert(std::string(slot.label()) + ".png");
@@ -1349,7 +1349,7 @@ class TestCli : public QObject {
         int count = 0, rows = 0, groups = 0;
         std::map<qm::SlotGroup, int> perGroup;
         for (const qm::PatternSlot& slot : qm::PatternSlotTable)
-            if (!IsEmptyRecord(qmtest::GetRecord(save, slot.itemindex)))
+            if (!IsEmptyRecord(qmtest::GetRecord(save, slot.index)))
                 ++perGroup[slot.group];
         for (const auto& [group, n] : perGroup) {
             count += n;

@@ -273,7 +273,7 @@ void MainWindow::createControls() {
     slotList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const qm::PatternSlot& slot : qm::PatternSlotTable)
         slotList->addItem(
-            new SlotItem(qmpic::SlotLabel(slot.itemindex), slot.itemindex, document_));
+            new SlotItem(qmpic::SlotLabel(slot.index), slot.index, document_));
 
     paletteBox = new QComboBox(this);
     paletteBox->setObjectName(QStringLiteral("paletteBox"));
