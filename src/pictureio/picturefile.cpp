@@ -325,7 +325,7 @@ LoadedPicture LoadPicture(const std::filesystem::path& path) {
 }
 
 LoadedPicture LoadPicture(const QString& path) {
-    return LoadPicture(EncodeFileName(path));
+    return LoadPicture(ToPath(path));
 }
 
 }  // namespace qmpic

@@ -23,13 +23,8 @@
 
 namespace {
 
-std::filesystem::path ToPath(const QString& name) {
-    return qmpic::EncodeFileName(name);
-}
-
-QString FromPath(const std::filesystem::path& path) {
-    return qmpic::DecodeFileName(path.native());
-}
+using qmpic::FromPath;
+using qmpic::ToPath;
 
 // One row of a section: 32 colours, each written twice across and onto two lines.
 void ExpandRow(const qm::Rgb* src, quint32* top, quint32* bottom) {

@@ -70,9 +70,7 @@ constexpr int kClientWidth = 322;
 constexpr int kClientHeight = 189;
 constexpr int kListItemHeight = 13;
 
-std::filesystem::path ToPath(const QString& name) {
-    return qmpic::EncodeFileName(name);
-}
+using qmpic::ToPath;
 
 // The list's rows are exactly 13 pixels high, whatever the font.
 class FixedRowDelegate : public QStyledItemDelegate {
@@ -1003,7 +1001,7 @@ QString MainWindow::saveStartFolder() const {
     const QString home = QDir::homePath();
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (const auto emulator = qm::FindEmulatorSaveFolder(ToPath(dataHome), ToPath(home)))
-        return QFile::decodeName(emulator->string().c_str());
+        return qmpic::FromPath(*emulator);
     return home;
 }
 
@@ -1117,7 +1115,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
             case DropKind::Design: {
                 const qm::AcsConversion done = qm::ConvertAcsFile(ToPath(file));
                 prompts_.message(this, QStringLiteral(".PAT file exported to: ") +
-                                           QFile::decodeName(done.output.c_str()));
+                                           qmpic::FromPath(done.output));
                 break;
             }
             case DropKind::None:
