@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "save/errors.h"
 #include "save/saveimage.h"
 #include "synthsave.h"
 
@@ -71,8 +72,10 @@ std::vector<Times> saves, baselines;
 void BM_SaveAndBaseline(benchmark::State& state) {
     Setup forSave, forBaseline;
     qm::SaveImage image(forSave.dir / "app");
-    if (image.load(forSave.savePath) != qm::SaveImage::LoadResult::Loaded) {
-        state.SkipWithError("load failed");
+    try {
+        image.load(forSave.savePath);
+    } catch (const qm::Error& e) {
+        state.SkipWithError(e.what());
         return;
     }
     const fs::path tmp = forBaseline.dir / "new.tmp";
@@ -85,8 +88,11 @@ void BM_SaveAndBaseline(benchmark::State& state) {
             const Times from = Now();
             if (saveFirst == (turn == 0)) {
                 image.window().at(0x1160) ^= 1;
-                if (image.save() != qm::SaveImage::SaveResult::Saved)
-                    state.SkipWithError("save failed");
+                try {
+                    image.save();
+                } catch (const qm::Error& e) {
+                    state.SkipWithError(e.what());
+                }
                 const Times to = Now();
                 saves.push_back({to.real - from.real, to.cpu - from.cpu});
             } else {

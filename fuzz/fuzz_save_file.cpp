@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         qm::SaveWindow window;
         std::copy(start.begin() + qm::kWindowStart, start.end(), window.all().begin());
         for (const qm::PatternSlot& slot : qm::PatternSlotTable) {
-            const qm::PatternRecord record = qm::ReadRecord(window, slot.itemindex);
+            const qm::PatternRecord record = qm::ReadRecord(window, slot.index);
             FUZZ_CHECK(SameBytes(record.bytes, file, slot.offset));
             FUZZ_CHECK(record.Empty() == (record.bytes[0] == 0 && record.PaletteIndex() == 0));
             (void)record.PatternName();
@@ -149,11 +149,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The program's start-up: the working copy and the window.
     {
         qm::SaveImage image(Folder() / "app");
-        bool loaded = false;
-        const bool refused =
-            !Reads([&] { loaded = image.load(path) == qm::SaveImage::LoadResult::Loaded; });
-        FUZZ_CHECK(refused == (fileSize < qm::kMinLoadableSize));
-        FUZZ_CHECK(loaded == !refused);
+        const bool loaded = Reads([&] { image.load(path); });
+        FUZZ_CHECK(loaded == (fileSize >= qm::kMinLoadableSize));
+        FUZZ_CHECK(loaded == image.loaded());
         if (loaded) {
             FUZZ_CHECK(SameBytes(image.window().all(), file, qm::kWindowStart));
             FUZZ_CHECK(image.workingCopy().size() == fileSize);

@@ -7,7 +7,7 @@ set -euo pipefail
 
 QM_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  zlib1g-dev libxxhash-dev libbenchmark-dev liblcms2-dev libpng-dev libfontconfig-dev
+  zlib1g-dev libxxhash-dev libbenchmark-dev liblcms2-dev libpng-dev
   qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins libgl-dev
   qt6-webengine-dev libqt6webenginecore6-bin libgl1-mesa-dri
   fonts-dejavu-core fonts-urw-base35

@@ -25,10 +25,6 @@ fs::path BackupFolder() {
                   QStringLiteral("/Quiltmark/backups"));
 }
 
-fs::path ToPath(const QString& arg) {
-    return qmpic::EncodeFileName(arg);
-}
-
 namespace {
 
 constexpr std::string_view kSaveKind = "a save";

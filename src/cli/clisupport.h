@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "pictureio/filenames.h"
 #include "save/fileio.h"
 #include "save/savewindow.h"
 
@@ -29,9 +30,9 @@ class UsageError : public std::runtime_error {
 // data folder (the same one Quiltmark uses) + "/backups".
 std::filesystem::path BackupFolder();
 
-// A command-line argument as a file system path: the bytes it was given as, also
-// when they are not UTF-8.
-std::filesystem::path ToPath(const QString& arg);
+// Command-line arguments become paths as every file name does (filenames.h): the
+// bytes they were given as, also when they are not UTF-8.
+using qmpic::ToPath;
 
 // The largest save read whole (by import and checksums --fix, which write every
 // byte of it back). The checksums end at about 2 MB; a file thirty times that size

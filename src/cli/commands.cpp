@@ -147,12 +147,12 @@ void Slots(const Invocation& in) {
     const bool json = in.options.isSet("json");
     QJsonArray array;
     for (const qm::PatternSlot& slot : qm::PatternSlotTable) {
-        const qm::PatternRecord record = qm::ReadRecord(window, slot.itemindex);
+        const qm::PatternRecord record = qm::ReadRecord(window, slot.index);
         const bool empty = record.Empty();
-        const QString label = qmpic::SlotLabel(slot.itemindex);
+        const QString label = qmpic::SlotLabel(slot.index);
         if (json) {
             array.append(QJsonObject{
-                {"index", slot.itemindex},
+                {"index", slot.index},
                 {"label", label},
                 {"offset", static_cast<qint64>(slot.offset)},
                 {"empty", empty},
@@ -165,7 +165,7 @@ void Slots(const Invocation& in) {
             continue;
         }
         in.out << QStringLiteral("%1  %2  %3  %4  %5  %6  %7  %8  %9\n")
-                      .arg(slot.itemindex, 3)
+                      .arg(slot.index, 3)
                       .arg(label, -6)
                       .arg(Hex(slot.offset, 5))
                       .arg(empty ? QStringLiteral("empty") : QStringLiteral("used "))
@@ -476,9 +476,9 @@ void Dump(const Invocation& in) {
     // 632 small files to disk one by one would cost far more than the dump itself.
     int written = 0;
     for (const qm::PatternSlot& slot : qm::PatternSlotTable) {
-        if (qm::EmptySlot(window, slot.itemindex))
+        if (qm::EmptySlot(window, slot.index))
             continue;
-        const qm::PatternRecord record = qm::ReadRecord(window, slot.itemindex);
+        const qm::PatternRecord record = qm::ReadRecord(window, slot.index);
         const std::string label(slot.label());
         in.files.replace(dir / (label + ".pat"), record.bytes, qm::Flush::No);
         if (png) {
@@ -512,7 +512,7 @@ void Sheet(const Invocation& in) {
     in.files.replace(out, qm::EncodePng(qmpic::FromQImage(sheet)));
     int designs = 0;
     for (const qm::PatternSlot& slot : qm::PatternSlotTable)
-        designs += qm::EmptySlot(window, slot.itemindex) ? 0 : 1;
+        designs += qm::EmptySlot(window, slot.index) ? 0 : 1;
     in.out << QStringLiteral("contact sheet of %1 design%2 written to %3 (%4 x %5)\n")
                   .arg(QString::number(designs), designs == 1 ? QString() : QStringLiteral("s"),
                        QuotedPath(out), QString::number(sheet.width()),

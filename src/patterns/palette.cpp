@@ -60,8 +60,8 @@ Rgb PaletteColour(int number, int palette) {
     return kPalettes[static_cast<std::size_t>(palette - 1)][static_cast<std::size_t>(number)];
 }
 
-int PaletteNumber(int itemindex) {
-    return itemindex + 1;
+int PaletteNumber(int index) {
+    return index + 1;
 }
 
 int EffectivePalette(int selectorIndex, std::uint8_t paletteIndex) {

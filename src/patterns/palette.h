@@ -17,8 +17,8 @@ extern const std::array<std::array<Rgb, 15>, 16> kPalettes;
 // Colour `number` (0..14) of palette `palette` (1..16); kNoColour outside.
 Rgb PaletteColour(int number, int palette);
 
-// Palette number of a zero-based palette index: itemindex + 1.
-int PaletteNumber(int itemindex);
+// Palette number of a zero-based palette index: index + 1.
+int PaletteNumber(int index);
 
 // The palette number a record is drawn in, for the main window's palette
 // selector index: 1..16 names that palette; 0 ("Default") and -1 (typed text

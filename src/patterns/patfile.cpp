@@ -27,16 +27,16 @@ void WritePatFile(const fs::path& path, const PatternRecord& record) {
     ReplaceFileAtomically(path, record.bytes);
 }
 
-void ImportPattern(SaveWindow& window, int itemindex, const fs::path& path) {
-    PatternOffset(itemindex);  // a bad index fails before the file is touched
+void ImportPattern(SaveWindow& window, int slot, const fs::path& path) {
+    PatternOffset(slot);  // a bad index fails before the file is touched
     // The whole file is read before the slot is changed, so a failed read
     // leaves every byte of the slot as it was.
     const PatternRecord record = ReadPatFile(path);
-    WriteRecord(window, itemindex, record);
+    WriteRecord(window, slot, record);
 }
 
-void ExportPattern(const SaveWindow& window, int itemindex, const fs::path& path) {
-    WritePatFile(path, ReadRecord(window, itemindex));
+void ExportPattern(const SaveWindow& window, int slot, const fs::path& path) {
+    WritePatFile(path, ReadRecord(window, slot));
 }
 
 }  // namespace qm

@@ -20,9 +20,9 @@ void WritePatFile(const std::filesystem::path& path, const PatternRecord& record
 
 // Import: the file's record replaces the slot's record in the window. On error
 // the slot keeps all its bytes.
-void ImportPattern(SaveWindow& window, int itemindex, const std::filesystem::path& path);
+void ImportPattern(SaveWindow& window, int slot, const std::filesystem::path& path);
 
 // Export: the slot's record from the window into a file.
-void ExportPattern(const SaveWindow& window, int itemindex, const std::filesystem::path& path);
+void ExportPattern(const SaveWindow& window, int slot, const std::filesystem::path& path);
 
 }  // namespace qm

@@ -97,31 +97,31 @@ bool EmptySlot(std::span<const std::uint8_t> record) {
     return record[kPaletteIndexOffset] == 0 && record[0] == 0;
 }
 
-bool EmptySlot(const SaveWindow& window, int itemindex) {
-    const std::uint32_t offset = PatternOffset(itemindex);
+bool EmptySlot(const SaveWindow& window, int slot) {
+    const std::uint32_t offset = PatternOffset(slot);
     return window.at(offset + kPaletteIndexOffset) == 0 && window.at(offset) == 0;
 }
 
-PatternRecord ReadRecord(const SaveWindow& window, int itemindex) {
-    return PatternRecord::FromBytes(window.bytes(PatternOffset(itemindex), kPatternRecordSize));
+PatternRecord ReadRecord(const SaveWindow& window, int slot) {
+    return PatternRecord::FromBytes(window.bytes(PatternOffset(slot), kPatternRecordSize));
 }
 
-void WriteRecord(SaveWindow& window, int itemindex, const PatternRecord& record) {
-    const auto dst = window.bytes(PatternOffset(itemindex), kPatternRecordSize);
+void WriteRecord(SaveWindow& window, int slot, const PatternRecord& record) {
+    const auto dst = window.bytes(PatternOffset(slot), kPatternRecordSize);
     std::copy(record.bytes.begin(), record.bytes.end(), dst.begin());
 }
 
 namespace {
 
-std::span<std::uint8_t> RecordIn(SaveWindow& window, int itemindex) {
-    return window.bytes(PatternOffset(itemindex), kPatternRecordSize);
+std::span<std::uint8_t> RecordIn(SaveWindow& window, int slot) {
+    return window.bytes(PatternOffset(slot), kPatternRecordSize);
 }
 
-std::span<std::uint8_t> RecordIn(std::span<std::uint8_t> save, int itemindex) {
-    const std::uint32_t offset = PatternOffset(itemindex);
+std::span<std::uint8_t> RecordIn(std::span<std::uint8_t> save, int slot) {
+    const std::uint32_t offset = PatternOffset(slot);
     if (save.size() < std::size_t{offset} + kPatternRecordSize)
         throw std::out_of_range("a save of " + std::to_string(save.size()) +
-                                " bytes does not hold slot " + std::to_string(itemindex));
+                                " bytes does not hold slot " + std::to_string(slot));
     return save.subspan(offset, kPatternRecordSize);
 }
 
@@ -159,11 +159,11 @@ void SwapRecords(std::span<std::uint8_t> save, int a, int b) {
     SwapIn(save, a, b);
 }
 
-void StoreRecord(SaveImage& save, int itemindex, const PatternRecord& record) {
-    const std::uint32_t offset = PatternOffset(itemindex);
+void StoreRecord(SaveImage& save, int slot, const PatternRecord& record) {
+    const std::uint32_t offset = PatternOffset(slot);
     // The file first: a failed write must not leave the window ahead of it.
     save.workingCopy().writeAt(offset, record.bytes);
-    WriteRecord(save.window(), itemindex, record);
+    WriteRecord(save.window(), slot, record);
 }
 
 }  // namespace qm

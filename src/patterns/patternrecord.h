@@ -85,11 +85,11 @@ struct PatternRecord {
 
 // A slot is empty when its PaletteIndex is 0 and its record's first byte is 0.
 bool EmptySlot(std::span<const std::uint8_t> record);
-bool EmptySlot(const SaveWindow& window, int itemindex);
+bool EmptySlot(const SaveWindow& window, int slot);
 
 // The record of a slot in the SaveWindow, and writing a whole record back.
-PatternRecord ReadRecord(const SaveWindow& window, int itemindex);
-void WriteRecord(SaveWindow& window, int itemindex, const PatternRecord& record);
+PatternRecord ReadRecord(const SaveWindow& window, int slot);
+void WriteRecord(SaveWindow& window, int slot, const PatternRecord& record);
 
 // Designs moved between slots: every byte of the record goes, pixels, palette,
 // kind, the three names and the bytes the program does not interpret. A slot
@@ -105,6 +105,6 @@ void SwapRecords(std::span<std::uint8_t> save, int a, int b);
 // Writes a whole record into the save being worked on: all 2176 bytes into the
 // working copy at the slot's file offset, then into the window. If the working
 // copy cannot be written (qm::Error), the window is left as it was.
-void StoreRecord(SaveImage& save, int itemindex, const PatternRecord& record);
+void StoreRecord(SaveImage& save, int slot, const PatternRecord& record);
 
 }  // namespace qm

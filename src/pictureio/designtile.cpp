@@ -131,11 +131,11 @@ QImage ContactSheet(const qm::SaveWindow& window, int selectorIndex, int columns
     };
     std::vector<Group> groups;
     for (const qm::PatternSlot& slot : qm::PatternSlotTable) {
-        if (qm::EmptySlot(window, slot.itemindex))
+        if (qm::EmptySlot(window, slot.index))
             continue;
         if (groups.empty() || groups.back().group != slot.group)
             groups.push_back({slot.group, {}});
-        groups.back().designs.push_back(slot.itemindex);
+        groups.back().designs.push_back(slot.index);
     }
 
     const DesignTileLayout layout = LayOutDesignTile(zoom, font);

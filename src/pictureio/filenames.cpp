@@ -57,7 +57,7 @@ QString DecodeFileName(std::string_view bytes) {
     return text;
 }
 
-std::filesystem::path EncodeFileName(const QString& name) {
+std::filesystem::path ToPath(const QString& name) {
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(name.size()));
     qsizetype start = 0;
@@ -77,6 +77,10 @@ std::filesystem::path EncodeFileName(const QString& name) {
     }
     flush(name.size());
     return std::filesystem::path(bytes);
+}
+
+QString FromPath(const std::filesystem::path& path) {
+    return DecodeFileName(path.native());
 }
 
 QStringList DecodeArguments(int argc, const char* const* argv) {

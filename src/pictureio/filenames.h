@@ -17,8 +17,12 @@ namespace qmpic {
 // A file name from the system as text that turns back into the same bytes.
 QString DecodeFileName(std::string_view bytes);
 
-// The bytes of a file name given as text (from DecodeFileName, a dialog, ...).
-std::filesystem::path EncodeFileName(const QString& name);
+// The bytes of a file name given as text (from DecodeFileName, a dialog, ...):
+// every conversion of a text to a path goes through here.
+std::filesystem::path ToPath(const QString& name);
+
+// A path as text: DecodeFileName of its bytes.
+QString FromPath(const std::filesystem::path& path);
 
 // The program's arguments, each as DecodeFileName gives it.
 QStringList DecodeArguments(int argc, const char* const* argv);

@@ -345,7 +345,7 @@ LoadedPicture LoadPicture(const std::filesystem::path& path) {
 }
 
 LoadedPicture LoadPicture(const QString& path) {
-    return LoadPicture(EncodeFileName(path));
+    return LoadPicture(ToPath(path));
 }
 
 QImage ReadPicture(const std::filesystem::path& path) {

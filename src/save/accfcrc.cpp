@@ -1,10 +1,11 @@
 #include "save/accfcrc.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <array>
 #include <vector>
 
-#include "save/crc32.h"
 #include "save/errors.h"
 #include "save/workingcopy.h"
 
@@ -37,7 +38,7 @@ std::uint32_t CopyRegionChecksum(const WorkingCopy& copy, const ChecksumRegion& 
         const std::size_t n = std::min(piece.size(), region.dataLength - done);
         const std::span<std::uint8_t> part = std::span(piece).first(n);
         copy.readAt(region.dataStart + done, part);
-        crc = Crc32Update(crc, part);
+        crc = static_cast<std::uint32_t>(crc32_z(crc, part.data(), part.size()));
         done += n;
     }
     return crc;
@@ -46,7 +47,7 @@ std::uint32_t CopyRegionChecksum(const WorkingCopy& copy, const ChecksumRegion& 
 }  // namespace
 
 std::uint32_t Crc32(std::span<const std::uint8_t> data) {
-    return Crc32Update(0, data);
+    return static_cast<std::uint32_t>(crc32_z(0, data.data(), data.size()));
 }
 
 std::uint32_t UpdateChecksum(WorkingCopy& copy, const ChecksumRegion& region, bool computeOnly) {

@@ -18,6 +18,13 @@ class InvalidNumber : public Error {
     using Error::Error;
 };
 
+// The chosen save could not be copied to the working copy, or replaced by it; it
+// was left as it was. The text says why, for the user.
+class CopyFailed : public Error {
+  public:
+    using Error::Error;
+};
+
 // A file that another program wrote while this one was about to replace it; it was
 // left as the other program wrote it.
 class FileChanged : public Error {

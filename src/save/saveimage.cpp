@@ -16,23 +16,21 @@ namespace fs = std::filesystem;
 SaveImage::SaveImage(fs::path workingFolder, fs::path besides)
     : copy_(std::move(workingFolder), std::move(besides)) {}
 
-SaveImage::LoadResult SaveImage::load(const fs::path& chosen) {
+void SaveImage::load(const fs::path& chosen) {
     loaded_ = false;
-    failureReason_.clear();
     window_.clear();
     std::error_code ec;
     if (fs::equivalent(chosen, copy_.path(), ec)) {
         // "save.tmp" itself: never delete what was chosen.
-        failureReason_ = "\"" + chosen.string() +
-                         "\" is Quiltmark's own working copy, not a save; choose the save itself";
-        return LoadResult::CopyFailed;
+        throw CopyFailed("\"" + chosen.string() +
+                         "\" is Quiltmark's own working copy, not a save; choose the save itself");
     }
     copy_.removeStale();
     try {
-        if (!copy_.copyFrom(chosen, kMinLoadableSize, &onDisk_)) {
-            failureReason_ = copy_.failureReason();
-            return LoadResult::CopyFailed;
-        }
+        if (!copy_.copyFrom(chosen, kMinLoadableSize, &onDisk_))
+            throw CopyFailed(copy_.failureReason());
+    } catch (const CopyFailed&) {
+        throw;
     } catch (...) {
         // Too short to be a save: keep nothing that could be saved back.
         copy_.closeAndRemove();
@@ -41,7 +39,6 @@ SaveImage::LoadResult SaveImage::load(const fs::path& chosen) {
     saveFilePath_ = fs::absolute(chosen);
     reloadWindow();
     loaded_ = true;
-    return LoadResult::Loaded;
 }
 
 void SaveImage::reloadWindow() {
@@ -57,12 +54,12 @@ std::optional<FileFingerprint> SaveImage::changedOnDisk() const {
     return now;
 }
 
-SaveImage::SaveResult SaveImage::save() {
-    return saveReplacing(onDisk_);
+void SaveImage::save() {
+    saveReplacing(onDisk_);
 }
 
-SaveImage::SaveResult SaveImage::save(const FileFingerprint& replacing) {
-    return saveReplacing(replacing);
+void SaveImage::save(const FileFingerprint& replacing) {
+    saveReplacing(replacing);
 }
 
 namespace {
@@ -99,10 +96,9 @@ void Patch(std::span<std::uint8_t> image, std::uint32_t at, std::span<const std:
 
 }  // namespace
 
-SaveImage::SaveResult SaveImage::saveReplacing(const FileFingerprint& expected) {
+void SaveImage::saveReplacing(const FileFingerprint& expected) {
     if (!loaded())
         throw Error("No save is open");
-    failureReason_.clear();
 
     // Held from here to the rename, so that quiltmark-cli cannot write the save in
     // between. The game does not lock: its bytes are read and compared once, just
@@ -114,11 +110,12 @@ SaveImage::SaveResult SaveImage::saveReplacing(const FileFingerprint& expected) 
         if (fs::exists(saveFilePath_, ec) || ec) {
             lock.emplace(saveFilePath_, kLockPatience);
             if (!lock->identity().sameIdentity(expected))
-                return SaveResult::ChangedOnDisk;
+                throw FileChanged("\"" + saveFilePath_.string() + "\" was written meanwhile");
         }
+    } catch (const FileChanged&) {
+        throw;
     } catch (const Error& e) {
-        failureReason_ = e.what();
-        return SaveResult::CopyFailed;
+        throw CopyFailed(e.what());
     }
 
     // The working copy is read once. The write-back and the checksums are made on
@@ -148,7 +145,7 @@ SaveImage::SaveResult SaveImage::saveReplacing(const FileFingerprint& expected) 
         Patch(image, region.field, field, changes);
     }
 
-    SaveResult result = SaveResult::Saved;
+    std::optional<CopyFailed> failed;
     try {
         FileFingerprint written;
         const auto fill = [&](int fd) {
@@ -168,10 +165,9 @@ SaveImage::SaveResult SaveImage::saveReplacing(const FileFingerprint& expected) 
         onDisk_ = written;
     } catch (const FileChanged&) {
         // Nothing was saved: the working copy and the window stay as they were.
-        return SaveResult::ChangedOnDisk;
+        throw;
     } catch (const Error& e) {
-        failureReason_ = e.what();
-        result = SaveResult::CopyFailed;
+        failed.emplace(e.what());
     }
     for (const Change& change : changes)
         copy_.writeAt(change.at, image.subspan(change.at, change.length));
@@ -179,7 +175,8 @@ SaveImage::SaveResult SaveImage::saveReplacing(const FileFingerprint& expected) 
     // it (letters) and the checksums become visible in the window.
     const auto shown = image.subspan(kWindowStart, kWindowSize);
     std::copy(shown.begin(), shown.end(), window_.all().begin());
-    return result;
+    if (failed)
+        throw *failed;
 }
 
 bool SaveImage::end() {

@@ -28,17 +28,13 @@ class SaveImage {
     // True once a save was loaded whole; Save and direct edits need it.
     bool loaded() const { return loaded_ && copy_.isOpen(); }
 
-    enum class LoadResult { Loaded, CopyFailed };
-
     // Start-up, once the user confirmed the open dialog with `chosen`: removes the
     // working copies that killed runs left (WorkingCopy::removeStale), copies the
     // chosen file to "save.tmp" (or the next free name), opens and locks it, and
-    // reads the window. CopyFailed: the copy could not be made ("Error 2"); failureReason()
-    // says why. Throws qm::Error, with nothing loaded, when the file is too short to
-    // hold a save.
-    LoadResult load(const std::filesystem::path& chosen);
-
-    enum class SaveResult { Saved, CopyFailed, ChangedOnDisk };
+    // reads the window. Throws qm::CopyFailed saying why when the copy could not be
+    // made ("Error 2"), and qm::Error when the file is too short to hold a save;
+    // nothing is loaded then.
+    void load(const std::filesystem::path& chosen);
 
     // What the chosen save is now, when another program (the game, say) has written
     // it since it was loaded or last saved; std::nullopt when it is as it was, or is
@@ -50,22 +46,20 @@ class SaveImage {
     // and B), recomputes all six checksums, replaces the chosen save with the
     // working copy, flushes it and its folder to disk and reloads the window. The
     // chosen save is locked meanwhile, so that quiltmark-cli waits for it.
-    // Saved: the new file is on disk. CopyFailed: the chosen save could not be
-    // replaced and is untouched ("Error 2"); failureReason() says why; the program
-    // stays usable. ChangedOnDisk: another program wrote the chosen save since it
-    // was loaded or last saved; nothing was replaced, and the working copy and the
-    // window are as they were.
-    // Throws qm::Error when a checksum region reaches past the end of the working
-    // copy, or the working copy cannot be read; the chosen save is untouched then.
-    SaveResult save();
+    // On return the new file is on disk. Throws qm::CopyFailed saying why when the
+    // chosen save could not be replaced ("Error 2"): it is untouched, the working
+    // copy and the window hold the write-back and the checksums, and the program
+    // stays usable. Throws qm::FileChanged when another program wrote the chosen
+    // save since it was loaded or last saved: nothing was replaced, and the working
+    // copy and the window are as they were. Throws qm::Error when a checksum region
+    // reaches past the end of the working copy, or the working copy cannot be
+    // read; the chosen save is untouched then.
+    void save();
 
     // Save anyway: the same, replacing the chosen save only while it still is
-    // `replacing` (what changedOnDisk() returned when the user agreed); ChangedOnDisk
-    // when it changed again.
-    SaveResult save(const FileFingerprint& replacing);
-
-    // Why the last load() or save() gave CopyFailed, in words for the user.
-    const std::string& failureReason() const { return failureReason_; }
+    // `replacing` (what changedOnDisk() returned when the user agreed); throws
+    // qm::FileChanged when it changed again.
+    void save(const FileFingerprint& replacing);
 
     // End of the run: closes and deletes "save.tmp". Returns false when it could
     // not be deleted, or belongs to another running instance ("Error 3").
@@ -80,14 +74,13 @@ class SaveImage {
 
   private:
     void reloadWindow();
-    SaveResult saveReplacing(const FileFingerprint& expected);
+    void saveReplacing(const FileFingerprint& expected);
 
     SaveWindow window_;
     WorkingCopy copy_;
     std::filesystem::path saveFilePath_;
     bool loaded_ = false;
     FileFingerprint onDisk_;  // the chosen save as loaded or last saved
-    std::string failureReason_;
 };
 
 }  // namespace qm

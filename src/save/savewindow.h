@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace qm {
 
@@ -20,11 +21,6 @@ constexpr std::uint32_t kFullSaveSize = 0x20F320;  // 2,159,392 bytes
 class SaveWindow {
   public:
     SaveWindow();  // all zero
-    SaveWindow(const SaveWindow& other);
-    SaveWindow& operator=(const SaveWindow& other);
-    SaveWindow(SaveWindow&& other) noexcept;
-    SaveWindow& operator=(SaveWindow&& other) noexcept;
-    ~SaveWindow();
 
     std::uint8_t& at(std::uint32_t fileOffset);
     std::uint8_t at(std::uint32_t fileOffset) const;
@@ -34,13 +30,13 @@ class SaveWindow {
     std::span<const std::uint8_t> bytes(std::uint32_t fileOffset, std::size_t length) const;
 
     // All of it: element 0 is file offset kWindowStart.
-    std::span<std::uint8_t> all() { return {bytes_, kWindowSize}; }
-    std::span<const std::uint8_t> all() const { return {bytes_, kWindowSize}; }
+    std::span<std::uint8_t> all() { return bytes_; }
+    std::span<const std::uint8_t> all() const { return bytes_; }
 
     void clear();
 
   private:
-    std::uint8_t* bytes_;  // kWindowSize bytes; null only once moved from
+    std::vector<std::uint8_t> bytes_;  // kWindowSize bytes; none once moved from
 };
 
 }  // namespace qm

@@ -6,18 +6,18 @@
 
 namespace qm {
 
-std::uint32_t PatternOffset(int itemindex) {
-    if (itemindex < 0 || itemindex >= kSlotCount)
-        throw std::out_of_range("PatternOffset: no pattern slot " + std::to_string(itemindex));
-    return PatternSlotTable[static_cast<std::size_t>(itemindex)].offset;
+std::uint32_t PatternOffset(int slot) {
+    if (slot < 0 || slot >= kSlotCount)
+        throw std::out_of_range("PatternOffset: no pattern slot " + std::to_string(slot));
+    return PatternSlotTable[static_cast<std::size_t>(slot)].offset;
 }
 
-int SlotOwner(int itemindex) {
-    if (itemindex < 0 || itemindex > 59)
-        throw std::out_of_range("SlotOwner: slot " + std::to_string(itemindex) + " has no owner");
-    if (itemindex < 32)
-        return itemindex / 8;
-    return itemindex < 52 ? 4 : 5;
+int SlotOwner(int slot) {
+    if (slot < 0 || slot > 59)
+        throw std::out_of_range("SlotOwner: slot " + std::to_string(slot) + " has no owner");
+    if (slot < 32)
+        return slot / 8;
+    return slot < 52 ? 4 : 5;
 }
 
 std::optional<int> FindSlot(std::string_view label) {
@@ -30,7 +30,7 @@ std::optional<int> FindSlot(std::string_view label) {
             same = std::toupper(static_cast<unsigned char>(l[i])) ==
                    std::toupper(static_cast<unsigned char>(label[i]));
         if (same)
-            return slot.itemindex;
+            return slot.index;
     }
     return std::nullopt;
 }

@@ -13,7 +13,7 @@ constexpr std::uint32_t kPatternRecordSize = 0x880;  // 2176 bytes
 enum class SlotGroup { P1, P2, P3, P4, NPC, G, SP1, SP2, SP3, SP4 };
 
 struct PatternSlot {
-    int itemindex;
+    int index;  // in list order, 0..315
     SlotGroup group;
     int number;            // within the group, from 1
     std::uint32_t offset;  // file offset of the slot's pattern record
@@ -62,13 +62,13 @@ constexpr std::array<PatternSlot, kSlotCount> BuildSlotTable() {
 // The 316 pattern slots "P1-1" ... "SP4-64" in list order.
 inline constexpr std::array<PatternSlot, kSlotCount> PatternSlotTable = detail::BuildSlotTable();
 
-// File offset of the pattern record of list index `itemindex` (0..315).
+// File offset of the pattern record of list index `slot` (0..315).
 // Throws std::out_of_range for any other index.
-std::uint32_t PatternOffset(int itemindex);
+std::uint32_t PatternOffset(int slot);
 
 // Owner group of a slot: 0..3 for the players' slots, 4 for NPC, 5 for G.
 // Defined for list indexes 0..59; throws std::out_of_range otherwise.
-int SlotOwner(int itemindex);
+int SlotOwner(int slot);
 
 // List index of a label such as "SP2-7" (exact, case-insensitive), if any.
 std::optional<int> FindSlot(std::string_view label);

@@ -1427,7 +1427,7 @@ class TestCli : public QObject {
         args.replaceInStrings("@dir", Q(dir.path()));
         int used = 0;
         for (const qm::PatternSlot& slot : qm::PatternSlotTable)
-            used += IsEmptyRecord(qmtest::GetRecord(save_, slot.itemindex)) ? 0 : 1;
+            used += IsEmptyRecord(qmtest::GetRecord(save_, slot.index)) ? 0 : 1;
         err.replace("@save", Q(save)).replace("@dir", Q(dir.path()));
         if (err.contains("%1"))
             err = err.arg(used);
@@ -1689,7 +1689,7 @@ class TestCli : public QObject {
 
         std::set<std::string> expected;
         for (const qm::PatternSlot& slot : qm::PatternSlotTable) {
-            if (IsEmptyRecord(qmtest::GetRecord(save_, slot.itemindex)))
+            if (IsEmptyRecord(qmtest::GetRecord(save_, slot.index)))
                 continue;
             expected.insert(std::string(slot.label()) + ".pat");
             expected.insert(std::string(slot.label()) + ".png");
@@ -1819,7 +1819,7 @@ class TestCli : public QObject {
         int count = 0, rows = 0, groups = 0;
         std::map<qm::SlotGroup, int> perGroup;
         for (const qm::PatternSlot& slot : qm::PatternSlotTable)
-            if (!IsEmptyRecord(qmtest::GetRecord(save, slot.itemindex)))
+            if (!IsEmptyRecord(qmtest::GetRecord(save, slot.index)))
                 ++perGroup[slot.group];
         for (const auto& [group, n] : perGroup) {
             count += n;

@@ -27,8 +27,8 @@ Bytes WindowBytes(const qm::SaveWindow& w) {
     return Bytes(w.all().begin(), w.all().end());
 }
 
-Bytes SlotBytes(const qm::SaveWindow& w, int itemindex) {
-    const auto s = w.bytes(qm::PatternOffset(itemindex), qm::kPatternRecordSize);
+Bytes SlotBytes(const qm::SaveWindow& w, int slot) {
+    const auto s = w.bytes(qm::PatternOffset(slot), qm::kPatternRecordSize);
     return Bytes(s.begin(), s.end());
 }
 

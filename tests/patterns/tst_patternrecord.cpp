@@ -270,23 +270,23 @@ class TestPatternRecord : public QObject {
     // Whole records go to and come from the slot's own offset, including the
     // NPC slot after the irregular step and the last slot of the window.
     void recordInWindow_data() {
-        QTest::addColumn<int>("itemindex");
+        QTest::addColumn<int>("slot");
         QTest::newRow("P1-1") << 0;
         QTest::newRow("NPC-11") << 42;
         QTest::newRow("SP4-64") << 315;
     }
     void recordInWindow() {
-        QFETCH(int, itemindex);
+        QFETCH(int, slot);
         qm::SaveWindow window;
         for (std::size_t i = 0; i < window.all().size(); ++i)
             window.all()[i] = static_cast<std::uint8_t>(i * 31 + 7);
         const std::vector<std::uint8_t> before(window.all().begin(), window.all().end());
 
         const PatternRecord r = PatternRecord::FromBytes(qmtest::KnownRecord(3));
-        qm::WriteRecord(window, itemindex, r);
-        QVERIFY(qm::ReadRecord(window, itemindex).bytes == r.bytes);
+        qm::WriteRecord(window, slot, r);
+        QVERIFY(qm::ReadRecord(window, slot).bytes == r.bytes);
 
-        const std::size_t start = qm::PatternOffset(itemindex) - qm::kWindowStart;
+        const std::size_t start = qm::PatternOffset(slot) - qm::kWindowStart;
         for (std::size_t i = 0; i < before.size(); ++i) {
             const bool inSlot = i >= start && i < start + qm::kPatternRecordSize;
             QCOMPARE(window.all()[i], inSlot ? r.bytes[i - start] : before[i]);
@@ -300,7 +300,7 @@ class TestPatternRecord : public QObject {
         const std::vector<std::uint8_t> original = qmtest::MakeSyntheticSave();
         qmtest::WriteFile(dir / "save.dat", original);
         qm::SaveImage save(dir.path());
-        QCOMPARE(save.load(dir / "save.dat"), qm::SaveImage::LoadResult::Loaded);
+        save.load(dir / "save.dat");
 
         const PatternRecord r = PatternRecord::FromBytes(qmtest::KnownRecord(5));
         qm::StoreRecord(save, 42, r);

@@ -1,7 +1,6 @@
 #include <QtTest>
 
 #include "save/accfcrc.h"
-#include "save/crc32.h"
 #include "save/errors.h"
 #include "save/workingcopy.h"
 #include "synthsave.h"
@@ -31,32 +30,6 @@ class TestChecksums : public QObject {
         QCOMPARE(Crc32(std::span(reinterpret_cast<const std::uint8_t*>(s.data()), s.size())),
                  0xCBF43926u);
         QCOMPARE(Crc32({}), 0u);
-    }
-
-    // The folding path against zlib's tables: lengths around its 64-byte entry and
-    // 16-byte steps, every alignment of the start, and a CRC continued from a
-    // previous piece (split anywhere, also inside a fold).
-    void foldingMatchesTheTables_data() {
-        QTest::addColumn<int>("length");
-        for (const int length :
-             {0, 1, 15, 16, 63, 64, 65, 79, 80, 127, 128, 129, 191, 4096 + 7, 30108, 1686812})
-            QTest::addRow("%d bytes", length) << length;
-    }
-    void foldingMatchesTheTables() {
-        QFETCH(int, length);
-        const Bytes bytes = qmtest::MakeSyntheticSave(0x1A0000 + 64, 7);
-        const auto n = static_cast<std::size_t>(length);
-        for (const std::size_t offset : {0, 1, 3, 8, 15}) {
-            const auto data = std::span(bytes).subspan(offset, n);
-            const std::uint32_t expected = Crc32UpdateByTable(0, data);
-            QCOMPARE(Crc32Update(0, data), expected);
-            for (const std::size_t split : {n / 3, n / 2 + 5, n - std::min<std::size_t>(n, 70)}) {
-                if (split > n)
-                    continue;
-                const std::uint32_t first = Crc32Update(0, data.first(split));
-                QCOMPARE(Crc32Update(first, data.subspan(split)), expected);
-            }
-        }
     }
 
     void regionsFollowThePlayerRule() {

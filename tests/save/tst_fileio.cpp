@@ -135,8 +135,7 @@ class TestFileIo : public QObject {
         std::string error;
         if (reader == "save") {
             SaveImage image(dir / "app");
-            QCOMPARE(image.load(input), SaveImage::LoadResult::CopyFailed);
-            error = image.failureReason();
+            error = ErrorOf([&] { image.load(input); });
             QVERIFY(image.end());
         } else if (reader == "pat") {
             error = ErrorOf([&] { ReadPatFile(input); });

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
 
 #include "filetraps.h"
 #include "save/accfcrc.h"
@@ -23,6 +24,18 @@ using qmtest::FileSizeLimit;
 namespace fs = std::filesystem;
 
 namespace {
+
+// The text of the qm::CopyFailed that `step` throws; the test fails when it
+// throws none.
+std::string CopyFailure(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const CopyFailed& e) {
+        return e.what();
+    }
+    QTest::qFail("no qm::CopyFailed was thrown", __FILE__, __LINE__);
+    return {};
+}
 
 std::vector<std::string> FilesIn(const fs::path& folder) {
     std::vector<std::string> names;
@@ -86,7 +99,7 @@ class TestSaveImage : public QObject {
     void loadCopiesAndReadsTheWindow() {
         Fixture f;
         SaveImage image(f.exeDir);
-        QCOMPARE(image.load(f.savePath), SaveImage::LoadResult::Loaded);
+        image.load(f.savePath);
         QVERIFY(image.loaded());
         QCOMPARE(image.SaveFilePath(), fs::absolute(f.savePath));
         QCOMPARE(qmtest::ReadFile(f.exeDir / "save.tmp"), f.original);
@@ -135,7 +148,7 @@ class TestSaveImage : public QObject {
         Fixture f(size);
         SaveImage image(f.exeDir);
         if (loads) {
-            QCOMPARE(image.load(f.savePath), SaveImage::LoadResult::Loaded);
+            image.load(f.savePath);
             return;
         }
         try {
@@ -174,7 +187,7 @@ class TestSaveImage : public QObject {
         if (what == "exe-missing")
             exeDir = f.dir / "gone";
         SaveImage image(exeDir);
-        QCOMPARE(image.load(chosen), SaveImage::LoadResult::CopyFailed);
+        QVERIFY_THROWS_EXCEPTION(CopyFailed, image.load(chosen));
         QVERIFY(!image.loaded());
         QVERIFY_THROWS_EXCEPTION(Error, image.save());
         QCOMPARE(qmtest::ReadFile(f.savePath), f.original);
@@ -216,7 +229,7 @@ class TestSaveImage : public QObject {
             }
         }
         SaveImage image(f.exeDir);
-        QCOMPARE(image.load(f.savePath), SaveImage::LoadResult::Loaded);
+        image.load(f.savePath);
         QCOMPARE(qmtest::ReadFile(f.exeDir / "save.tmp"), f.original);
         std::vector<std::string> expected;
         for (const QString& name : after)
@@ -231,7 +244,7 @@ class TestSaveImage : public QObject {
     void saveWritesBackRangesAndChecksums() {
         Fixture f;
         SaveImage image(f.exeDir);
-        QCOMPARE(image.load(f.savePath), SaveImage::LoadResult::Loaded);
+        image.load(f.savePath);
 
         // Something written straight into the working copy between the ranges...
         const Bytes letter(16, 0xAB);
@@ -241,7 +254,7 @@ class TestSaveImage : public QObject {
         std::fill(w.begin(), w.end(), std::uint8_t(0x11));
         const Bytes copyBefore = qmtest::ReadFile(f.exeDir / "save.tmp");
 
-        QCOMPARE(image.save(), SaveImage::SaveResult::Saved);
+        image.save();
         const Bytes saved = qmtest::ReadFile(f.savePath);
         QCOMPARE(saved, qmtest::ReadFile(f.exeDir / "save.tmp"));
         QVERIFY(qmtest::ChecksumsValid(saved));
@@ -273,7 +286,7 @@ class TestSaveImage : public QObject {
             SaveImage::kRangeBStart, 0x9820 + 4096 * 7 + 5,   SaveImage::kRangeBEnd - 1};
         for (const std::uint32_t at : edits)
             image.window().at(at) = 0x42;
-        QCOMPARE(image.save(), SaveImage::SaveResult::Saved);
+        image.save();
         const Bytes second = qmtest::ReadFile(f.savePath);
         for (const std::uint32_t at : edits)
             QCOMPARE(second[at], std::uint8_t(0x42));
@@ -287,8 +300,8 @@ class TestSaveImage : public QObject {
         Fixture f;
         ::chmod(f.savePath.c_str(), 0640);
         SaveImage image(f.exeDir);
-        QCOMPARE(image.load(f.savePath), SaveImage::LoadResult::Loaded);
-        QCOMPARE(image.save(), SaveImage::SaveResult::Saved);
+        image.load(f.savePath);
+        image.save();
         struct stat st {};
         QCOMPARE(::stat(f.savePath.c_str(), &st), 0);
         QCOMPARE(st.st_mode & 07777, mode_t(0640));
@@ -299,7 +312,7 @@ class TestSaveImage : public QObject {
     void shortSaveFailsAtRegionSix() {
         Fixture f(0x100000);
         SaveImage image(f.exeDir);
-        QCOMPARE(image.load(f.savePath), SaveImage::LoadResult::Loaded);
+        image.load(f.savePath);
         image.window().at(0x1160) ^= 0xFF;
         try {
             image.save();
@@ -321,14 +334,15 @@ class TestSaveImage : public QObject {
     void failedCopyBackLeavesTheSaveIntact() {
         Fixture f;
         SaveImage image(f.exeDir);
-        QCOMPARE(image.load(f.savePath), SaveImage::LoadResult::Loaded);
+        image.load(f.savePath);
         image.window().at(PatternOffset(100)) ^= 0xFF;
+        std::string reason;
         {
             FileSizeLimit limit(1 << 20);  // the write-back fits, the 2 MiB copy does not
-            QCOMPARE(image.save(), SaveImage::SaveResult::CopyFailed);
+            reason = CopyFailure([&] { image.save(); });
         }
         QCOMPARE(qmtest::ReadFile(f.savePath), f.original);
-        QCOMPARE(image.failureReason(),
+        QCOMPARE(reason,
                  "Cannot write to \"" + image.SaveFilePath().string() + "\": File too large");
         std::size_t files = 0;
         for ([[maybe_unused]] const auto& e : fs::directory_iterator(f.dir.path()))
@@ -338,7 +352,7 @@ class TestSaveImage : public QObject {
         QCOMPARE(image.window().at(PatternOffset(100)),
                  std::uint8_t(f.original[PatternOffset(100)] ^ 0xFF));
 
-        QCOMPARE(image.save(), SaveImage::SaveResult::Saved);
+        image.save();
         const Bytes saved = qmtest::ReadFile(f.savePath);
         QCOMPARE(saved[PatternOffset(100)], std::uint8_t(f.original[PatternOffset(100)] ^ 0xFF));
         QVERIFY(qmtest::ChecksumsValid(saved));
@@ -351,12 +365,11 @@ class TestSaveImage : public QObject {
         const fs::path savePath = folder / "data.dat";
         qmtest::WriteFile(savePath, f.original);
         SaveImage image(f.exeDir);
-        QCOMPARE(image.load(savePath), SaveImage::LoadResult::Loaded);
+        image.load(savePath);
         fs::remove_all(folder);
         qmtest::WriteFile(folder, Bytes{1});  // now a file where the folder was
-        QCOMPARE(image.save(), SaveImage::SaveResult::CopyFailed);
-        QVERIFY2(image.failureReason().ends_with("data.dat\": Not a directory"),
-                 image.failureReason().c_str());
+        const std::string reason = CopyFailure([&] { image.save(); });
+        QVERIFY2(reason.ends_with("data.dat\": Not a directory"), reason.c_str());
         QVERIFY(image.loaded());
     }
 
@@ -364,11 +377,12 @@ class TestSaveImage : public QObject {
     void failedStartUpCopySaysWhy() {
         Fixture f;
         SaveImage image(f.exeDir);
+        std::string reason;
         {
             FileSizeLimit limit(1 << 20);
-            QCOMPARE(image.load(f.savePath), SaveImage::LoadResult::CopyFailed);
+            reason = CopyFailure([&] { image.load(f.savePath); });
         }
-        QCOMPARE(image.failureReason(),
+        QCOMPARE(reason,
                  "Cannot write to \"" + (f.exeDir / "save.tmp").string() + "\": File too large");
         QVERIFY(!image.loaded());
         QVERIFY(image.end());
@@ -387,7 +401,7 @@ class TestSaveImage : public QObject {
         QFETCH(QString, how);
         Fixture f;
         SaveImage image(f.exeDir);
-        QCOMPARE(image.load(f.savePath), SaveImage::LoadResult::Loaded);
+        image.load(f.savePath);
         QVERIFY(!image.changedOnDisk());
         image.window().at(PatternOffset(200)) ^= 0xFF;
         const Bytes copyBefore = qmtest::ReadFile(f.exeDir / "save.tmp");
@@ -405,21 +419,21 @@ class TestSaveImage : public QObject {
         if (how != "removed") {
             const std::optional<FileFingerprint> changed = image.changedOnDisk();
             QVERIFY(changed);
-            QCOMPARE(image.save(), SaveImage::SaveResult::ChangedOnDisk);
+            QVERIFY_THROWS_EXCEPTION(FileChanged, image.save());
             QCOMPARE(qmtest::ReadFile(f.savePath), theirs);
             QCOMPARE(qmtest::ReadFile(f.exeDir / "save.tmp"), copyBefore);
-            QCOMPARE(image.save(*changed), SaveImage::SaveResult::Saved);
+            image.save(*changed);
         } else {
             // Nothing on disk to lose: Save puts the file back without asking.
             QVERIFY(!image.changedOnDisk());
-            QCOMPARE(image.save(), SaveImage::SaveResult::Saved);
+            image.save();
         }
         const Bytes saved = qmtest::ReadFile(f.savePath);
         QCOMPARE(saved[PatternOffset(200)], std::uint8_t(f.original[PatternOffset(200)] ^ 0xFF));
         QVERIFY(qmtest::ChecksumsValid(saved));
         // What was just saved is the new reference.
         QVERIFY(!image.changedOnDisk());
-        QCOMPARE(image.save(), SaveImage::SaveResult::Saved);
+        image.save();
     }
 
     // The game writes the save in the moment between Save's check and its rename.
@@ -427,7 +441,7 @@ class TestSaveImage : public QObject {
         const HookScope hooks;
         Fixture f;
         SaveImage image(f.exeDir);
-        QCOMPARE(image.load(f.savePath), SaveImage::LoadResult::Loaded);
+        image.load(f.savePath);
         image.window().at(PatternOffset(200)) ^= 0xFF;
         const Bytes theirs = GameProgress(f.original);
         bool written = false;
@@ -439,7 +453,7 @@ class TestSaveImage : public QObject {
         };
         const Bytes copyBefore = qmtest::ReadFile(f.exeDir / "save.tmp");
         const Bytes windowBefore(image.window().all().begin(), image.window().all().end());
-        QCOMPARE(image.save(), SaveImage::SaveResult::ChangedOnDisk);
+        QVERIFY_THROWS_EXCEPTION(FileChanged, image.save());
         QCOMPARE(qmtest::ReadFile(f.savePath), theirs);
         // Nothing was saved, so nothing else changed either.
         QCOMPARE(qmtest::ReadFile(f.exeDir / "save.tmp"), copyBefore);
@@ -449,7 +463,7 @@ class TestSaveImage : public QObject {
 
         const std::optional<FileFingerprint> changed = image.changedOnDisk();
         QVERIFY(changed);
-        QCOMPARE(image.save(*changed), SaveImage::SaveResult::Saved);
+        image.save(*changed);
         QCOMPARE(qmtest::ReadFile(f.savePath)[PatternOffset(200)],
                  std::uint8_t(f.original[PatternOffset(200)] ^ 0xFF));
     }
@@ -477,8 +491,7 @@ class TestSaveImage : public QObject {
                 qmtest::WriteFile(file, other);
         };
         SaveImage image(f.exeDir);
-        QCOMPARE(image.load(f.savePath), SaveImage::LoadResult::CopyFailed);
-        QCOMPARE(image.failureReason(),
+        QCOMPARE(CopyFailure([&] { image.load(f.savePath); }),
                  "\"" + tmp.string() + "\" is in use by another running Quiltmark");
         QVERIFY(!image.loaded());
         QCOMPARE(qmtest::ReadFile(f.exeDir / "moved"), Bytes());
@@ -518,10 +531,9 @@ class TestSaveImage : public QObject {
         Fixture f;
         ::chmod(f.savePath.c_str(), 0444);
         SaveImage image(f.exeDir);
-        QCOMPARE(image.load(f.savePath), SaveImage::LoadResult::Loaded);
+        image.load(f.savePath);
         image.window().at(PatternOffset(3)) ^= 0xFF;
-        QCOMPARE(image.save(), SaveImage::SaveResult::CopyFailed);
-        QCOMPARE(image.failureReason(),
+        QCOMPARE(CopyFailure([&] { image.save(); }),
                  "Cannot write to \"" + image.SaveFilePath().string() + "\": Permission denied");
         QCOMPARE(qmtest::ReadFile(f.savePath), f.original);
         struct stat st {};
@@ -531,8 +543,7 @@ class TestSaveImage : public QObject {
 
         ::chmod(f.exeDir.c_str(), 0555);
         SaveImage locked(f.exeDir);
-        QCOMPARE(locked.load(f.savePath), SaveImage::LoadResult::CopyFailed);
-        QCOMPARE(locked.failureReason(),
+        QCOMPARE(CopyFailure([&] { locked.load(f.savePath); }),
                  "Cannot create \"" + (f.exeDir / "save.tmp").string() + "\": Permission denied");
         ::chmod(f.exeDir.c_str(), 0755);
     }
@@ -543,9 +554,9 @@ class TestSaveImage : public QObject {
         const fs::path link = f.dir / "link.dat";
         fs::create_symlink(f.savePath, link);
         SaveImage image(f.exeDir);
-        QCOMPARE(image.load(link), SaveImage::LoadResult::Loaded);
+        image.load(link);
         image.window().at(PatternOffset(70)) ^= 0xFF;
-        QCOMPARE(image.save(), SaveImage::SaveResult::Saved);
+        image.save();
         QVERIFY(fs::is_symlink(link));
         const Bytes saved = qmtest::ReadFile(f.savePath);
         QCOMPARE(saved[PatternOffset(70)], std::uint8_t(f.original[PatternOffset(70)] ^ 0xFF));
@@ -558,8 +569,8 @@ class TestSaveImage : public QObject {
         Fixture f;
         QCOMPARE(::chown(f.savePath.c_str(), 1234, 2345), 0);
         SaveImage image(f.exeDir);
-        QCOMPARE(image.load(f.savePath), SaveImage::LoadResult::Loaded);
-        QCOMPARE(image.save(), SaveImage::SaveResult::Saved);
+        image.load(f.savePath);
+        image.save();
         struct stat st {};
         QCOMPARE(::stat(f.savePath.c_str(), &st), 0);
         QCOMPARE(st.st_uid, uid_t(1234));
@@ -572,7 +583,7 @@ class TestSaveImage : public QObject {
         const fs::path tmp = f.exeDir / "save.tmp";
         qmtest::WriteFile(tmp, f.original);
         SaveImage image(f.exeDir);
-        QCOMPARE(image.load(tmp), SaveImage::LoadResult::CopyFailed);
+        QVERIFY_THROWS_EXCEPTION(CopyFailed, image.load(tmp));
         QCOMPARE(qmtest::ReadFile(tmp), f.original);
     }
 
@@ -581,7 +592,7 @@ class TestSaveImage : public QObject {
     void endLeavesAReplacedWorkingCopyAlone() {
         Fixture f;
         SaveImage image(f.exeDir);
-        QCOMPARE(image.load(f.savePath), SaveImage::LoadResult::Loaded);
+        image.load(f.savePath);
         const fs::path other = f.exeDir / "other";
         qmtest::WriteFile(other, Bytes(10, 0x42));
         fs::rename(other, f.exeDir / "save.tmp");
@@ -594,12 +605,12 @@ class TestSaveImage : public QObject {
     void anotherSaveBesideTheOpenOne() {
         Fixture f;
         SaveImage first(f.exeDir);
-        QCOMPARE(first.load(f.savePath), SaveImage::LoadResult::Loaded);
+        first.load(f.savePath);
         const fs::path firstCopy = f.exeDir / "save.tmp";
 
         // A copy that fails: nothing to delete at its end, the first's untouched.
         SaveImage failing(f.exeDir, firstCopy);
-        QCOMPARE(failing.load(f.dir / "missing.dat"), SaveImage::LoadResult::CopyFailed);
+        QVERIFY_THROWS_EXCEPTION(CopyFailed, failing.load(f.dir / "missing.dat"));
         QVERIFY(failing.end());
         QCOMPARE(qmtest::ReadFile(firstCopy), f.original);
         QVERIFY(!fs::exists(f.exeDir / "save-2.tmp"));
@@ -608,23 +619,23 @@ class TestSaveImage : public QObject {
         const Bytes other = qmtest::MakeSyntheticSave(kFullSaveSize, 7);
         qmtest::WriteFile(otherSave, other);
         SaveImage second(f.exeDir, firstCopy);
-        QCOMPARE(second.load(otherSave), SaveImage::LoadResult::Loaded);
+        second.load(otherSave);
         QCOMPARE(second.workingCopy().path(), f.exeDir / "save-2.tmp");
         QCOMPARE(qmtest::ReadFile(f.exeDir / "save-2.tmp"), other);
         QCOMPARE(qmtest::ReadFile(firstCopy), f.original);
         // Beside the second, the first's name is another's: refused.
         SaveImage third(f.exeDir, second.workingCopy().path());
-        QCOMPARE(third.load(otherSave), SaveImage::LoadResult::CopyFailed);
+        QVERIFY_THROWS_EXCEPTION(CopyFailed, third.load(otherSave));
         QVERIFY(third.end());
 
         QVERIFY(first.end());
         QVERIFY(!fs::exists(firstCopy));
-        QCOMPARE(second.save(), SaveImage::SaveResult::Saved);
+        second.save();
         QVERIFY(second.end());
         QVERIFY(!fs::exists(f.exeDir / "save-2.tmp"));
         // The name freed is the first one taken again.
         SaveImage fourth(f.exeDir, f.exeDir / "save-2.tmp");
-        QCOMPARE(fourth.load(otherSave), SaveImage::LoadResult::Loaded);
+        fourth.load(otherSave);
         QCOMPARE(fourth.workingCopy().path(), firstCopy);
         QVERIFY(fourth.end());
     }
@@ -644,10 +655,9 @@ class TestSaveImage : public QObject {
         const fs::path otherSave = f.dir / "other.dat";
         qmtest::WriteFile(otherSave, qmtest::MakeSyntheticSave(kFullSaveSize, 7));
         SaveImage second(f.exeDir);
-        QCOMPARE(second.load(otherSave), SaveImage::LoadResult::CopyFailed);
-        QVERIFY2(
-            second.failureReason().find("in use by another running Quiltmark") != std::string::npos,
-            second.failureReason().c_str());
+        const std::string reason = CopyFailure([&] { second.load(otherSave); });
+        QVERIFY2(reason.find("in use by another running Quiltmark") != std::string::npos,
+                 reason.c_str());
         QVERIFY(second.end());
         QCOMPARE(qmtest::ReadFile(firstCopy), f.original);
         QCOMPARE(FilesIn(f.exeDir), std::vector<std::string>{"save.tmp"});

@@ -87,9 +87,9 @@ class TestSlots : public QObject {
                     slot.offset + kPatternRecordSize <= reg.dataEnd())
                     region = r;
             }
-            const int expected = slot.itemindex < 32   ? slot.itemindex / 8
-                                 : slot.itemindex < 52 ? -1
-                                 : slot.itemindex < 60 ? 4
+            const int expected = slot.index < 32   ? slot.index / 8
+                                 : slot.index < 52 ? -1
+                                 : slot.index < 60 ? 4
                                                        : 5;
             QVERIFY2(region == expected, slot.labelText);
         }

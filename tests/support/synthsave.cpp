@@ -68,15 +68,15 @@ Bytes KnownRecord(int seed) {
     return rec;
 }
 
-void PutRecord(Bytes& save, int itemindex, std::span<const std::uint8_t> record) {
-    const std::size_t off = qm::PatternSlotTable.at(itemindex).offset;
+void PutRecord(Bytes& save, int slot, std::span<const std::uint8_t> record) {
+    const std::size_t off = qm::PatternSlotTable.at(slot).offset;
     if (record.size() != qm::kPatternRecordSize || off + record.size() > save.size())
         throw std::invalid_argument("PutRecord: bad record or save size");
     std::copy(record.begin(), record.end(), save.begin() + static_cast<std::ptrdiff_t>(off));
 }
 
-Bytes GetRecord(const Bytes& save, int itemindex) {
-    const std::size_t off = qm::PatternSlotTable.at(itemindex).offset;
+Bytes GetRecord(const Bytes& save, int slot) {
+    const std::size_t off = qm::PatternSlotTable.at(slot).offset;
     return Bytes(save.begin() + static_cast<std::ptrdiff_t>(off),
                  save.begin() + static_cast<std::ptrdiff_t>(off + qm::kPatternRecordSize));
 }

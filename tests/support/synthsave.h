@@ -28,8 +28,8 @@ Bytes MakeSyntheticSave(std::size_t size = 0x20F320, std::uint32_t seed = 1);
 Bytes KnownRecord(int seed);
 
 // Copies a record into the save bytes at the slot's offset.
-void PutRecord(Bytes& save, int itemindex, std::span<const std::uint8_t> record);
-Bytes GetRecord(const Bytes& save, int itemindex);
+void PutRecord(Bytes& save, int slot, std::span<const std::uint8_t> record);
+Bytes GetRecord(const Bytes& save, int slot);
 
 // Recomputes and stores all six checksums with zlib (for building fixtures).
 void FixChecksums(Bytes& save);

@@ -170,9 +170,9 @@ class Fixture {
 
     fs::path workingCopy() const { return program / "save.tmp"; }
 
-    Bytes record(int itemindex) const {
+    Bytes record(int slot) const {
         const auto bytes = form->document().imageForTests().window().bytes(
-            qm::PatternSlotTable[itemindex].offset, qm::kPatternRecordSize);
+            qm::PatternSlotTable[slot].offset, qm::kPatternRecordSize);
         return Bytes(bytes.begin(), bytes.end());
     }
 

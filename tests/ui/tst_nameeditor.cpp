@@ -100,7 +100,7 @@ class Naming {
     }
     void apply() { QTest::mouseClick(names->applyButton, Qt::LeftButton); }
 
-    Bytes record(int itemindex = kSlot) const { return f.record(itemindex); }
+    Bytes record(int slot = kSlot) const { return f.record(slot); }
     Bytes window() const {
         const auto all = f.form->document().imageForTests().window().all();
         return Bytes(all.begin(), all.end());

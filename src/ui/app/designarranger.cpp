@@ -19,9 +19,7 @@ namespace {
 
 const QString kPatternFilter = QStringLiteral("Pattern File (*.pat)");
 
-std::filesystem::path ToPath(const QString& name) {
-    return qmpic::EncodeFileName(name);
-}
+using qmpic::ToPath;
 
 QString ErrorText(const std::exception& e) {
     return QString::fromStdString(e.what());

@@ -15,7 +15,6 @@
 
 #include "app/endsignals.h"
 #include "app/folders.h"
-#include "app/fontconfiguration.h"
 #include "app/prompts.h"
 #include "app/savedocument.h"
 #include "app/selection.h"
@@ -116,8 +115,6 @@ int main(int argc, char* argv[]) {
         return ParseCommandLine(qmpic::DecodeArguments(argc, argv), save) ? 0 : 2;
     }
 
-    // Before anything can have started fontconfig (fontconfiguration.h).
-    LoadFontConfiguration();
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(quiltmark);
     Describe(app);

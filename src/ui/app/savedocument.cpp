@@ -26,13 +26,8 @@
 
 namespace {
 
-std::filesystem::path ToPath(const QString& name) {
-    return qmpic::EncodeFileName(name);
-}
-
-QString FromPath(const std::filesystem::path& path) {
-    return qmpic::DecodeFileName(path.native());
-}
+using qmpic::FromPath;
+using qmpic::ToPath;
 
 // One row of a section: 32 colours, each written twice across and onto two lines.
 void ExpandRow(const qm::Rgb* src, quint32* top, quint32* bottom) {
@@ -80,9 +75,10 @@ SaveDocument::OpenResult SaveDocument::open(const QString& path) {
         // Another save while one is open: loaded beside it, so that a file that
         // does not load leaves the open one as it was.
         auto next = std::make_unique<qm::SaveImage>(workingFolder_, save_->workingCopy().path());
-        const qm::SaveImage::LoadResult result = next->load(ToPath(path));
-        if (result != qm::SaveImage::LoadResult::Loaded) {
-            failure_ = QString::fromStdString(next->failureReason());
+        try {
+            next->load(ToPath(path));
+        } catch (const qm::CopyFailed& e) {
+            failure_ = QString::fromStdString(e.what());
             return OpenResult::CopyFailed;
         }
         save_.swap(next);
@@ -98,32 +94,42 @@ SaveDocument::OpenResult SaveDocument::open(const QString& path) {
         refreshModified();
         return OpenResult::Opened;
     }
-    const qm::SaveImage::LoadResult result = save_->load(ToPath(path));
-    if (result == qm::SaveImage::LoadResult::Loaded)
-        markSaved();
-    else
-        snapshot_.clear();
     failure_.clear();
+    try {
+        save_->load(ToPath(path));
+        markSaved();
+    } catch (const qm::CopyFailed& e) {
+        failure_ = QString::fromStdString(e.what());
+        snapshot_.clear();
+    }
     emit fileChanged();
     // No save was open before, so there was nothing unsaved; and now the snapshot
     // was just taken, or nothing is loaded. Comparing would only hash the window.
     setModified(false);
-    return result == qm::SaveImage::LoadResult::Loaded ? OpenResult::Opened
-                                                       : OpenResult::CopyFailed;
+    return failure_.isEmpty() ? OpenResult::Opened : OpenResult::CopyFailed;
 }
 
 std::optional<qm::FileFingerprint> SaveDocument::changedOnDisk() const {
     return save_->changedOnDisk();
 }
 
-qm::SaveImage::SaveResult SaveDocument::save(const std::optional<qm::FileFingerprint>& replacing) {
+SaveDocument::SaveResult SaveDocument::save(const std::optional<qm::FileFingerprint>& replacing) {
     failure_.clear();
     // The file as it is on disk now is what the replace would lose.
     backUpBeforeSave();
-    const qm::SaveImage::SaveResult result = replacing ? save_->save(*replacing) : save_->save();
-    if (result == qm::SaveImage::SaveResult::Saved) {
+    SaveResult result = SaveResult::Saved;
+    try {
+        if (replacing)
+            save_->save(*replacing);
+        else
+            save_->save();
         markSaved();
         emit fileChanged();
+    } catch (const qm::FileChanged&) {
+        result = SaveResult::ChangedOnDisk;
+    } catch (const qm::CopyFailed& e) {
+        failure_ = QString::fromStdString(e.what());
+        result = SaveResult::CopyFailed;
     }
     refreshModified();
     return result;
@@ -135,7 +141,7 @@ void SaveDocument::backUpBeforeSave() {
 }
 
 QString SaveDocument::failureReason() const {
-    return failure_.isEmpty() ? QString::fromStdString(save_->failureReason()) : failure_;
+    return failure_;
 }
 
 bool SaveDocument::close() {

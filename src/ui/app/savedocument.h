@@ -66,7 +66,11 @@ class SaveDocument : public QObject {
     // Save: backs the file on disk up (unless the newest backup of it holds the
     // same bytes), then writes the working copy over it; with `replacing`, only while the file
     // still is that. Throws qm::Error when the backup cannot be made (nothing is replaced then).
-    qm::SaveImage::SaveResult save(const std::optional<qm::FileFingerprint>& replacing);
+    // Saved: the new file is on disk. CopyFailed: it could not be replaced ("Error
+    // 2"); failureReason() says why. ChangedOnDisk: another program wrote it since;
+    // nothing was replaced.
+    enum class SaveResult { Saved, CopyFailed, ChangedOnDisk };
+    SaveResult save(const std::optional<qm::FileFingerprint>& replacing);
     // Why the last open() or save() failed, in words for the user.
     QString failureReason() const;
     // End of the run: closes and deletes the working copy. False when it could

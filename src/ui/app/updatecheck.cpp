@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
 #include <QNetworkProxy>
@@ -16,6 +15,7 @@
 #include <string>
 
 #include "app/prompts.h"
+#include "pictureio/filenames.h"
 #include "save/errors.h"
 #include "save/fileio.h"
 #include "save/strtoint.h"
@@ -116,9 +116,7 @@ QString Quoted(const QByteArray& body) {
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
-std::filesystem::path ToPath(const QString& name) {
-    return std::filesystem::path(QFile::encodeName(name).toStdString());
-}
+using qmpic::ToPath;
 
 }  // namespace
 

@@ -1,9 +1,9 @@
-// The plugin that holds the update check (see updatecheckplugin.h).
+// The plugin that holds the update check (see updatecheckfactory.h).
 
 #include <QObject>
 
 #include "app/updatecheck.h"
-#include "app/updatecheckplugin.h"
+#include "app/updatecheckfactory.h"
 
 class UpdateCheckPlugin : public QObject, public UpdateCheckFactory {
     Q_OBJECT

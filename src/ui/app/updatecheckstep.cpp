@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/plugins.h"
-#include "app/updatecheckplugin.h"
+#include "app/updatecheckfactory.h"
 #include "save/errors.h"
 
 QStringList UpdateCheckPluginFilesFor(const QString& programFolder) {

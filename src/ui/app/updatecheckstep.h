@@ -1,8 +1,8 @@
 #pragma once
 
 // The update check as start-up runs it. The check itself (updatecheck.h) is the
-// program's only user of Qt Network; it is kept in a plugin
-// (updatecheckplugin.h) that is loaded when a check is made, so that the program
+// program's only user of Qt Network; it is kept in a plugin (the interface
+// updatecheckfactory.h) that is loaded when a check is made, so that the program
 // maps the network libraries only when it checks: never in a build without an
 // update host.
 
@@ -10,12 +10,7 @@
 #include <QStringList>
 
 #include "app/startup.h"
-
-struct WebTimeouts {
-    int pageMs = 10'000;                // the whole page request
-    int downloadIdleMs = 60'000;        // the download with no data arriving
-    int downloadTotalMs = 30 * 60'000;  // the whole download
-};
+#include "app/updatecheckfactory.h"
 
 // Where a program in `programFolder` looks for the update check's plugin (see
 // PluginFilesFor in plugins.h).

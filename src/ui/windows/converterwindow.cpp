@@ -2,7 +2,6 @@
 
 #include "widgets/windowlook.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -13,6 +12,7 @@
 #include <filesystem>
 
 #include "conversion/acs.h"
+#include "pictureio/filenames.h"
 #include "patterns/palette.h"
 
 namespace {
@@ -22,13 +22,8 @@ constexpr int kClientHeight = 42;
 constexpr int kLabelLeft = 137;
 constexpr int kPreviewRight = 97 + 32;
 
-std::filesystem::path ToPath(const QString& name) {
-    return std::filesystem::path(QFile::encodeName(name).toStdString());
-}
-
-QString FromPath(const std::filesystem::path& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path.string()));
-}
+using qmpic::FromPath;
+using qmpic::ToPath;
 
 }  // namespace
 

@@ -44,12 +44,12 @@ void DesignListModel::rebuildRows() {
     rows_.clear();
     std::fill(rowOfSlot_.begin(), rowOfSlot_.end(), -1);
     for (const qm::PatternSlot& slot : qm::PatternSlotTable) {
-        if (!slotMatches(slot.itemindex, filter_))
+        if (!slotMatches(slot.index, filter_))
             continue;
         if (rows_.empty() || rows_.back().group != slot.group)
             rows_.push_back({-1, slot.group});
-        rowOfSlot_[static_cast<std::size_t>(slot.itemindex)] = static_cast<int>(rows_.size());
-        rows_.push_back({slot.itemindex, slot.group});
+        rowOfSlot_[static_cast<std::size_t>(slot.index)] = static_cast<int>(rows_.size());
+        rows_.push_back({slot.index, slot.group});
     }
 }
 

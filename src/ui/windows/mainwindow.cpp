@@ -72,9 +72,7 @@ const QString kScribbleText = QStringLiteral("Made with Quiltmark");
 constexpr int kClientWidth = 322;
 constexpr int kClientHeight = 189;
 
-std::filesystem::path ToPath(const QString& name) {
-    return qmpic::EncodeFileName(name);
-}
+using qmpic::ToPath;
 
 // Shows a caption of its own while the Save command runs, and the window's usual
 // one when it ends, however it ends.
@@ -163,7 +161,7 @@ void MainWindow::createControls() {
     slotList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const qm::PatternSlot& slot : qm::PatternSlotTable)
         slotList->addItem(
-            new SlotItem(qmpic::SlotLabel(slot.itemindex), slot.itemindex, document_));
+            new SlotItem(qmpic::SlotLabel(slot.index), slot.index, document_));
 
     paletteBox = new QComboBox(this);
     paletteBox->setObjectName(QStringLiteral("paletteBox"));
@@ -692,18 +690,18 @@ void MainWindow::onSaveClicked() {
             return;
         // The game may have written the save while it was open here: replacing its
         // progress takes the user's say-so, asked again if it changes once more.
-        qm::SaveImage::SaveResult result = qm::SaveImage::SaveResult::ChangedOnDisk;
+        SaveDocument::SaveResult result = SaveDocument::SaveResult::ChangedOnDisk;
         std::optional<qm::FileFingerprint> changed = document_.changedOnDisk();
         for (;;) {
             if (changed && !prompts_.askDefaultNo(this, changedOnDiskQuestion()))
                 return;
             // A backup that cannot be made stops here, in the error box.
             result = document_.save(changed);
-            if (result != qm::SaveImage::SaveResult::ChangedOnDisk)
+            if (result != SaveDocument::SaveResult::ChangedOnDisk)
                 break;
             changed = document_.changedOnDisk();
         }
-        if (result == qm::SaveImage::SaveResult::Saved)
+        if (result == SaveDocument::SaveResult::Saved)
             prompts_.message(this, QStringLiteral("Saved!"));
         else
             prompts_.messageWithDetail(this,
@@ -893,7 +891,7 @@ QString MainWindow::saveStartFolder() const {
     const QString home = QDir::homePath();
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (const auto emulator = qm::FindEmulatorSaveFolder(ToPath(dataHome), ToPath(home)))
-        return QFile::decodeName(emulator->string().c_str());
+        return qmpic::FromPath(*emulator);
     return home;
 }
 
@@ -1038,7 +1036,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
             case DropKind::Design: {
                 const qm::AcsConversion done = qm::ConvertAcsFile(ToPath(file));
                 prompts_.message(this, QStringLiteral(".PAT file exported to: ") +
-                                           QFile::decodeName(done.output.c_str()));
+                                           qmpic::FromPath(done.output));
                 break;
             }
             case DropKind::None:

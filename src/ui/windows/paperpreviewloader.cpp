@@ -6,7 +6,7 @@
 
 #include "app/plugins.h"
 #include "widgets/windowlook.h"
-#include "windows/paperpreviewplugin.h"
+#include "windows/paperpreviewfactory.h"
 
 namespace {
 
@@ -76,6 +76,10 @@ void PaperPreviewLoader::makeWindow() {
         preview_ = made.preview;
         return;
     }
+    // The plugin needs the very Qt WebEngine it was built against (see
+    // paperstylepreview.cpp); another one lacks the function it calls.
+    if (error_.contains(QLatin1String("_ZN15QtWebEngineCore10initializeEv")))
+        error_ = QStringLiteral("Qt version mismatch: ") + error_;
     qWarning("quiltmark: no paper style preview: %s", qPrintable(error_));
     auto* missing = new MissingPaperPreview(editor_, error_);
     window_ = missing;

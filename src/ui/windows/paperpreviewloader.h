@@ -1,7 +1,7 @@
 #pragma once
 
 // The letter editor's paper style preview as the program gives it: the preview
-// itself is made by the plugin that holds it (paperpreviewplugin.h), loaded on the
+// itself is made by the plugin that holds it (paperpreviewfactory.h), loaded on the
 // first request. When no plugin can be loaded (a broken install), the preview
 // window says so instead.
 

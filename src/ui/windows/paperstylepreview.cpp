@@ -20,7 +20,11 @@
 // QApplication is made; from a plugin, loaded later, it must be called before the
 // first profile. It is exported by Qt WebEngine Core but declared only in its
 // private header, which distributions do not ship; it does nothing the second
-// time (as in a test program that links the web engine).
+// time (as in a test program that links the web engine). The build checks that
+// it is there and the package depends on exactly that Qt WebEngine; a plugin
+// run against another one fails to load, and the loader says "Qt version
+// mismatch". The supported Qt::AA_ShareOpenGLContexts would make the GL
+// context at every start of the program, not only when a preview is opened.
 namespace QtWebEngineCore {
 void initialize();
 }

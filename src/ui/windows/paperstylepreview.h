@@ -2,7 +2,7 @@
 
 // The paper style preview: a web view showing the paper-image service's page for
 // the paper style in the letter editor, with a loading picture in its place while a
-// page loads. It lives in the plugin (paperpreviewplugin.h) that the program loads
+// page loads. It lives in the plugin (paperpreviewfactory.h) that the program loads
 // on the first page request; tests reach its controls by object name.
 
 #include <QString>

@@ -72,7 +72,7 @@ void PatternNameEditor::createControls() {
     // What the user types is taken as typed; no completion into an item.
     slotBox->setCompleter(nullptr);
     for (const qm::PatternSlot& slot : qm::PatternSlotTable)
-        slotBox->addItem(qmpic::SlotLabel(slot.itemindex));
+        slotBox->addItem(qmpic::SlotLabel(slot.index));
     slotBox->setCurrentIndex(-1);
     slotBox->setEditText(QStringLiteral("Patterns"));
 

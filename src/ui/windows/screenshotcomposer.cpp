@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QLabel>
@@ -16,6 +15,7 @@
 
 #include "app/savedocument.h"
 #include "app/selection.h"
+#include "pictureio/filenames.h"
 #include "save/errors.h"
 #include "save/fileio.h"
 #include "widgets/accessnames.h"
@@ -49,7 +49,7 @@ QString SaveScreenshot(const QImage& picture, const QString& folder) {
     if (!writer.write(picture.convertToFormat(QImage::Format_RGB32)))
         throw qm::Error("Cannot write \"" + path.toStdString() +
                         "\": " + writer.errorString().toStdString());
-    qm::ReplaceFileAtomically(std::filesystem::path(QFile::encodeName(path).toStdString()),
+    qm::ReplaceFileAtomically(qmpic::ToPath(path),
                               std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                         static_cast<std::size_t>(bytes.size())));
     return path;

@@ -1,12 +1,19 @@
 #pragma once
 
-// The interface of the plugin that holds the update check (see updatecheckstep.h).
+// Where the program and the plugin that holds the update check (updatecheck.so)
+// meet: what start-up asks of the plugin (updatecheckstep.h loads it;
+// updatecheckplugin.cpp is the plugin).
 
 #include <QString>
 #include <QtPlugin>
 
 #include "app/startup.h"
-#include "app/updatecheckstep.h"
+
+struct WebTimeouts {
+    int pageMs = 10'000;                // the whole page request
+    int downloadIdleMs = 60'000;        // the download with no data arriving
+    int downloadTotalMs = 30 * 60'000;  // the whole download
+};
 
 class UpdateCheckFactory {
   public:

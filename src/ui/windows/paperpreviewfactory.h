@@ -1,9 +1,11 @@
 #pragma once
 
-// The interface of the plugin that holds the paper style preview. The preview is
-// the program's only user of Qt WebEngine; kept in a plugin that is loaded on the
-// first page request, the web engine's libraries are not mapped into a program
-// whose user never looks at a paper style.
+// Where the program and the plugin that holds the paper style preview
+// (paperpreview.so) meet: what the loader (paperpreviewloader.h) asks of the
+// plugin (paperpreviewplugin.cpp). The preview is the program's only user of Qt
+// WebEngine; kept in a plugin that is loaded on the first page request, the web
+// engine's libraries are not mapped into a program whose user never looks at a
+// paper style.
 
 #include <QString>
 #include <QtPlugin>

@@ -1,8 +1,8 @@
-// The plugin that holds the paper style preview (see paperpreviewplugin.h).
+// The plugin that holds the paper style preview (see paperpreviewfactory.h).
 
 #include <QObject>
 
-#include "windows/paperpreviewplugin.h"
+#include "windows/paperpreviewfactory.h"
 #include "windows/paperstylepreview.h"
 
 class PaperStylePlugin : public QObject, public PaperPreviewFactory {
@@ -19,4 +19,4 @@ class PaperStylePlugin : public QObject, public PaperPreviewFactory {
     }
 };
 
-#include "paperstyleplugin.moc"
+#include "paperpreviewplugin.moc"
