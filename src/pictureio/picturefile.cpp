@@ -353,11 +353,7 @@ QImage ReadPicture(const std::filesystem::path& path) {
 }
 
 QImage ReadPicture(const QString& path) {
-    return ReadPicture(EncodeFileName(path));
-}
-
-QImage ReadPicture(const QString& path) {
-    return ReadPicture(EncodeFileName(path));
+    return ReadPicture(ToPath(path));
 }
 
 }  // namespace qmpic

@@ -456,7 +456,7 @@ class Walk {
     }
 
     QString save() {
-        if (document_->save(std::nullopt) != qm::SaveImage::SaveResult::Saved)
+        if (document_->save(std::nullopt) != SaveDocument::SaveResult::Saved)
             return QStringLiteral("FAILED: save: ") + document_->failureReason();
         model_.save();
         const QString disk = diskDifferences();

@@ -64,7 +64,7 @@ void CardExporter::saveCard(QWidget* parent, int slot) {
         std::clamp(static_cast<int>(std::lround(parent ? parent->devicePixelRatioF() : 1.0)), 1, 8);
     const QImage card = qmpic::DesignCardImage({record, qmpic::SlotLabel(slot)},
                                                QApplication::font(), cardDialog_.checked, scale);
-    qm::ReplaceFileAtomically(qmpic::EncodeFileName(*chosen),
+    qm::ReplaceFileAtomically(qmpic::ToPath(*chosen),
                               qm::EncodePng(qmpic::FromQImage(card)));
 }
 
@@ -88,7 +88,7 @@ void CardExporter::saveBook(QWidget* parent, const std::vector<int>& chosen) {
     const QByteArray pdf =
         qmpic::PatternBook(document_.image().window(), designs,
                            {qmpic::DefaultPaper(), save.fileName(), QApplication::font()});
-    qm::ReplaceFileAtomically(qmpic::EncodeFileName(*file),
+    qm::ReplaceFileAtomically(qmpic::ToPath(*file),
                               std::span(reinterpret_cast<const std::uint8_t*>(pdf.constData()),
                                         static_cast<std::size_t>(pdf.size())));
 }
