@@ -1308,6 +1308,16 @@ class TestCli : public QObject {
         QTest::newRow("dump into the save's folder, the save named like a pattern")
             << QStringList{"dump", "@dir/P1-1.pat", "@dir"} << "the save"
             << "";
+        QTest::newRow("card over the save")
+            << QStringList{"card", "@save", "P1-1", "@save"} << "the save"
+            << "";
+        QTest::newRow("book over a symbolic link to the save")
+            << QStringList{"book", "@save", "@dir/soft.png"} << "the save"
+            << "@save";
+        QTest::newRow("edit with --output a hard link to the save")
+            << QStringList{"edit", "@save", "P1-1", "--flip", "h", "--output", "@dir/hard.dat"}
+            << "the save"
+            << "@save";
         QTest::newRow("convert over the design")
             << QStringList{"convert", "@dir/in.acs", "@dir/in.acs"} << "the design file"
             << "";
