@@ -481,9 +481,10 @@ void TestLetters::keptFieldsAreNotWritten() {
         std::size_t offset, units;
         bool kept;
         char16_t first;
-    } const fields[] = {
-        {0x000, 33, header, u'H'}, {0x042, 193, body, u'B'}, {0x1C4, 33, footer, u'F'},
-        {0x224, 9, name, u'N'}};
+    } const fields[] = {{0x000, 33, header, u'H'},
+                        {0x042, 193, body, u'B'},
+                        {0x1C4, 33, footer, u'F'},
+                        {0x224, 9, name, u'N'}};
     for (const auto& f : fields) {
         const auto now = ToBytes(std::span(r).subspan(f.offset, 2 * f.units));
         if (f.kept)

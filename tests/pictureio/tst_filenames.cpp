@@ -15,7 +15,10 @@ class TestFileNames : public QObject {
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<int>("escaped");  // lone code units the text holds for bytes
         QTest::newRow("0x80, a lone continuation byte") << QByteArray("save\x80.dat") << 1;
-        QTest::newRow("0xFF, never in UTF-8") << QByteArray("\xff" "data.dat") << 1;
+        QTest::newRow("0xFF, never in UTF-8") << QByteArray(
+                                                     "\xff"
+                                                     "data.dat")
+                                              << 1;
         QTest::newRow("0xE9, Latin-1 e acute") << QByteArray("caf\xe9.dat") << 1;
         QTest::newRow("all three") << QByteArray("\x80\xff\xe9") << 3;
         QTest::newRow("0xE9 then valid UTF-8 e acute")

@@ -90,7 +90,7 @@ class TestSlots : public QObject {
             const int expected = slot.index < 32   ? slot.index / 8
                                  : slot.index < 52 ? -1
                                  : slot.index < 60 ? 4
-                                                       : 5;
+                                                   : 5;
             QVERIFY2(region == expected, slot.labelText);
         }
         QCOMPARE(labels.size(), std::size_t(kSlotCount));

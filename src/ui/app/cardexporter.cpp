@@ -64,8 +64,7 @@ void CardExporter::saveCard(QWidget* parent, int slot) {
         std::clamp(static_cast<int>(std::lround(parent ? parent->devicePixelRatioF() : 1.0)), 1, 8);
     const QImage card = qmpic::DesignCardImage({record, qmpic::SlotLabel(slot)},
                                                QApplication::font(), cardDialog_.checked, scale);
-    qm::ReplaceFileAtomically(qmpic::ToPath(*chosen),
-                              qm::EncodePng(qmpic::FromQImage(card)));
+    qm::ReplaceFileAtomically(qmpic::ToPath(*chosen), qm::EncodePng(qmpic::FromQImage(card)));
 }
 
 void CardExporter::saveBook(QWidget* parent, const std::vector<int>& chosen) {

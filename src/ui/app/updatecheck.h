@@ -4,7 +4,8 @@
 // host for the number of the latest update and, if the user wants it, downloads
 // the installer archive beside the program. This is the program's one use of Qt
 // Network: it is built into the plugin updatecheck.so, which start-up loads
-// (updatecheckstep.h, through the interface updatecheckfactory.h), and into the tests, which call it directly.
+// (updatecheckstep.h, through the interface updatecheckfactory.h), and into the tests, which call
+// it directly.
 
 #include <QByteArray>
 #include <QObject>

@@ -12,8 +12,8 @@
 #include <filesystem>
 
 #include "conversion/acs.h"
-#include "pictureio/filenames.h"
 #include "patterns/palette.h"
+#include "pictureio/filenames.h"
 
 namespace {
 

@@ -160,8 +160,7 @@ void MainWindow::createControls() {
     slotList->setSelectionMode(QAbstractItemView::SingleSelection);
     slotList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const qm::PatternSlot& slot : qm::PatternSlotTable)
-        slotList->addItem(
-            new SlotItem(qmpic::SlotLabel(slot.index), slot.index, document_));
+        slotList->addItem(new SlotItem(qmpic::SlotLabel(slot.index), slot.index, document_));
 
     paletteBox = new QComboBox(this);
     paletteBox->setObjectName(QStringLiteral("paletteBox"));
@@ -1035,8 +1034,8 @@ void MainWindow::dropEvent(QDropEvent* event) {
                 break;
             case DropKind::Design: {
                 const qm::AcsConversion done = qm::ConvertAcsFile(ToPath(file));
-                prompts_.message(this, QStringLiteral(".PAT file exported to: ") +
-                                           qmpic::FromPath(done.output));
+                prompts_.message(
+                    this, QStringLiteral(".PAT file exported to: ") + qmpic::FromPath(done.output));
                 break;
             }
             case DropKind::None:
