@@ -156,9 +156,9 @@ ImportPictureDialog::ImportPictureDialog(qmpic::LoadedPicture picture,
     turns->addWidget(flipButton);
     framing->addLayout(turns);
     auto* numbers = new QHBoxLayout;
-    for (auto [box, text] : {std::pair{frameXBox, QStringLiteral("Frame x:")},
-                             std::pair{frameYBox, QStringLiteral("Frame y:")},
-                             std::pair{frameSizeBox, QStringLiteral("Frame size:")}}) {
+    for (auto [box, text] :
+         {std::pair{frameXBox, tr("Frame x:")}, std::pair{frameYBox, tr("Frame y:")},
+          std::pair{frameSizeBox, tr("Frame size:")}}) {
         auto* label = new QLabel(text, this);
         NameFromLabel(label, box);
         numbers->addWidget(label);
@@ -166,11 +166,11 @@ ImportPictureDialog::ImportPictureDialog(qmpic::LoadedPicture picture,
     }
     framing->addLayout(numbers);
     framing->addStretch(1);
-    auto* fit = new QGroupBox(QStringLiteral("Fit"), this);
+    auto* fit = new QGroupBox(tr("Fit"), this);
     auto* fitLayout = new QVBoxLayout(fit);
     fitLayout->addWidget(fillButton);
     fitLayout->addWidget(fitWholeButton);
-    auto* resampling = new QGroupBox(QStringLiteral("Resampling"), this);
+    auto* resampling = new QGroupBox(tr("Resampling"), this);
     auto* resamplingLayout = new QVBoxLayout(resampling);
     resamplingLayout->addWidget(smoothButton);
     resamplingLayout->addWidget(pixelArtButton);
@@ -244,10 +244,10 @@ ImportPictureDialog::ImportPictureDialog(qmpic::LoadedPicture picture,
 
 void ImportPictureDialog::createFramingControls() {
     framer = new PictureFramer(this);
-    NameField(framer, QStringLiteral("Picture and frame"));
-    rotateLeftButton = new QPushButton(QStringLiteral("Rotate left"), this);
-    rotateRightButton = new QPushButton(QStringLiteral("Rotate right"), this);
-    flipButton = new QPushButton(QStringLiteral("Flip left\u2013right"), this);
+    NameField(framer, tr("Picture and frame"));
+    rotateLeftButton = new QPushButton(tr("Rotate left"), this);
+    rotateRightButton = new QPushButton(tr("Rotate right"), this);
+    flipButton = new QPushButton(tr("Flip left\u2013right"), this);
     for (QPushButton* button : {rotateLeftButton, rotateRightButton, flipButton})
         button->setAutoDefault(false);
     frameXBox = new QSpinBox(this);
@@ -255,10 +255,10 @@ void ImportPictureDialog::createFramingControls() {
     frameSizeBox = new QSpinBox(this);
     for (QSpinBox* box : {frameXBox, frameYBox, frameSizeBox})
         box->setKeyboardTracking(false);  // the frame follows a number once it is typed
-    fillButton = new QRadioButton(QStringLiteral("Fill frame"), this);
-    fitWholeButton = new QRadioButton(QStringLiteral("Fit whole picture"), this);
-    smoothButton = new QRadioButton(QStringLiteral("Smooth"), this);
-    pixelArtButton = new QRadioButton(QStringLiteral("Pixel art"), this);
+    fillButton = new QRadioButton(tr("Fill frame"), this);
+    fitWholeButton = new QRadioButton(tr("Fit whole picture"), this);
+    smoothButton = new QRadioButton(tr("Smooth"), this);
+    pixelArtButton = new QRadioButton(tr("Pixel art"), this);
 }
 
 void ImportPictureDialog::showPicture() {

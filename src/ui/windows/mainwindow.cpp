@@ -219,15 +219,15 @@ void MainWindow::createControls() {
 
     // Resting the pointer on a button shows what it does at once.
     const std::pair<PictureButton*, QString> hints[] = {
-        {convertButton, QStringLiteral("Convert")},
-        {editButton, QStringLiteral("Edit")},
-        {lettersButton, QStringLiteral("Letters")},
-        {patternInfoButton, QStringLiteral("Pattern Info")},
-        {importButton, QStringLiteral("Import")},
-        {exportButton, QStringLiteral("Export")},
+        {convertButton, tr("Convert")},
+        {editButton, tr("Edit")},
+        {lettersButton, tr("Letters")},
+        {patternInfoButton, tr("Pattern Info")},
+        {importButton, tr("Import")},
+        {exportButton, tr("Export")},
         {screenshotButton, QStringLiteral("Screenshot")},
-        {saveButton, QStringLiteral("Save")},
-        {openButton, QStringLiteral("Open")}};
+        {saveButton, tr("Save")},
+        {openButton, tr("Open")}};
     for (const auto& [button, text] : hints)
         connect(button, &PictureButton::mouseEntered, this,
                 [this, button = button, text = text] { showHint(button, text); });
@@ -938,25 +938,22 @@ void MainWindow::createShortcuts() {
             keys.prepend(usual);
         return keys;
     };
-    saveAction = command(QStringLiteral("Save"), standard(QKeySequence::Save, Qt::CTRL | Qt::Key_S),
-                         saveButton, &MainWindow::onSaveClicked);
-    openAction = command(QStringLiteral("Open"), standard(QKeySequence::Open, Qt::CTRL | Qt::Key_O),
-                         openButton, &MainWindow::onOpenClicked);
-    quitAction = command(QStringLiteral("Quit"), standard(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q),
-                         nullptr, &MainWindow::onQuit);
-    command(QStringLiteral("Import"), {Qt::CTRL | Qt::Key_I}, importButton,
-            &MainWindow::onImportClicked);
-    command(QStringLiteral("Export"), {Qt::CTRL | Qt::SHIFT | Qt::Key_E}, exportButton,
+    saveAction = command(tr("Save"), standard(QKeySequence::Save, Qt::CTRL | Qt::Key_S), saveButton,
+                         &MainWindow::onSaveClicked);
+    openAction = command(tr("Open"), standard(QKeySequence::Open, Qt::CTRL | Qt::Key_O), openButton,
+                         &MainWindow::onOpenClicked);
+    quitAction = command(tr("Quit"), standard(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q), nullptr,
+                         &MainWindow::onQuit);
+    command(tr("Import"), {Qt::CTRL | Qt::Key_I}, importButton, &MainWindow::onImportClicked);
+    command(tr("Export"), {Qt::CTRL | Qt::SHIFT | Qt::Key_E}, exportButton,
             &MainWindow::onExportClicked);
-    command(QStringLiteral("Edit"), {Qt::CTRL | Qt::Key_E}, editButton, &MainWindow::onEditClicked);
-    command(QStringLiteral("Letters"), {Qt::CTRL | Qt::Key_L}, lettersButton,
-            &MainWindow::onLettersClicked);
-    command(QStringLiteral("Pattern Info"), {Qt::CTRL | Qt::Key_N}, patternInfoButton,
+    command(tr("Edit"), {Qt::CTRL | Qt::Key_E}, editButton, &MainWindow::onEditClicked);
+    command(tr("Letters"), {Qt::CTRL | Qt::Key_L}, lettersButton, &MainWindow::onLettersClicked);
+    command(tr("Pattern Info"), {Qt::CTRL | Qt::Key_N}, patternInfoButton,
             &MainWindow::onPatternInfoClicked);
-    command(QStringLiteral("Convert"), {Qt::CTRL | Qt::Key_K}, convertButton,
-            &MainWindow::onConvertClicked);
-    QAction* showAll = command(QStringLiteral("Show all designs"), {Qt::CTRL | Qt::Key_G}, nullptr,
-                               &MainWindow::showDesigns);
+    command(tr("Convert"), {Qt::CTRL | Qt::Key_K}, convertButton, &MainWindow::onConvertClicked);
+    QAction* showAll =
+        command(tr("Show all designs"), {Qt::CTRL | Qt::Key_G}, nullptr, &MainWindow::showDesigns);
 
     // Undo and Redo of every window's changes, on the standard keys and in the
     // slot list's menu, named after the step.

@@ -79,7 +79,7 @@ void PaperPreviewLoader::makeWindow() {
     // The plugin needs the very Qt WebEngine it was built against (see
     // paperstylepreview.cpp); another one lacks the function it calls.
     if (error_.contains(QLatin1String("_ZN15QtWebEngineCore10initializeEv")))
-        error_ = QStringLiteral("Qt version mismatch: ") + error_;
+        error_ = tr("Qt version mismatch: ") + error_;
     qWarning("quiltmark: no paper style preview: %s", qPrintable(error_));
     auto* missing = new MissingPaperPreview(editor_, error_);
     window_ = missing;
