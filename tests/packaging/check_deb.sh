@@ -49,10 +49,10 @@ if ! diff -u <(LC_ALL=C sort "$expected") \
     echo "FAIL: package files differ from $expected (- expected, + in the package)"
     fail=1
 fi
-# Stripped programs and plugins.
+# Stripped programs and plugins (those this build has: see EXPECTED_FILES).
 mkdir "$out/x" && dpkg-deb -x "$deb" "$out/x"
 plugins=lib/quiltmark/plugins
-for prog in bin/quiltmark bin/quiltmark-cli $plugins/paperpreview.so $plugins/updatecheck.so; do
+for prog in bin/quiltmark bin/quiltmark-cli $(sed -n 's|^usr/\(.*\.so\)$|\1|p' "$expected"); do
     file "$out/x/usr/$prog" | grep -q ', stripped' || { echo "FAIL: $prog is not stripped"; fail=1; }
 done
 # The program's start maps neither the web engine nor the network library (nor
@@ -64,6 +64,8 @@ links() { # links WHAT PLUGIN LIBRARY-PATTERN PACKAGE
     if grep -qiE "$3" <<<"$mapped"; then
         echo "FAIL: the program links $1: $(grep -iE "$3" <<<"$mapped" | tr '\n' ' ')"
         fail=1
+    elif ! grep -qxF "usr/$plugins/$2" "$expected"; then
+        echo "ok: $2 is not part of this build, and the program does not link $1"
     elif ! needed "$plugins/$2" | grep -qiE "$3"; then
         echo "FAIL: $2 does not link $1"
         fail=1

@@ -1,6 +1,6 @@
 // The paper style preview's plugin as the program finds it, and a program whose
 // plugin is missing or broken: it starts, opens the letter editor, and the
-// preview window says what is wrong.
+// preview window says what is wrong. A build without the preview offers none.
 
 #include <QLabel>
 #include <QPushButton>
@@ -19,13 +19,19 @@ class TestPaperPlugin : public QObject {
     void pluginFilesFollowTheProgram();
     void missingPluginExplainedInPreview_data();
     void missingPluginExplainedInPreview();
+    void previewNotPartOfTheBuild();
 };
 
 void TestPaperPlugin::pluginFilesFollowTheProgram() {
+#if QM_WITH_PAPER_PREVIEW
     // Installed under any prefix, then beside the program as in a build tree.
     QCOMPARE(PaperPreviewLoader::PluginFilesFor(QStringLiteral("/opt/qm/bin")),
              (QStringList{QStringLiteral("/opt/qm/lib/quiltmark/plugins/paperpreview.so"),
                           QStringLiteral("/opt/qm/bin/paperpreview.so")}));
+#else
+    // Built without the preview: nowhere to look, which the editor shows.
+    QVERIFY(PaperPreviewLoader::PluginFilesFor(QStringLiteral("/opt/qm/bin")).isEmpty());
+#endif
 }
 
 void TestPaperPlugin::missingPluginExplainedInPreview_data() {
@@ -81,6 +87,41 @@ void TestPaperPlugin::missingPluginExplainedInPreview() {
     QVERIFY(!loader->window()->isVisible());
     QCOMPARE(l.f.prompts.shown.size(), 0);
     QVERIFY(form.isVisible());
+}
+
+void TestPaperPlugin::previewNotPartOfTheBuild() {
+    // The loader as a build without the preview makes it: no plugin files.
+    LetterFixture l(LetterFixture::SaveWith(
+        {{0, Letter(u"Dear ,", u"Ann", u"5", u"12")}, {1, Letter(u"Hi ,", u"Bo", u"3", u"67")}}));
+    auto* loader = new PaperPreviewLoader(
+        *l.editor, [e = l.editor.get()] { return e->paperStyle(); }, QString(), {});
+    l.editor->paperPreview = loader;
+    LetterEditor& editor = l.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+
+    // With a valid paper style ">" stays disabled and says why; Apply is not held
+    // back. So for the letter shown first, another letter, and a style typed.
+    const auto saysWhy = [&] {
+        QVERIFY(editor.paperStyleValid());
+        QVERIFY(editor.applyButton->isEnabled());
+        QVERIFY(!editor.previewButton->isEnabled());
+        QCOMPARE(editor.previewButton->toolTip(),
+                 QStringLiteral("The paper style preview is not part of this build."));
+    };
+    saysWhy();
+    editor.letterBox->setCurrentIndex(1);
+    editor.onLetterChosen();
+    QCOMPARE(editor.paperStyle(), QStringLiteral("67"));
+    saysWhy();
+    editor.paperStyleEdit->setText(QStringLiteral("07"));
+    saysWhy();
+    QTest::mouseClick(editor.previewButton, Qt::LeftButton);
+    QTest::keyClick(editor.previewButton, Qt::Key_Space);
+    QTest::qWait(0);  // a queued first load would run here
+    // Nothing was loaded or made, nothing was asked, nothing was said on the side.
+    QCOMPARE(loader->window(), nullptr);
+    QVERIFY(loader->loadError().isEmpty());
+    QCOMPARE(l.f.prompts.shown.size(), 0);
 }
 
 QTEST_MAIN(TestPaperPlugin)

@@ -116,7 +116,6 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication app(argc, argv);
-    Q_INIT_RESOURCE(quiltmark);
     Describe(app);
     QString save;
     // Not app.arguments(): it loses the bytes of file names that are not UTF-8.

@@ -7,7 +7,14 @@
 #include "save/errors.h"
 
 QStringList UpdateCheckPluginFilesFor(const QString& programFolder) {
+#ifdef QM_UPDATE_PLUGIN_NAME
     return PluginFilesFor(programFolder, QStringLiteral(QM_UPDATE_PLUGIN_NAME));
+#else
+    // A build without the update check has no update host either (CMake refuses
+    // one), so no step ever asks for the plugin.
+    Q_UNUSED(programFolder);
+    return {};
+#endif
 }
 
 StartupStep UpdateCheckStep(const QString& host, QStringList pluginFiles, WebTimeouts timeouts) {

@@ -13,7 +13,7 @@
 #include "app/updatecheckfactory.h"
 
 // Where a program in `programFolder` looks for the update check's plugin (see
-// PluginFilesFor in plugins.h).
+// PluginFilesFor in plugins.h); nowhere in a build without the update check.
 QStringList UpdateCheckPluginFilesFor(const QString& programFolder);
 
 // The start-up step before the save is opened: the update check against `host`.

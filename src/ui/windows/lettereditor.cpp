@@ -406,10 +406,13 @@ void LetterEditor::markPaperStyle(bool valid) {
 void LetterEditor::onPaperStyleChanged() {
     guarded([&] {
         const bool valid = paperStyleValid();
+        // Without a preview in the build, ">" says so instead.
+        const QString noPreview = paperPreview ? paperPreview->unavailableReason() : QString();
         applyButton->setEnabled(valid);
-        previewButton->setEnabled(valid);
+        previewButton->setEnabled(valid && noPreview.isEmpty());
+        previewButton->setToolTip(noPreview);
         markPaperStyle(valid);
-        if (valid && paperPreview)
+        if (valid && paperPreview && noPreview.isEmpty())
             paperPreview->loadPaperStyle(paperStyleEdit->text());
     });
 }

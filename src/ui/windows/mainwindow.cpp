@@ -57,11 +57,6 @@
 #include "windows/slotlist.h"
 #include "windows/slotrowdelegate.h"
 
-// Resources of a static library must be registered by name, outside any namespace.
-static void InitQuiltmarkResources() {
-    Q_INIT_RESOURCE(quiltmark);
-}
-
 namespace {
 
 const QString kTitle = QStringLiteral("Quiltmark");
@@ -102,7 +97,6 @@ MainWindow::MainWindow(SaveDocument& document, Selection& selection, Setup setup
       selection_(selection),
       setup_(std::move(setup)),
       prompts_(*setup_.prompts) {
-    InitQuiltmarkResources();
     InstallWindowAccessibility();
     createControls();
     connectDocument();

@@ -62,7 +62,17 @@ PaperPreviewLoader::PaperPreviewLoader(QWidget& editor, std::function<QString()>
       pluginFiles_(std::move(pluginFiles)) {}
 
 QStringList PaperPreviewLoader::PluginFilesFor(const QString& programFolder) {
+#ifdef QM_PAPER_PLUGIN_NAME
     return ::PluginFilesFor(programFolder, QStringLiteral(QM_PAPER_PLUGIN_NAME));
+#else
+    Q_UNUSED(programFolder);
+    return {};
+#endif
+}
+
+QString PaperPreviewLoader::unavailableReason() const {
+    return pluginFiles_.isEmpty() ? tr("The paper style preview is not part of this build.")
+                                  : QString();
 }
 
 void PaperPreviewLoader::makeWindow() {

@@ -3,7 +3,8 @@
 // The letter editor's paper style preview as the program gives it: the preview
 // itself is made by the plugin that holds it (paperpreviewfactory.h), loaded on the
 // first request. When no plugin can be loaded (a broken install), the preview
-// window says so instead.
+// window says so instead; a build without the preview has no plugin to look for,
+// and the editor offers none.
 
 #include <QObject>
 #include <QPointer>
@@ -26,7 +27,8 @@ class PaperPreviewLoader : public QObject, public PaperPreview {
 
     // Where a program in `programFolder` looks for the plugin: where it is
     // installed (relative to the program, so an install can be moved), then
-    // beside the program, where a build tree has it.
+    // beside the program, where a build tree has it. None in a build without the
+    // preview.
     static QStringList PluginFilesFor(const QString& programFolder);
 
     // The preview window once the first request made it: the plugin's, or the
@@ -40,6 +42,8 @@ class PaperPreviewLoader : public QObject, public PaperPreview {
     void showPreview() override;
     void hidePreview() override;
     void loadPaperStyle(const QString& digits) override;
+    // Not empty when there are no `pluginFiles` to try.
+    QString unavailableReason() const override;
 
   private:
     void makeWindow();
