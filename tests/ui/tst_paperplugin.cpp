@@ -2,7 +2,9 @@
 // plugin is missing or broken: it starts, opens the letter editor, and the
 // preview window says what is wrong. A build without the preview offers none.
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>

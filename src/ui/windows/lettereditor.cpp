@@ -406,13 +406,14 @@ void LetterEditor::markPaperStyle(bool valid) {
 void LetterEditor::onPaperStyleChanged() {
     guarded([&] {
         const bool valid = paperStyleValid();
-        // Without a preview in the build, ">" says so instead.
-        const QString noPreview = paperPreview ? paperPreview->unavailableReason() : QString();
         applyButton->setEnabled(valid);
-        previewButton->setEnabled(valid && noPreview.isEmpty());
-        previewButton->setToolTip(noPreview);
+        // A build without a preview (or without a paper host) has none: ">" tells why instead.
+        const QString unavailable = paperPreview ? paperPreview->unavailableReason() : QString();
+        previewButton->setEnabled(valid && unavailable.isEmpty());
+        previewButton->setToolTip(unavailable.isEmpty() ? tr("Preview paper style") : unavailable);
+        previewButton->setAccessibleDescription(unavailable);
         markPaperStyle(valid);
-        if (valid && paperPreview && noPreview.isEmpty())
+        if (valid && paperPreview)
             paperPreview->loadPaperStyle(paperStyleEdit->text());
     });
 }

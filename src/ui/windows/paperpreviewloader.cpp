@@ -70,11 +70,6 @@ QStringList PaperPreviewLoader::PluginFilesFor(const QString& programFolder) {
 #endif
 }
 
-QString PaperPreviewLoader::unavailableReason() const {
-    return pluginFiles_.isEmpty() ? tr("The paper style preview is not part of this build.")
-                                  : QString();
-}
-
 void PaperPreviewLoader::makeWindow() {
     if (window_)
         return;
@@ -96,7 +91,15 @@ void PaperPreviewLoader::makeWindow() {
     preview_ = missing;
 }
 
+QString PaperPreviewLoader::unavailableReason() const {
+    if (!pluginFiles_.isEmpty())
+        return {};
+    return tr("The paper style preview is not part of this build.");
+}
+
 void PaperPreviewLoader::loadPaperStyle(const QString& digits) {
+    if (!unavailableReason().isEmpty())
+        return;
     if (window_) {
         preview_->loadPaperStyle(digits);
         return;
@@ -116,6 +119,8 @@ void PaperPreviewLoader::loadPaperStyle(const QString& digits) {
 }
 
 void PaperPreviewLoader::showPreview() {
+    if (!unavailableReason().isEmpty())
+        return;
     if (!window_) {
         makeWindow();
         if (!pending_.isEmpty())

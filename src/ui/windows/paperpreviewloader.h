@@ -38,11 +38,11 @@ class PaperPreviewLoader : public QObject, public PaperPreview {
     // request.
     QString loadError() const { return error_; }
 
-    // PaperPreview.
+    // PaperPreview. Without `pluginFiles` to try (a build without the preview)
+    // nothing is ever loaded, and unavailableReason() says why.
     void showPreview() override;
     void hidePreview() override;
     void loadPaperStyle(const QString& digits) override;
-    // Not empty when there are no `pluginFiles` to try.
     QString unavailableReason() const override;
 
   private:
