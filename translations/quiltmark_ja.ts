@@ -5,32 +5,32 @@
     <name>CardExporter</name>
     <message>
         <source>Save Design Card</source>
-        <translation type="unfinished"></translation>
+        <translation>デザインカードを保存</translation>
     </message>
     <message>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>マス目表</translation>
     </message>
     <message>
         <source>Save Pattern Book</source>
-        <translation type="unfinished"></translation>
+        <translation>デザインブックを保存</translation>
     </message>
     <message>
         <source>PDF Document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 文書 (*.pdf)</translation>
     </message>
     <message>
         <source>%1 is empty: there is no design to save as a card.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は空です。カードとして保存するデザインがありません。</translation>
     </message>
     <message>
         <source>There are no designs to put in the book.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックに入れるデザインがありません。</translation>
     </message>
     <message>
         <source>%1 patterns.pdf</source>
         <extracomment>The pattern book&apos;s file name, %1 the save&apos;s name without &quot;.dat&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 デザイン.pdf</translation>
     </message>
 </context>
 <context>
@@ -38,366 +38,366 @@
     <message>
         <source>%1: %2</source>
         <extracomment>Read by screen readers: the grid&apos;s name, then its current cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>column %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 列、%2 行</translation>
     </message>
 </context>
 <context>
     <name>ConverterWindow</name>
     <message>
         <source>ACS to PAT Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>ACS→PAT 変換</translation>
     </message>
     <message>
         <source>Open</source>
         <extracomment>Button: chooses the .acs design file to convert.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>Design preview</source>
-        <translation type="unfinished"></translation>
+        <translation>デザインのプレビュー</translation>
     </message>
     <message>
         <source>Anicro Desapro Save (*.acs)</source>
         <extracomment>File dialog filter; &quot;(*.acs)&quot; stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anicro Desapro セーブ (*.acs)</translation>
     </message>
     <message>
         <source>%1%</source>
         <extracomment>Conversion progress, %1 a whole number from 0 to 100.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Done!</source>
-        <translation type="unfinished"></translation>
+        <translation>完了！</translation>
     </message>
     <message>
         <source>.PAT file exported to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>.PAT ファイルを書き出しました: %1</translation>
     </message>
 </context>
 <context>
     <name>DesignsWindow</name>
     <message>
         <source>Save design card…</source>
-        <translation type="unfinished"></translation>
+        <translation>デザインカードを保存…</translation>
     </message>
     <message>
         <source>Save pattern book…</source>
-        <translation type="unfinished"></translation>
+        <translation>デザインブックを保存…</translation>
     </message>
 </context>
 <context>
     <name>GarmentPreview</name>
     <message>
         <source>Garment preview</source>
-        <translation type="unfinished"></translation>
+        <translation>服のプレビュー</translation>
     </message>
 </context>
 <context>
     <name>ImportPictureDialog</name>
     <message>
         <source>Frame x:</source>
-        <translation type="unfinished"></translation>
+        <translation>枠 x:</translation>
     </message>
     <message>
         <source>Frame y:</source>
-        <translation type="unfinished"></translation>
+        <translation>枠 y:</translation>
     </message>
     <message>
         <source>Frame size:</source>
-        <translation type="unfinished"></translation>
+        <translation>枠のサイズ:</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>合わせ方</translation>
     </message>
     <message>
         <source>Resampling</source>
-        <translation type="unfinished"></translation>
+        <translation>リサンプリング</translation>
     </message>
     <message>
         <source>Picture and frame</source>
-        <translation type="unfinished"></translation>
+        <translation>画像と枠</translation>
     </message>
     <message>
         <source>Rotate left</source>
-        <translation type="unfinished"></translation>
+        <translation>左に回転</translation>
     </message>
     <message>
         <source>Rotate right</source>
-        <translation type="unfinished"></translation>
+        <translation>右に回転</translation>
     </message>
     <message>
         <source>Flip left–right</source>
-        <translation type="unfinished"></translation>
+        <translation>左右反転</translation>
     </message>
     <message>
         <source>Fill frame</source>
-        <translation type="unfinished"></translation>
+        <translation>枠いっぱい</translation>
     </message>
     <message>
         <source>Fit whole picture</source>
-        <translation type="unfinished"></translation>
+        <translation>画像全体を収める</translation>
     </message>
     <message>
         <source>Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>なめらか</translation>
     </message>
     <message>
         <source>Pixel art</source>
-        <translation type="unfinished"></translation>
+        <translation>ドット絵</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>変換</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
     <message>
         <source>Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>手紙</translation>
     </message>
     <message>
         <source>Pattern Info</source>
-        <translation type="unfinished"></translation>
+        <translation>デザイン情報</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>取り込む</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>書き出す</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Show all designs</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのデザインを表示</translation>
     </message>
     <message>
         <source>Save design card…</source>
-        <translation type="unfinished"></translation>
+        <translation>デザインカードを保存…</translation>
     </message>
 </context>
 <context>
     <name>PaperPreviewLoader</name>
     <message>
         <source>Qt version mismatch: </source>
-        <translation type="unfinished"></translation>
+        <translation>Qt のバージョンが一致しません: </translation>
     </message>
 </context>
 <context>
     <name>PatternEditor</name>
     <message>
         <source>Tiled preview</source>
-        <translation type="unfinished"></translation>
+        <translation>並べて表示</translation>
     </message>
     <message>
         <source>Whole design</source>
-        <translation type="unfinished"></translation>
+        <translation>デザイン全体</translation>
     </message>
     <message>
         <source>Tracing opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>下絵の不透明度</translation>
     </message>
     <message>
         <source>The arrow keys move the cursor; Space paints there with the chosen tool</source>
-        <translation type="unfinished"></translation>
+        <translation>矢印キーでカーソルを動かし、スペースキーで選んだ道具で塗ります</translation>
     </message>
     <message>
         <source>Tracing picture</source>
-        <translation type="unfinished"></translation>
+        <translation>下絵</translation>
     </message>
 </context>
 <context>
     <name>PatternToolBar</name>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>道具</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>ペン</translation>
     </message>
     <message>
         <source>Shift+click fills. Right-click picks a colour, with any tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+クリックで塗りつぶし。どの道具でも右クリックで色を拾います</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>塗りつぶし</translation>
     </message>
     <message>
         <source>Fills the cells of one colour touching side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>辺でつながった同じ色のマスを塗りつぶします</translation>
     </message>
     <message>
         <source>Pick colour</source>
-        <translation type="unfinished"></translation>
+        <translation>色を拾う</translation>
     </message>
     <message>
         <source>A click takes a cell&apos;s colour; so does a right-click with any tool</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックでマスの色を拾います。どの道具でも右クリックで同じことができます</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>直線</translation>
     </message>
     <message>
         <source>Press, drag, release; Shift keeps it horizontal, vertical or at 45°</source>
-        <translation type="unfinished"></translation>
+        <translation>押してドラッグし、離します。Shift で水平・垂直・45°に固定</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>四角形</translation>
     </message>
     <message>
         <source>Corner to corner; Shift makes a square</source>
-        <translation type="unfinished"></translation>
+        <translation>角から角へ。Shift で正方形</translation>
     </message>
     <message>
         <source>Filled rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>塗りつぶした四角形</translation>
     </message>
     <message>
         <source>Move tracing picture</source>
-        <translation type="unfinished"></translation>
+        <translation>下絵を動かす</translation>
     </message>
     <message>
         <source>Drag moves the tracing picture, the wheel scales it; the arrow keys move it and Page Up and Page Down scale it</source>
-        <translation type="unfinished"></translation>
+        <translation>ドラッグで下絵を動かし、ホイールで拡大縮小します。矢印キーで動かし、Page Up と Page Down で拡大縮小します</translation>
     </message>
     <message>
         <source>Mirror left–right</source>
-        <translation type="unfinished"></translation>
+        <translation>左右対称に描く</translation>
     </message>
     <message>
         <source>Every drawing tool paints its mirror image too</source>
-        <translation type="unfinished"></translation>
+        <translation>描く道具がすべて鏡像も描きます</translation>
     </message>
     <message>
         <source>Mirror top–bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>上下対称に描く</translation>
     </message>
     <message>
         <source>Flip left–right</source>
-        <translation type="unfinished"></translation>
+        <translation>左右反転</translation>
     </message>
     <message>
         <source>Flip top–bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>上下反転</translation>
     </message>
     <message>
         <source>Rotate right</source>
-        <translation type="unfinished"></translation>
+        <translation>右に回転</translation>
     </message>
     <message>
         <source>Rotate left</source>
-        <translation type="unfinished"></translation>
+        <translation>左に回転</translation>
     </message>
     <message>
         <source>By one cell; what leaves one edge comes back at the other</source>
-        <translation type="unfinished"></translation>
+        <translation>1 マスずつ。端から出た分は反対側から戻ります</translation>
     </message>
     <message>
         <source>Shift left</source>
-        <translation type="unfinished"></translation>
+        <translation>左にずらす</translation>
     </message>
     <message>
         <source>Shift right</source>
-        <translation type="unfinished"></translation>
+        <translation>右にずらす</translation>
     </message>
     <message>
         <source>Shift up</source>
-        <translation type="unfinished"></translation>
+        <translation>上にずらす</translation>
     </message>
     <message>
         <source>Shift down</source>
-        <translation type="unfinished"></translation>
+        <translation>下にずらす</translation>
     </message>
     <message>
         <source>Replace colour…</source>
-        <translation type="unfinished"></translation>
+        <translation>色を置き換え…</translation>
     </message>
     <message>
         <source>Every cell of one colour becomes another</source>
-        <translation type="unfinished"></translation>
+        <translation>ある色のマスをすべて別の色にします</translation>
     </message>
     <message>
         <source>Apply to all sections</source>
-        <translation type="unfinished"></translation>
+        <translation>全パーツに適用</translation>
     </message>
     <message>
         <source>Flip, rotate, shift and replace act on the four sections alike</source>
-        <translation type="unfinished"></translation>
+        <translation>反転・回転・ずらし・置き換えを 4 つのパーツすべてに同じように行います</translation>
     </message>
     <message>
         <source>Tiled preview</source>
-        <translation type="unfinished"></translation>
+        <translation>並べて表示</translation>
     </message>
     <message>
         <source>The shown section 3 × 3, to see the seams</source>
-        <translation type="unfinished"></translation>
+        <translation>表示中のパーツを 3 × 3 に並べ、つなぎ目を確かめます</translation>
     </message>
     <message>
         <source>Whole design</source>
-        <translation type="unfinished"></translation>
+        <translation>デザイン全体</translation>
     </message>
     <message>
         <source>The four sections together; a click shows a section</source>
-        <translation type="unfinished"></translation>
+        <translation>4 つのパーツをまとめて表示。クリックでそのパーツを表示します</translation>
     </message>
     <message>
         <source>Tracing picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>下絵…</translation>
     </message>
     <message>
         <source>A picture behind the grid to trace; never saved</source>
-        <translation type="unfinished"></translation>
+        <translation>マス目の下に置いてなぞる画像。保存はされません</translation>
     </message>
     <message>
         <source>Hide tracing picture</source>
-        <translation type="unfinished"></translation>
+        <translation>下絵を隠す</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>拡大</translation>
     </message>
     <message>
         <source>Also Ctrl+wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+ホイールでも可</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>縮小</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 (%2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2): %3</translation>
     </message>
 </context>
 <context>
@@ -405,7 +405,7 @@
     <message>
         <source>%1: frame at x %2, y %3, %4 pixels square</source>
         <extracomment>Read by screen readers: %1 the control&apos;s name, then the frame&apos;s left, top and side in pixels of the picture.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: 枠は x %2、y %3、%4 ピクセル四方</translation>
     </message>
 </context>
 <context>
@@ -413,246 +413,247 @@
     <message>
         <source>%1 is not %2 of this version of Quiltmark.</source>
         <extracomment>%1 a file, %2 what the plugin is, as a noun with its article: &quot;the update check&quot;, &quot;the paper style preview&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 はこのバージョンの Quiltmark の%2ではありません。</translation>
     </message>
     <message>
         <source>%1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 がありません。</translation>
     </message>
     <message>
         <source>The plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>プラグイン</translation>
     </message>
     <message>
         <source>the update check</source>
-        <translation type="unfinished"></translation>
+        <translation>更新の確認</translation>
     </message>
 </context>
 <context>
     <name>Prompts</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なエラー</translation>
     </message>
 </context>
 <context>
     <name>ReplaceColourDialog</name>
     <message>
         <source>Replace colour</source>
-        <translation type="unfinished"></translation>
+        <translation>色の置き換え</translation>
     </message>
     <message>
         <source>colour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>色 %1</translation>
     </message>
     <message>
         <source>Replace:</source>
-        <translation type="unfinished"></translation>
+        <translation>置き換える色:</translation>
     </message>
     <message>
         <source>With:</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい色:</translation>
     </message>
     <message>
         <source>Shown section</source>
-        <translation type="unfinished"></translation>
+        <translation>表示中のパーツ</translation>
     </message>
     <message>
         <source>All four sections</source>
-        <translation type="unfinished"></translation>
+        <translation>4 つのパーツすべて</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>置き換え</translation>
     </message>
 </context>
 <context>
     <name>SaveDocument</name>
     <message>
         <source>%1 is the save you are editing, not a pattern file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は編集中のセーブデータで、デザインファイルではありません。</translation>
     </message>
     <message>
         <source>Import into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に取り込む</translation>
     </message>
     <message>
         <source>Edit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を編集</translation>
     </message>
     <message>
         <source>Rename %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の名前を変更</translation>
     </message>
     <message>
         <source>Swap %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 と %2 を入れ替え</translation>
     </message>
     <message>
         <source>Copy %1 onto %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を %2 にコピー</translation>
     </message>
     <message>
         <source>Edit letter %1</source>
-        <translation type="unfinished"></translation>
+        <translation>手紙 %1 を編集</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotComposer</name>
     <message>
         <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を書き込めません: %2</translation>
     </message>
     <message>
         <source>Screenshot composer</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンショットの作成</translation>
     </message>
     <message>
         <source>Front view</source>
-        <translation type="unfinished"></translation>
+        <translation>正面</translation>
     </message>
     <message>
         <source>Back view</source>
-        <translation type="unfinished"></translation>
+        <translation>背面</translation>
     </message>
     <message>
         <source>Left view</source>
-        <translation type="unfinished"></translation>
+        <translation>左側面</translation>
     </message>
     <message>
         <source>Right view</source>
-        <translation type="unfinished"></translation>
+        <translation>右側面</translation>
     </message>
     <message>
         <source>Front section</source>
-        <translation type="unfinished"></translation>
+        <translation>前のパーツ</translation>
     </message>
     <message>
         <source>Back section</source>
-        <translation type="unfinished"></translation>
+        <translation>後ろのパーツ</translation>
     </message>
     <message>
         <source>Left section</source>
-        <translation type="unfinished"></translation>
+        <translation>左のパーツ</translation>
     </message>
     <message>
         <source>Right section</source>
-        <translation type="unfinished"></translation>
+        <translation>右のパーツ</translation>
     </message>
     <message>
         <source>Extracted to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に保存しました</translation>
     </message>
 </context>
 <context>
     <name>UndoActions</name>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す: %1</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>やり直す: %1</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>やり直す</translation>
     </message>
 </context>
 <context>
     <name>UpdateCheck</name>
     <message>
         <source>%1 closed the connection before its answer was complete</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は応答を終える前に接続を閉じました</translation>
     </message>
     <message>
         <source>%1 answered with the error &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はエラー「%2」を返しました</translation>
     </message>
     <message>
         <source>connection refused by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に接続を拒否されました</translation>
     </message>
     <message>
         <source>the server %1 was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー %1 が見つかりません</translation>
     </message>
     <message>
         <source>%1 closed the connection without answering</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は応答せずに接続を閉じました</translation>
     </message>
     <message>
         <source>%1 did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が時間内に応答しませんでした</translation>
     </message>
     <message>
         <source>%1 sent an answer that is not valid HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 から有効な HTTP ではない応答が届きました</translation>
     </message>
     <message>
         <source>no network connection to %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 へのネットワーク接続がありません (%2)</translation>
     </message>
     <message>
         <source>the update server &quot;%1&quot; built into this program is not a valid host name</source>
-        <translation type="unfinished"></translation>
+        <translation>このプログラムに組み込まれた更新サーバー「%1」は有効なホスト名ではありません</translation>
     </message>
     <message>
         <source>%1 did not answer within %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が %2 秒以内に応答しませんでした</translation>
     </message>
     <message>
         <source>the answer from %1 is larger than %2 bytes, too large for an update number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 からの応答が %2 バイトを超えています。更新番号としては大きすぎます</translation>
     </message>
     <message>
         <source>%1 sent a redirect (&quot;%2&quot;) instead of the update number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は更新番号ではなくリダイレクト (「%2」) を返しました</translation>
     </message>
     <message>
         <source>the download is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードが %1 バイトを超えています</translation>
     </message>
     <message>
         <source>%1 did not complete the download within %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 から %2 秒以内にダウンロードが完了しませんでした</translation>
     </message>
     <message>
         <source>%1 answered &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は「%2」と応答しました</translation>
     </message>
     <message>
         <source>%1 sent an empty file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 から空のファイルが届きました</translation>
     </message>
     <message>
         <source>Could not check for updates: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>更新を確認できませんでした: %1</translation>
     </message>
     <message>
         <source>Could not check for updates: the update page of %1 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>更新を確認できませんでした: %1 の更新ページが空です</translation>
     </message>
     <message>
         <source>Could not check for updates: the update page of %1 does not hold an update number, but %2</source>
-        <translation type="unfinished"></translation>
+        <translation>更新を確認できませんでした: %1 の更新ページに更新番号がなく、%2 が入っています</translation>
     </message>
     <message>
         <source>New update available! Download now?</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい更新があります。今すぐダウンロードしますか？</translation>
     </message>
     <message>
         <source>New update downloaded as <byte value="xd"/>
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい更新をダウンロードしました:<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <source>Couldn&apos;t Download File!</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをダウンロードできませんでした。</translation>
     </message>
     <message>
         <source>Could not check for updates: this installation of Quiltmark is missing a part of it.
@@ -660,7 +661,11 @@
 %1
 
 Installing Quiltmark again should restore it.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新を確認できませんでした: この Quiltmark のインストールには欠けている部分があります。
+
+%1
+
+Quiltmark をインストールし直すと元に戻るはずです。</translation>
     </message>
 </context>
 </TS>
