@@ -8,8 +8,13 @@ QString InstallTranslations(QCoreApplication& app, const QLocale& locale) {
     // load() walks the locale's languages in the user's order, each with and
     // without its territory ("de_AT", then "de").
     auto* own = new QTranslator(&app);
-    if (!own->load(locale, QStringLiteral("quiltmark"), QStringLiteral("_"),
-                   QStringLiteral(":/translations"))) {
+    const auto load = [own](const QLocale& from) {
+        return own->load(from, QStringLiteral("quiltmark"), QStringLiteral("_"),
+                         QStringLiteral(":/translations"));
+    };
+    // None of the user's languages: the source texts, which are English, with
+    // English plural forms ("1 design", not "1 designs").
+    if (!load(locale) && !load(QLocale(QLocale::English))) {
         delete own;
         return {};
     }

@@ -14,7 +14,7 @@ class QCoreApplication;
 // and Qt's own translation (the standard dialogs' buttons and texts) for the
 // same language from Qt's translations folder. English, the language of the
 // source texts, has a translation too, for its plural forms: a user who lists
-// English before another language gets English. Returns the language chosen,
-// empty when Quiltmark has none of the user's languages (the texts then stay
-// English). The translators belong to `app`.
+// English before another language gets English, and so does a user whose
+// languages Quiltmark has none of (Qt's texts then stay English too). Returns
+// the language chosen ("de", "en"). The translators belong to `app`.
 QString InstallTranslations(QCoreApplication& app, const QLocale& locale = QLocale());

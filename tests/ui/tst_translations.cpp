@@ -43,48 +43,26 @@ class TestTranslations : public QObject {
 
 void TestTranslations::languageFollowsTheLocale_data() {
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("language");  // chosen; empty: none, English source texts
+    QTest::addColumn<QString>("language");  // chosen
     QTest::addColumn<QString>("done");      // the converter's "Done!"
     QTest::addColumn<QString>("cancel");    // Qt's standard Cancel button
-    QTest::newRow("German") << "de_DE"
-                            << "de"
-                            << "Fertig!"
-                            << "Abbrechen";
-    QTest::newRow("German of Austria") << "de_AT"
-                                       << "de"
-                                       << "Fertig!"
-                                       << "Abbrechen";
-    QTest::newRow("French of Canada") << "fr_CA"
-                                      << "fr"
-                                      << "Terminé\u00a0!"
-                                      << "Annuler";
-    QTest::newRow("Spanish") << "es_ES"
-                             << "es"
-                             << "¡Hecho!"
-                             << "Cancelar";
-    QTest::newRow("Italian") << "it_IT"
-                             << "it"
-                             << "Fatto!"
-                             << "Annulla";
-    QTest::newRow("Japanese") << "ja_JP"
-                              << "ja"
-                              << "完了！"
-                              << "キャンセル";
-    // English has its own file (for plural forms), so that it wins over a language
-    // listed after it.
-    QTest::newRow("English") << "en_GB"
-                             << "en"
-                             << "Done!"
-                             << "Cancel";
-    // Qt has Korean, Quiltmark not: the standard dialogs stay English with the rest.
-    QTest::newRow("Korean") << "ko_KR"
-                            << ""
-                            << "Done!"
-                            << "Cancel";
-    QTest::newRow("C") << "C"
-                       << ""
-                       << "Done!"
-                       << "Cancel";
+    const auto row = [](const char* name, const char* locale, const char* language,
+                        const char* done, const char* cancel) {
+        QTest::newRow(name) << QString::fromUtf8(locale) << QString::fromUtf8(language)
+                            << QString::fromUtf8(done) << QString::fromUtf8(cancel);
+    };
+    row("German", "de_DE", "de", "Fertig!", "Abbrechen");
+    row("German of Austria", "de_AT", "de", "Fertig!", "Abbrechen");
+    row("French of Canada", "fr_CA", "fr", "Terminé\u00a0!", "Annuler");
+    row("Spanish", "es_ES", "es", "¡Hecho!", "Cancelar");
+    row("Italian", "it_IT", "it", "Fatto!", "Annulla");
+    row("Japanese", "ja_JP", "ja", "完了！", "キャンセル");
+    // English has its own file (for plural forms), so that it wins over a
+    // language listed after it.
+    row("English", "en_GB", "en", "Done!", "Cancel");
+    // Qt has Korean, Quiltmark not: English, Qt's standard dialogs too.
+    row("Korean", "ko_KR", "en", "Done!", "Cancel");
+    row("C", "C", "en", "Done!", "Cancel");
 }
 
 void TestTranslations::languageFollowsTheLocale() {
@@ -96,7 +74,7 @@ void TestTranslations::languageFollowsTheLocale() {
     QCOMPARE(QCoreApplication::translate("ConverterWindow", "Done!"), done);
     const QString qtFile = QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
                            QStringLiteral("/qtbase_%1.qm").arg(language);
-    if (language.isEmpty() || language == QLatin1String("en") || QFile::exists(qtFile))
+    if (language == QLatin1String("en") || QFile::exists(qtFile))
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
     else
         qWarning("Qt's own translations are not installed: %s", qPrintable(qtFile));
