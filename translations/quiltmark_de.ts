@@ -46,6 +46,115 @@
     </message>
 </context>
 <context>
+    <name>Cli</name>
+    <message numerus="yes">
+        <source>pattern book of %n designs written to %1 (%2)</source>
+        <extracomment>%1 the PDF file, %2 the paper size (&quot;A4&quot;, &quot;Letter&quot;).</extracomment>
+        <translation>
+            <numerusform>Musterbuch mit %n Muster nach %1 geschrieben (%2)</numerusform>
+            <numerusform>Musterbuch mit %n Mustern nach %1 geschrieben (%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was written</source>
+        <translation>„%1“ wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>Schreibfehler</translation>
+    </message>
+    <message>
+        <source>the change was made (%1), but its report could not be written to standard output: %2</source>
+        <translation>die Änderung wurde vorgenommen (%1), aber ihr Bericht konnte nicht auf die Standardausgabe geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>standard output: %1</source>
+        <translation>Standardausgabe: %1</translation>
+    </message>
+    <message>
+        <source>missing arguments</source>
+        <translation>Argumente fehlen</translation>
+    </message>
+    <message>
+        <source>too many arguments</source>
+        <translation>zu viele Argumente</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>nicht genug Speicher</translation>
+    </message>
+    <message>
+        <source>internal error (%1)</source>
+        <translation>interner Fehler (%1)</translation>
+    </message>
+    <message>
+        <source>Usage: %1 COMMAND ARGUMENTS... (&quot;%1 --help&quot; lists the commands)</source>
+        <translation>Aufruf: %1 BEFEHL ARGUMENTE ... („%1 --help“ listet die Befehle auf)</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>kein Befehl angegeben</translation>
+    </message>
+    <message>
+        <source>unknown command</source>
+        <translation>unbekannter Befehl</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of checksum regions: &quot;player 1, player 2 and region 6&quot;.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>stored %n corrected checksums in %1</source>
+        <translation>
+            <numerusform>%n korrigierte Prüfsumme in %1 gespeichert</numerusform>
+            <numerusform>%n korrigierte Prüfsummen in %1 gespeichert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n patterns written to %1 %2</source>
+        <extracomment>%1 the folder; %2 the next text, &quot;(%n empty slots skipped)&quot;.</extracomment>
+        <translation>
+            <numerusform>%n Muster nach %1 geschrieben %2</numerusform>
+            <numerusform>%n Muster nach %1 geschrieben %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n empty slots skipped)</source>
+        <translation>
+            <numerusform>(%n leerer Platz übersprungen)</numerusform>
+            <numerusform>(%n leere Plätze übersprungen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>contact sheet of %n designs written to %1 (%2 x %3)</source>
+        <extracomment>%1 the picture file, %2 x %3 its size in pixels.</extracomment>
+        <translation>
+            <numerusform>Übersicht mit %n Muster nach %1 geschrieben (%2 x %3)</numerusform>
+            <numerusform>Übersicht mit %n Mustern nach %1 geschrieben (%2 x %3)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were written</source>
+        <translation>
+            <numerusform>%n Datei wurde geschrieben</numerusform>
+            <numerusform>%n Dateien wurden geschrieben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the checksums of %1 in &quot;%2&quot; do not match the data they protect, so the file may be damaged; the %3 goes on and stores correct checksums</source>
+        <extracomment>%n how many checksums, %1 their regions (&quot;player 1 and region 6&quot;), %2 the save, %3 the command (&quot;import&quot;).</extracomment>
+        <translation>
+            <numerusform>die Prüfsumme von %1 in „%2“ passt nicht zu den Daten, die sie schützt; die Datei ist also vielleicht beschädigt. Der Befehl %3 fährt fort und speichert korrekte Prüfsummen</numerusform>
+            <numerusform>die Prüfsummen von %1 in „%2“ passen nicht zu den Daten, die sie schützen; die Datei ist also vielleicht beschädigt. Der Befehl %3 fährt fort und speichert korrekte Prüfsummen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ConverterWindow</name>
     <message>
         <source>ACS to PAT Converter</source>

@@ -46,6 +46,115 @@
     </message>
 </context>
 <context>
+    <name>Cli</name>
+    <message numerus="yes">
+        <source>pattern book of %n designs written to %1 (%2)</source>
+        <extracomment>%1 the PDF file, %2 the paper size (&quot;A4&quot;, &quot;Letter&quot;).</extracomment>
+        <translation>
+            <numerusform>libro de %n diseño escrito en %1 (%2)</numerusform>
+            <numerusform>libro de %n diseños escrito en %1 (%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was written</source>
+        <translation>se escribió «%1»</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>error de escritura</translation>
+    </message>
+    <message>
+        <source>the change was made (%1), but its report could not be written to standard output: %2</source>
+        <translation>el cambio se hizo (%1), pero su informe no se pudo escribir en la salida estándar: %2</translation>
+    </message>
+    <message>
+        <source>standard output: %1</source>
+        <translation>salida estándar: %1</translation>
+    </message>
+    <message>
+        <source>missing arguments</source>
+        <translation>faltan argumentos</translation>
+    </message>
+    <message>
+        <source>too many arguments</source>
+        <translation>demasiados argumentos</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>internal error (%1)</source>
+        <translation>error interno (%1)</translation>
+    </message>
+    <message>
+        <source>Usage: %1 COMMAND ARGUMENTS... (&quot;%1 --help&quot; lists the commands)</source>
+        <translation>Uso: %1 ORDEN ARGUMENTOS... («%1 --help» enumera las órdenes)</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>no se indicó ninguna orden</translation>
+    </message>
+    <message>
+        <source>unknown command</source>
+        <translation>orden desconocida</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>aviso: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of checksum regions: &quot;player 1, player 2 and region 6&quot;.</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>stored %n corrected checksums in %1</source>
+        <translation>
+            <numerusform>se guardó %n suma de comprobación corregida en %1</numerusform>
+            <numerusform>se guardaron %n sumas de comprobación corregidas en %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n patterns written to %1 %2</source>
+        <extracomment>%1 the folder; %2 the next text, &quot;(%n empty slots skipped)&quot;.</extracomment>
+        <translation>
+            <numerusform>se escribió %n diseño en %1 %2</numerusform>
+            <numerusform>se escribieron %n diseños en %1 %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n empty slots skipped)</source>
+        <translation>
+            <numerusform>(se omitió %n hueco vacío)</numerusform>
+            <numerusform>(se omitieron %n huecos vacíos)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>contact sheet of %n designs written to %1 (%2 x %3)</source>
+        <extracomment>%1 the picture file, %2 x %3 its size in pixels.</extracomment>
+        <translation>
+            <numerusform>hoja de contactos de %n diseño escrita en %1 (%2 x %3)</numerusform>
+            <numerusform>hoja de contactos de %n diseños escrita en %1 (%2 x %3)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were written</source>
+        <translation>
+            <numerusform>se escribió %n archivo</numerusform>
+            <numerusform>se escribieron %n archivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the checksums of %1 in &quot;%2&quot; do not match the data they protect, so the file may be damaged; the %3 goes on and stores correct checksums</source>
+        <extracomment>%n how many checksums, %1 their regions (&quot;player 1 and region 6&quot;), %2 the save, %3 the command (&quot;import&quot;).</extracomment>
+        <translation>
+            <numerusform>la suma de comprobación de %1 en «%2» no coincide con los datos que protege, así que el archivo puede estar dañado; la orden %3 continúa y guarda sumas de comprobación correctas</numerusform>
+            <numerusform>las sumas de comprobación de %1 en «%2» no coinciden con los datos que protegen, así que el archivo puede estar dañado; la orden %3 continúa y guarda sumas de comprobación correctas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ConverterWindow</name>
     <message>
         <source>ACS to PAT Converter</source>

@@ -46,6 +46,115 @@
     </message>
 </context>
 <context>
+    <name>Cli</name>
+    <message numerus="yes">
+        <source>pattern book of %n designs written to %1 (%2)</source>
+        <extracomment>%1 the PDF file, %2 the paper size (&quot;A4&quot;, &quot;Letter&quot;).</extracomment>
+        <translation>
+            <numerusform>livre de %n motif écrit dans %1 (%2)</numerusform>
+            <numerusform>livre de %n motifs écrit dans %1 (%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was written</source>
+        <translation>«&#xa0;%1&#xa0;» a été écrit</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>erreur d’écriture</translation>
+    </message>
+    <message>
+        <source>the change was made (%1), but its report could not be written to standard output: %2</source>
+        <translation>la modification a été faite (%1), mais son compte rendu n’a pas pu être écrit sur la sortie standard&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>standard output: %1</source>
+        <translation>sortie standard&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>missing arguments</source>
+        <translation>arguments manquants</translation>
+    </message>
+    <message>
+        <source>too many arguments</source>
+        <translation>trop d’arguments</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>internal error (%1)</source>
+        <translation>erreur interne (%1)</translation>
+    </message>
+    <message>
+        <source>Usage: %1 COMMAND ARGUMENTS... (&quot;%1 --help&quot; lists the commands)</source>
+        <translation>Usage&#xa0;: %1 COMMANDE ARGUMENTS... («&#xa0;%1 --help&#xa0;» liste les commandes)</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>aucune commande donnée</translation>
+    </message>
+    <message>
+        <source>unknown command</source>
+        <translation>commande inconnue</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>avertissement&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of checksum regions: &quot;player 1, player 2 and region 6&quot;.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>stored %n corrected checksums in %1</source>
+        <translation>
+            <numerusform>%n somme de contrôle corrigée enregistrée dans %1</numerusform>
+            <numerusform>%n sommes de contrôle corrigées enregistrées dans %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n patterns written to %1 %2</source>
+        <extracomment>%1 the folder; %2 the next text, &quot;(%n empty slots skipped)&quot;.</extracomment>
+        <translation>
+            <numerusform>%n motif écrit dans %1 %2</numerusform>
+            <numerusform>%n motifs écrits dans %1 %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n empty slots skipped)</source>
+        <translation>
+            <numerusform>(%n emplacement vide ignoré)</numerusform>
+            <numerusform>(%n emplacements vides ignorés)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>contact sheet of %n designs written to %1 (%2 x %3)</source>
+        <extracomment>%1 the picture file, %2 x %3 its size in pixels.</extracomment>
+        <translation>
+            <numerusform>planche de %n motif écrite dans %1 (%2 x %3)</numerusform>
+            <numerusform>planche de %n motifs écrite dans %1 (%2 x %3)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were written</source>
+        <translation>
+            <numerusform>%n fichier a été écrit</numerusform>
+            <numerusform>%n fichiers ont été écrits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the checksums of %1 in &quot;%2&quot; do not match the data they protect, so the file may be damaged; the %3 goes on and stores correct checksums</source>
+        <extracomment>%n how many checksums, %1 their regions (&quot;player 1 and region 6&quot;), %2 the save, %3 the command (&quot;import&quot;).</extracomment>
+        <translation>
+            <numerusform>la somme de contrôle de %1 dans «&#xa0;%2&#xa0;» ne correspond pas aux données qu’elle protège, le fichier est donc peut-être endommagé&#xa0;; la commande %3 continue et enregistre des sommes de contrôle correctes</numerusform>
+            <numerusform>les sommes de contrôle de %1 dans «&#xa0;%2&#xa0;» ne correspondent pas aux données qu’elles protègent, le fichier est donc peut-être endommagé&#xa0;; la commande %3 continue et enregistre des sommes de contrôle correctes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ConverterWindow</name>
     <message>
         <source>ACS to PAT Converter</source>

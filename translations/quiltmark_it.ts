@@ -46,6 +46,115 @@
     </message>
 </context>
 <context>
+    <name>Cli</name>
+    <message numerus="yes">
+        <source>pattern book of %n designs written to %1 (%2)</source>
+        <extracomment>%1 the PDF file, %2 the paper size (&quot;A4&quot;, &quot;Letter&quot;).</extracomment>
+        <translation>
+            <numerusform>libro di %n motivo scritto in %1 (%2)</numerusform>
+            <numerusform>libro di %n motivi scritto in %1 (%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was written</source>
+        <translation>«%1» è stato scritto</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>errore di scrittura</translation>
+    </message>
+    <message>
+        <source>the change was made (%1), but its report could not be written to standard output: %2</source>
+        <translation>la modifica è stata fatta (%1), ma il suo resoconto non ha potuto essere scritto sull’output standard: %2</translation>
+    </message>
+    <message>
+        <source>standard output: %1</source>
+        <translation>output standard: %1</translation>
+    </message>
+    <message>
+        <source>missing arguments</source>
+        <translation>argomenti mancanti</translation>
+    </message>
+    <message>
+        <source>too many arguments</source>
+        <translation>troppi argomenti</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria esaurita</translation>
+    </message>
+    <message>
+        <source>internal error (%1)</source>
+        <translation>errore interno (%1)</translation>
+    </message>
+    <message>
+        <source>Usage: %1 COMMAND ARGUMENTS... (&quot;%1 --help&quot; lists the commands)</source>
+        <translation>Uso: %1 COMANDO ARGOMENTI... («%1 --help» elenca i comandi)</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>nessun comando indicato</translation>
+    </message>
+    <message>
+        <source>unknown command</source>
+        <translation>comando sconosciuto</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>avviso: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of checksum regions: &quot;player 1, player 2 and region 6&quot;.</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>stored %n corrected checksums in %1</source>
+        <translation>
+            <numerusform>%n checksum corretto salvato in %1</numerusform>
+            <numerusform>%n checksum corretti salvati in %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n patterns written to %1 %2</source>
+        <extracomment>%1 the folder; %2 the next text, &quot;(%n empty slots skipped)&quot;.</extracomment>
+        <translation>
+            <numerusform>%n motivo scritto in %1 %2</numerusform>
+            <numerusform>%n motivi scritti in %1 %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n empty slots skipped)</source>
+        <translation>
+            <numerusform>(%n spazio vuoto saltato)</numerusform>
+            <numerusform>(%n spazi vuoti saltati)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>contact sheet of %n designs written to %1 (%2 x %3)</source>
+        <extracomment>%1 the picture file, %2 x %3 its size in pixels.</extracomment>
+        <translation>
+            <numerusform>provino di %n motivo scritto in %1 (%2 x %3)</numerusform>
+            <numerusform>provino di %n motivi scritto in %1 (%2 x %3)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were written</source>
+        <translation>
+            <numerusform>%n file è stato scritto</numerusform>
+            <numerusform>%n file sono stati scritti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the checksums of %1 in &quot;%2&quot; do not match the data they protect, so the file may be damaged; the %3 goes on and stores correct checksums</source>
+        <extracomment>%n how many checksums, %1 their regions (&quot;player 1 and region 6&quot;), %2 the save, %3 the command (&quot;import&quot;).</extracomment>
+        <translation>
+            <numerusform>il checksum di %1 in «%2» non corrisponde ai dati che protegge, quindi il file potrebbe essere danneggiato; il comando %3 prosegue e salva checksum corretti</numerusform>
+            <numerusform>i checksum di %1 in «%2» non corrispondono ai dati che proteggono, quindi il file potrebbe essere danneggiato; il comando %3 prosegue e salva checksum corretti</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ConverterWindow</name>
     <message>
         <source>ACS to PAT Converter</source>

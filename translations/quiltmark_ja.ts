@@ -46,6 +46,108 @@
     </message>
 </context>
 <context>
+    <name>Cli</name>
+    <message numerus="yes">
+        <source>pattern book of %n designs written to %1 (%2)</source>
+        <extracomment>%1 the PDF file, %2 the paper size (&quot;A4&quot;, &quot;Letter&quot;).</extracomment>
+        <translation>
+            <numerusform>%n 個のデザインのブックを %1 に書き込みました (%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was written</source>
+        <translation>「%1」を書き込みました</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>書き込みエラー</translation>
+    </message>
+    <message>
+        <source>the change was made (%1), but its report could not be written to standard output: %2</source>
+        <translation>変更は行われました (%1) が、その報告を標準出力に書き込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>standard output: %1</source>
+        <translation>標準出力: %1</translation>
+    </message>
+    <message>
+        <source>missing arguments</source>
+        <translation>引数が足りません</translation>
+    </message>
+    <message>
+        <source>too many arguments</source>
+        <translation>引数が多すぎます</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>メモリが足りません</translation>
+    </message>
+    <message>
+        <source>internal error (%1)</source>
+        <translation>内部エラー (%1)</translation>
+    </message>
+    <message>
+        <source>Usage: %1 COMMAND ARGUMENTS... (&quot;%1 --help&quot; lists the commands)</source>
+        <translation>使い方: %1 コマンド 引数... (「%1 --help」でコマンドの一覧)</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>コマンドが指定されていません</translation>
+    </message>
+    <message>
+        <source>unknown command</source>
+        <translation>不明なコマンドです</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>警告: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of checksum regions: &quot;player 1, player 2 and region 6&quot;.</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>stored %n corrected checksums in %1</source>
+        <translation>
+            <numerusform>%1 に修正したチェックサムを %n 個保存しました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n patterns written to %1 %2</source>
+        <extracomment>%1 the folder; %2 the next text, &quot;(%n empty slots skipped)&quot;.</extracomment>
+        <translation>
+            <numerusform>%1 に %n 個のデザインを書き込みました %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n empty slots skipped)</source>
+        <translation>
+            <numerusform>(空きスロット %n 個は飛ばしました)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>contact sheet of %n designs written to %1 (%2 x %3)</source>
+        <extracomment>%1 the picture file, %2 x %3 its size in pixels.</extracomment>
+        <translation>
+            <numerusform>%n 個のデザインの一覧を %1 に書き込みました (%2 x %3)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were written</source>
+        <translation>
+            <numerusform>%n 個のファイルを書き込みました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the checksums of %1 in &quot;%2&quot; do not match the data they protect, so the file may be damaged; the %3 goes on and stores correct checksums</source>
+        <extracomment>%n how many checksums, %1 their regions (&quot;player 1 and region 6&quot;), %2 the save, %3 the command (&quot;import&quot;).</extracomment>
+        <translation>
+            <numerusform>「%2」の %1 のチェックサムが保護するデータと一致しません。ファイルが壊れている可能性があります。%3 は続行し、正しいチェックサムを保存します</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ConverterWindow</name>
     <message>
         <source>ACS to PAT Converter</source>
