@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <functional>
@@ -105,8 +107,28 @@ bool Data(const QString& text) {
     return !text.contains(letter) || slot.match(text).hasMatch();
 }
 
+// The width a label or button needs to show its text whole (0 for others): the
+// text with the frame and margins about it. (A push button's size hint is no
+// measure: the style makes it at least 80 pixels wide, whatever its text.)
+int TextWidth(const QWidget& w) {
+    if (const auto* label = qobject_cast<const QLabel*>(&w))
+        return label->wordWrap() || label->text().isEmpty() ? 0 : label->minimumSizeHint().width();
+    if (const auto* tool = qobject_cast<const QToolButton*>(&w))
+        return tool->minimumSizeHint().width();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&w)) {
+        const QStyle* style = button->style();
+        return button->text().isEmpty()
+                   ? 0
+                   : button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() +
+                         style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                         2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    }
+    return 0;
+}
+
 // Every text of `window` and its visible widgets that a person reads or hears,
-// each as "where: text", that is neither translated nor data.
+// each as "where: text", that is neither translated nor data; and every label
+// or button narrower than its text, which a longer translation would clip.
 QStringList UntranslatedTexts(QWidget& window) {
     QStringList found;
     auto check = [&found](const QObject* object, const char* what, const QString& text) {
@@ -134,6 +156,15 @@ QStringList UntranslatedTexts(QWidget& window) {
             check(w, "text", label->text());
         if (auto* button = qobject_cast<QAbstractButton*>(w))
             check(w, "text", button->text());
+        const int needs = TextWidth(*w);
+        const QRect inWindow(w->mapTo(&window, QPoint(0, 0)), w->size());
+        if (w->width() < needs || (needs > 0 && !window.rect().contains(inWindow)))
+            found.append(QStringLiteral("%1 \"%2\" clipped: %3 wide at x %4, needs %5 in %6")
+                             .arg(QLatin1String(w->metaObject()->className()), w->objectName())
+                             .arg(w->width())
+                             .arg(inWindow.x())
+                             .arg(needs)
+                             .arg(window.width()));
         if (auto* group = qobject_cast<QGroupBox*>(w))
             check(w, "title", group->title());
         if (auto* edit = qobject_cast<QLineEdit*>(w))
@@ -233,6 +264,11 @@ void TestPseudoTranslation::walkFindsAnUntranslatedText() {
     QVERIFY2(found.filter(QStringLiteral("SP2-7")).isEmpty(), qPrintable(found.join('\n')));
     QVERIFY2(found.filter(QStringLiteral("50 %")).isEmpty(), qPrintable(found.join('\n')));
     QVERIFY2(found.filter(QStringLiteral("Fine")).isEmpty(), qPrintable(found.join('\n')));
+
+    // A label too narrow for its text.
+    label->setText(tr("A text much longer than the label is wide"));
+    label->setFixedWidth(40);
+    QCOMPARE(UntranslatedTexts(window).filter(QStringLiteral("\"plain\" clipped")).size(), 1);
 }
 
 QTEST_MAIN(TestPseudoTranslation)

@@ -102,10 +102,14 @@ void ConverterWindow::showStartState() {
 void ConverterWindow::setProgress(const QString& text) {
     progressLabel->setText(text);
     // The label starts at x 137; a text too wide for the rest of the window moves
-    // left (never over the preview), so that it can be read whole.
+    // left (never over the preview), so that it can be read whole. One still too
+    // wide (a translation) widens the window.
     const int width = progressLabel->fontMetrics().horizontalAdvance(text) + 1;
     const int x = qMax(kPreviewRight + 2, qMin(kLabelLeft, kClientWidth - 1 - width));
-    progressLabel->setGeometry(x, progressLabel->y(), kClientWidth - x, progressLabel->height());
+    const int clientWidth = qMax(kClientWidth, x + width + 1);
+    if (clientWidth != this->width())
+        setFixedWidth(clientWidth);
+    progressLabel->setGeometry(x, progressLabel->y(), clientWidth - x, progressLabel->height());
     // The whole conversion runs inside this click; paint now so that it is seen.
     progressLabel->repaint();
 }
