@@ -12,6 +12,7 @@ QM_BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   zlib1g-dev libxxhash-dev liblcms2-dev libpng-dev
   qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins libgl-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n  # lupdate and lrelease; Qt's own translations
   qt6-webengine-dev libqt6webenginecore6-bin libgl1-mesa-dri  # the paper style preview
   fonts-dejavu-core fonts-urw-base35  # the faces the windows and letters ask for
   qt6-wayland  # the program as a Wayland client

@@ -1,5 +1,6 @@
 #include "cli/cardcommands.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -112,11 +113,12 @@ void Book(const Invocation& in) {
     in.files.replace(out, std::span(reinterpret_cast<const std::uint8_t*>(pdf.constData()),
                                     static_cast<std::size_t>(pdf.size())));
     const int designs = static_cast<int>(chosen.size());
-    in.out << QStringLiteral("pattern book of %1 design%2 written to %3 (%4)\n")
-                  .arg(
-                      QString::number(designs), designs == 1 ? QString() : QStringLiteral("s"),
-                      QuotedPath(out),
-                      paper == QPageSize::Letter ? QStringLiteral("Letter") : QStringLiteral("A4"));
+    //: %1 the PDF file, %2 the paper size ("A4", "Letter").
+    in.out << QCoreApplication::translate("Cli", "pattern book of %n designs written to %1 (%2)",
+                                          nullptr, designs)
+                  .arg(QuotedPath(out),
+                       paper == QPageSize::Letter ? QStringLiteral("Letter") : QStringLiteral("A4"))
+           << "\n";
 }
 
 }  // namespace qmcli

@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileDevice>
 
 #include <algorithm>
@@ -501,9 +502,10 @@ void ReportUsage(QTextStream& err, const QString& what, const QString& why, cons
 // "\"data.dat\" was replaced", "312 files were written"
 QString WrittenText(const std::vector<std::filesystem::path>& written) {
     if (written.size() == 1)
-        return QStringLiteral("\"%1\" was written")
+        return QCoreApplication::translate("Cli", "\"%1\" was written")
             .arg(QString::fromStdString(written[0].string()));
-    return QStringLiteral("%1 files were written").arg(written.size());
+    const int files = static_cast<int>(written.size());
+    return QCoreApplication::translate("Cli", "%n files were written", nullptr, files);
 }
 
 // Output that could not be written (a full disk, a closed pipe) fails a run that
@@ -515,15 +517,17 @@ int CheckReport(int code, QStringView what, const CommandFiles* files, QTextStre
     if (out.status() == QTextStream::Ok || code != 0)
         return code;
     const auto* device = qobject_cast<const QFileDevice*>(out.device());
-    const QString why = device ? device->errorString() : QStringLiteral("write error");
+    const QString why =
+        device ? device->errorString() : QCoreApplication::translate("Cli", "write error");
     if (files && !files->written().empty()) {
         PrintError(err, what,
-                   QStringLiteral("the change was made (%1), but its report could not be written "
-                                  "to standard output: %2")
+                   QCoreApplication::translate("Cli",
+                                               "the change was made (%1), but its report could "
+                                               "not be written to standard output: %2")
                        .arg(WrittenText(files->written()), why));
         return kReportFailed;
     }
-    PrintError(err, what, QStringLiteral("standard output: ") + why);
+    PrintError(err, what, QCoreApplication::translate("Cli", "standard output: %1").arg(why));
     return 1;
 }
 
@@ -552,8 +556,9 @@ int RunCommand(const CommandInfo& c, const QStringList& rest, QTextStream& out, 
     const QStringList args = parser.positionalArguments();
     if (args.size() < c.minArgs || args.size() > c.maxArgs) {
         ReportUsage(err, c.name,
-                    args.size() < c.minArgs ? QStringLiteral("missing arguments")
-                                            : QStringLiteral("too many arguments"),
+                    args.size() < c.minArgs
+                        ? QCoreApplication::translate("Cli", "missing arguments")
+                        : QCoreApplication::translate("Cli", "too many arguments"),
                     usage);
         return 2;
     }
@@ -572,14 +577,15 @@ int RunCommand(const CommandInfo& c, const QStringList& rest, QTextStream& out, 
         return 1;
     } catch (const std::bad_alloc&) {
         out.flush();
-        PrintError(err, name, QStringLiteral("out of memory"));
+        PrintError(err, name, QCoreApplication::translate("Cli", "out of memory"));
         return 1;
     } catch (const std::exception& e) {
         // Anything else is a fault of this program, not of the files given; say so
         // rather than print a bare library text.
         out.flush();
         PrintError(err, name,
-                   QStringLiteral("internal error (%1)").arg(QString::fromStdString(e.what())));
+                   QCoreApplication::translate("Cli", "internal error (%1)")
+                       .arg(QString::fromStdString(e.what())));
         return 1;
     }
 }
@@ -594,10 +600,13 @@ bool DrawsText(const QStringList& args) {
 
 int Run(const QStringList& args, QTextStream& out, QTextStream& err) {
     const QString toolUsage =
-        QStringLiteral("Usage: %1 COMMAND ARGUMENTS... (\"%1 --help\" lists the commands)")
+        QCoreApplication::translate("Cli",
+                                    "Usage: %1 COMMAND ARGUMENTS... (\"%1 --help\" lists the "
+                                    "commands)")
             .arg(kProgram);
     if (args.size() < 2) {
-        err << kProgram << ": no command given\n" << toolUsage << "\n";
+        err << kProgram << ": " << QCoreApplication::translate("Cli", "no command given") << "\n"
+            << toolUsage << "\n";
         return 2;
     }
     const QString first = args[1];
@@ -608,7 +617,8 @@ int Run(const QStringList& args, QTextStream& out, QTextStream& err) {
                 PrintCommandHelp(out, *c);
                 return CheckReport(0, QString(), nullptr, out, err);
             }
-            ReportUsage(err, args[2], QStringLiteral("unknown command"), toolUsage);
+            ReportUsage(err, args[2], QCoreApplication::translate("Cli", "unknown command"),
+                        toolUsage);
             return 2;
         }
         PrintToolHelp(out);
@@ -620,7 +630,7 @@ int Run(const QStringList& args, QTextStream& out, QTextStream& err) {
     }
     const CommandInfo* c = FindCommand(first);
     if (!c) {
-        ReportUsage(err, first, QStringLiteral("unknown command"), toolUsage);
+        ReportUsage(err, first, QCoreApplication::translate("Cli", "unknown command"), toolUsage);
         return 2;
     }
     return RunCommand(*c, args.mid(2), out, err);

@@ -1,6 +1,7 @@
 #include "cli/clisupport.h"
 
 #include <sys/stat.h>
+#include <QCoreApplication>
 
 #include <QFile>
 #include <QStandardPaths>
@@ -167,7 +168,7 @@ void PrintError(QTextStream& err, QStringView command, QStringView text) {
 }
 
 void PrintWarning(QTextStream& err, QStringView command, QStringView text) {
-    PrintError(err, command, QStringLiteral("warning: ") + text.toString());
+    PrintError(err, command, QCoreApplication::translate("Cli", "warning: %1").arg(text));
     err.flush();
 }
 

@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -64,8 +65,9 @@ QString RegionList(const std::vector<const qm::ChecksumRegion*>& regions) {
         names.append(QString::fromLatin1(region->name));
     if (names.size() < 2)
         return names.join(QString());
-    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
-           names.last();
+    //: The last two of a list of checksum regions: "player 1, player 2 and region 6".
+    return QCoreApplication::translate("Cli", "%1 and %2")
+        .arg(names.mid(0, names.size() - 1).join(QStringLiteral(", ")), names.last());
 }
 
 // A save whose checksums were already wrong before a rewrite that stores correct
@@ -75,16 +77,16 @@ void WarnOfBadChecksums(const Invocation& in, std::span<const std::uint8_t> save
     const std::vector<const qm::ChecksumRegion*> bad = qm::MismatchedChecksums(save);
     if (bad.empty())
         return;
-    const bool one = bad.size() == 1;
+    const int count = static_cast<int>(bad.size());
+    //: %n how many checksums, %1 their regions ("player 1 and region 6"), %2 the
+    //: save, %3 the command ("import").
     PrintWarning(in.err, in.command,
-                 QStringLiteral("the %1 of %2 in \"%3\" %4 not match the data %5 protect%6, so "
-                                "the file may be damaged; the %7 goes on and stores correct "
-                                "checksums")
-                     .arg(one ? QStringLiteral("checksum") : QStringLiteral("checksums"),
-                          RegionList(bad), QString::fromStdString(path.string()),
-                          one ? QStringLiteral("does") : QStringLiteral("do"),
-                          one ? QStringLiteral("it") : QStringLiteral("they"),
-                          one ? QStringLiteral("s") : QString(), in.command));
+                 QCoreApplication::translate(
+                     "Cli",
+                     "the checksums of %1 in \"%2\" do not match the data they protect, so the "
+                     "file may be damaged; the %3 goes on and stores correct checksums",
+                     nullptr, count)
+                     .arg(RegionList(bad), QString::fromStdString(path.string()), in.command));
 }
 
 // The save a command reads, noted as an input none of its outputs may be.
@@ -408,9 +410,10 @@ void Checksums(const Invocation& in) {
         PrintJson(in.out, array);
     else if (fixing) {
         PrintBackup(in, {path, backup});
-        in.out << QStringLiteral("stored %1 corrected checksum%2 in %3\n")
-                      .arg(QString::number(mismatches),
-                           mismatches == 1 ? QString() : QStringLiteral("s"), QuotedPath(path));
+        in.out << QCoreApplication::translate("Cli", "stored %n corrected checksums in %1", nullptr,
+                                              mismatches)
+                      .arg(QuotedPath(path))
+               << "\n";
     }
     if (!fix && mismatches > 0) {
         throw qm::Error(std::to_string(mismatches) + " of 6 checksums do not match in \"" +
@@ -489,10 +492,11 @@ void Dump(const Invocation& in) {
         ++written;
     }
     const int skipped = qm::kSlotCount - written;
-    in.out << QStringLiteral("%1 pattern%2 written to %3 (%4 empty slot%5 skipped)\n")
-                  .arg(QString::number(written), written == 1 ? QString() : QStringLiteral("s"),
-                       QuotedPath(dir), QString::number(skipped),
-                       skipped == 1 ? QString() : QStringLiteral("s"));
+    //: %1 the folder; %2 the next text, "(%n empty slots skipped)".
+    in.out << QCoreApplication::translate("Cli", "%n patterns written to %1 %2", nullptr, written)
+                  .arg(QuotedPath(dir), QCoreApplication::translate(
+                                            "Cli", "(%n empty slots skipped)", nullptr, skipped))
+           << "\n";
 }
 
 void Sheet(const Invocation& in) {
@@ -513,10 +517,12 @@ void Sheet(const Invocation& in) {
     int designs = 0;
     for (const qm::PatternSlot& slot : qm::PatternSlotTable)
         designs += qm::EmptySlot(window, slot.index) ? 0 : 1;
-    in.out << QStringLiteral("contact sheet of %1 design%2 written to %3 (%4 x %5)\n")
-                  .arg(QString::number(designs), designs == 1 ? QString() : QStringLiteral("s"),
-                       QuotedPath(out), QString::number(sheet.width()),
-                       QString::number(sheet.height()));
+    //: %1 the picture file, %2 x %3 its size in pixels.
+    in.out << QCoreApplication::translate(
+                  "Cli", "contact sheet of %n designs written to %1 (%2 x %3)", nullptr, designs)
+                  .arg(QuotedPath(out), QString::number(sheet.width()),
+                       QString::number(sheet.height()))
+           << "\n";
 }
 
 }  // namespace qmcli

@@ -7,6 +7,7 @@
 #include "cli/cli.h"
 #include "cli/guistart.h"
 #include "pictureio/filenames.h"
+#include "translations/translations.h"
 
 int main(int argc, char** argv) {
     // Not QCoreApplication::arguments(): it loses the bytes of file names that are
@@ -21,6 +22,9 @@ int main(int argc, char** argv) {
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
+    // Its messages in the user's language; --json output and exit statuses never
+    // change with it.
+    InstallTranslations(*app);
     QTextStream out(stdout);
     QTextStream err(stderr);
     const int code = qmcli::Run(args, out, err);

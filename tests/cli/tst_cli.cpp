@@ -208,6 +208,9 @@ class TestCli : public QObject {
 
   private slots:
     void initTestCase() {
+        // The messages compared here are the English ones, whatever the language
+        // of the session the tests run in.
+        qputenv("LANGUAGE", "en");
         // Backups go to $XDG_DATA_HOME/Quiltmark/backups: here, never the real one.
         qputenv("XDG_DATA_HOME", QFile::encodeName(Q(tmp_ / "xdg-data")));
         backups_ = tmp_ / "xdg-data" / "Quiltmark" / "backups";
@@ -2008,6 +2011,48 @@ class TestCli : public QObject {
         qmtest::WriteFile(dir / "tiny.acs", Bytes(100, 0));
         QCOMPARE(RunCli({"convert", Q(dir / "tiny.acs")}).code, 1);
         QVERIFY(!fs::exists(dir / "tiny.pat"));
+    }
+
+    // The messages follow the session's language; --json output and the exit
+    // statuses are the same in every language.
+    void languageChangesOnlyMessages_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("english");  // in the German run's standard error, not
+        QTest::addColumn<QString>("german");   // and this instead; empty: no message
+        QTest::newRow("slots --json") << QStringList{"slots", "@save", "--json"} << 0 << ""
+                                      << "";
+        QTest::newRow("letters --json") << QStringList{"letters", "@save", "--json"} << 0 << ""
+                                        << "";
+        QTest::newRow("checksums --json, mismatched")
+            << QStringList{"checksums", "@huge", "--json"} << 1 << ""
+            << "";
+        QTest::newRow("unknown command") << QStringList{"frobnicate"} << 2 << "unknown command"
+                                         << "unbekannter Befehl";
+        QTest::newRow("too many arguments")
+            << QStringList{"slots", "@save", "extra"} << 2 << "too many arguments"
+            << "zu viele Argumente";
+    }
+    void languageChangesOnlyMessages() {
+        QFETCH(QStringList, args);
+        QFETCH(int, code);
+        QFETCH(QString, english);
+        QFETCH(QString, german);
+        args.replaceInStrings("@save", Q(savePath_));
+        args.replaceInStrings("@huge", Q(hugeSave_));
+        const Result en = RunCli(args);
+        qputenv("LANGUAGE", "de");
+        const Result de = RunCli(args);
+        qputenv("LANGUAGE", "en");
+        QCOMPARE(en.code, code);
+        QCOMPARE(de.code, code);
+        QCOMPARE(de.out, en.out);
+        if (german.isEmpty()) {
+            QCOMPARE(de.err, en.err);
+        } else {
+            QVERIFY2(en.err.contains(english), qPrintable(en.err));
+            QVERIFY2(de.err.contains(german) && !de.err.contains(english), qPrintable(de.err));
+        }
     }
 };
 

@@ -26,7 +26,7 @@ expect() { # expect FIELD EXPECTED ACTUAL
 expect Package quiltmark "$(field Package)"
 expect Version "$version" "$(field Version)"
 expect Section utils "$(field Section)"
-expect Recommends qt6-wayland "$(field Recommends)"
+expect Recommends "qt6-wayland, qt6-translations-l10n" "$(field Recommends)"
 expect "file name" "quiltmark_${version}_$(dpkg --print-architecture).deb" "$(basename "$deb")"
 for name in Maintainer Description; do
     [ -n "$(field "$name")" ] || { echo "FAIL: no $name"; fail=1; }

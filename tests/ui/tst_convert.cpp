@@ -66,7 +66,7 @@ QString LabelFits(const ConverterWindow& form) {
     const QRect place = form.progressLabel->geometry();
     const int needed =
         form.progressLabel->fontMetrics().horizontalAdvance(form.progressLabel->text());
-    if (place.right() >= 164 || place.left() <= 129 || place.width() < needed ||
+    if (place.right() >= form.width() || place.left() <= 129 || place.width() < needed ||
         place.height() < form.progressLabel->fontMetrics().height())
         return QStringLiteral("\"%1\" at %2,%3 %4x%5, needs %6")
             .arg(form.progressLabel->text())

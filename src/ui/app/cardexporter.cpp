@@ -31,12 +31,12 @@ QString BesideSave(const SaveDocument& document, const QString& name) {
 
 CardExporter::CardExporter(SaveDocument& document, Prompts& prompts)
     : document_(document), prompts_(prompts) {
-    cardDialog_.title = QObject::tr("Save Design Card");
+    cardDialog_.title = QCoreApplication::translate("CardExporter", "Save Design Card");
     cardDialog_.filter = qmpic::PngFilter();
     cardDialog_.defaultSuffix = QStringLiteral("png");
-    cardDialog_.checkBox = QObject::tr("Chart");
-    bookDialog_.title = QObject::tr("Save Pattern Book");
-    bookDialog_.filter = QObject::tr("PDF Document (*.pdf)");
+    cardDialog_.checkBox = QCoreApplication::translate("CardExporter", "Chart");
+    bookDialog_.title = QCoreApplication::translate("CardExporter", "Save Pattern Book");
+    bookDialog_.filter = QCoreApplication::translate("CardExporter", "PDF Document (*.pdf)");
     bookDialog_.defaultSuffix = QStringLiteral("pdf");
 }
 
@@ -44,8 +44,10 @@ void CardExporter::saveCard(QWidget* parent, int slot) {
     if (!document_.loaded() || slot < 0 || slot >= qm::kSlotCount)
         return;
     if (document_.isEmpty(slot)) {
-        prompts_.message(parent, QObject::tr("%1 is empty: there is no design to save as a card.")
-                                     .arg(qmpic::SlotLabel(slot)));
+        prompts_.message(parent,
+                         QCoreApplication::translate(
+                             "CardExporter", "%1 is empty: there is no design to save as a card.")
+                             .arg(qmpic::SlotLabel(slot)));
         return;
     }
     const qm::PatternRecord record = document_.record(slot);
@@ -74,13 +76,16 @@ void CardExporter::saveBook(QWidget* parent, const std::vector<int>& chosen) {
     std::copy_if(chosen.begin(), chosen.end(), std::back_inserter(designs),
                  [this](int slot) { return !document_.isEmpty(slot); });
     if (designs.empty()) {
-        prompts_.message(parent, QObject::tr("There are no designs to put in the book."));
+        prompts_.message(parent, QCoreApplication::translate(
+                                     "CardExporter", "There are no designs to put in the book."));
         return;
     }
     const QFileInfo save(document_.filePath());
     if (bookDialog_.fileName.isEmpty())
         bookDialog_.fileName =
-            BesideSave(document_, save.completeBaseName() + QObject::tr(" patterns.pdf"));
+            //: The pattern book's file name, %1 the save's name without ".dat".
+            BesideSave(document_, QCoreApplication::translate("CardExporter", "%1 patterns.pdf")
+                                      .arg(save.completeBaseName()));
     const std::optional<QString> file = prompts_.saveFile(parent, bookDialog_);
     if (!file || file->isEmpty())
         return;

@@ -20,6 +20,7 @@
 #include "app/selection.h"
 #include "app/updatecheckstep.h"
 #include "pictureio/filenames.h"
+#include "translations/translations.h"
 #include "widgets/windowlook.h"
 #include "windows/converterwindow.h"
 #include "windows/garmentpreview.h"
@@ -116,6 +117,7 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication app(argc, argv);
+    InstallTranslations(app);
     Describe(app);
     QString save;
     // Not app.arguments(): it loses the bytes of file names that are not UTF-8.

@@ -1,5 +1,6 @@
 #include "app/plugins.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPluginLoader>
@@ -25,12 +26,18 @@ QObject* LoadPluginObject(const QStringList& files, const QString& role,
             return instance;
         }
         failures.append(
-            instance ? QStringLiteral("%1 is not %2 of this version of Quiltmark.").arg(file, role)
+            //: %1 a file, %2 what the plugin is, as a noun with its article: "the update
+            //: check", "the paper style preview".
+            instance ? QCoreApplication::translate("Plugins",
+                                                   "%1 is not %2 of this version of Quiltmark.")
+                           .arg(file, role)
                      : loader.errorString());
     }
     if (failures.isEmpty())
-        failures.append(QStringLiteral("%1 is missing.")
-                            .arg(files.isEmpty() ? QStringLiteral("The plugin") : files.first()));
+        failures.append(QCoreApplication::translate("Plugins", "%1 is missing.")
+                            .arg(files.isEmpty()
+                                     ? QCoreApplication::translate("Plugins", "The plugin")
+                                     : files.first()));
     error = failures.join(QLatin1Char('\n'));
     return nullptr;
 }

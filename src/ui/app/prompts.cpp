@@ -1,5 +1,7 @@
 #include "app/prompts.h"
 
+#include <QCoreApplication>
+
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -70,7 +72,7 @@ void ShowErrors(Prompts& prompts, QWidget* parent, const std::function<void()>& 
     } catch (const std::exception& e) {
         prompts.error(parent, QString::fromUtf8(e.what()));
     } catch (...) {
-        prompts.error(parent, QStringLiteral("Unknown error"));
+        prompts.error(parent, QCoreApplication::translate("Prompts", "Unknown error"));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/updatecheck.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -58,35 +59,44 @@ bool Complete(const QNetworkReply* reply, qint64 received) {
 }
 
 QString CutShort(const QString& server) {
-    return QStringLiteral("%1 closed the connection before its answer was complete").arg(server);
+    return QCoreApplication::translate("UpdateCheck",
+                                       "%1 closed the connection before its answer was complete")
+        .arg(server);
 }
 
 // Why a finished reply failed, in words for the user, or empty if it did not.
 QString ReplyFailure(const QNetworkReply* reply, const QString& server) {
     const int status = StatusOf(reply);
     if (status >= 400)
-        return QStringLiteral("%1 answered with the error \"%2\"").arg(server, StatusText(reply));
+        return QCoreApplication::translate("UpdateCheck", "%1 answered with the error \"%2\"")
+            .arg(server, StatusText(reply));
     switch (reply->error()) {
         case QNetworkReply::NoError:
             return {};
         case QNetworkReply::ConnectionRefusedError:
-            return QStringLiteral("connection refused by %1").arg(server);
+            return QCoreApplication::translate("UpdateCheck", "connection refused by %1")
+                .arg(server);
         case QNetworkReply::HostNotFoundError:
-            return QStringLiteral("the server %1 was not found").arg(server);
+            return QCoreApplication::translate("UpdateCheck", "the server %1 was not found")
+                .arg(server);
         case QNetworkReply::RemoteHostClosedError:
-            return status != 0
-                       ? CutShort(server)
-                       : QStringLiteral("%1 closed the connection without answering").arg(server);
+            return status != 0 ? CutShort(server)
+                               : QCoreApplication::translate(
+                                     "UpdateCheck", "%1 closed the connection without answering")
+                                     .arg(server);
         case QNetworkReply::TimeoutError:
-            return QStringLiteral("%1 did not answer in time").arg(server);
+            return QCoreApplication::translate("UpdateCheck", "%1 did not answer in time")
+                .arg(server);
         case QNetworkReply::ProtocolFailure:
         case QNetworkReply::ProtocolUnknownError:
         case QNetworkReply::ProtocolInvalidOperationError:
-            return QStringLiteral("%1 sent an answer that is not valid HTTP").arg(server);
+            return QCoreApplication::translate("UpdateCheck",
+                                               "%1 sent an answer that is not valid HTTP")
+                .arg(server);
         case QNetworkReply::TemporaryNetworkFailureError:
         case QNetworkReply::NetworkSessionFailedError:
         case QNetworkReply::UnknownNetworkError:
-            return QStringLiteral("no network connection to %1 (%2)")
+            return QCoreApplication::translate("UpdateCheck", "no network connection to %1 (%2)")
                 .arg(server, reply->errorString());
         default:
             return QStringLiteral("%1: %2").arg(server, reply->errorString());
@@ -172,8 +182,10 @@ bool WebClient::wait(QNetworkReply* reply, int ms) {
 
 QByteArray WebClient::Get(const QString& path) {
     if (!base_.isValid())
-        Fail(QStringLiteral("the update server \"%1\" built into this program is not a valid "
-                            "host name")
+        Fail(QCoreApplication::translate(
+                 "UpdateCheck",
+                 "the update server \"%1\" built into this program is not a valid "
+                 "host name")
                  .arg(host_));
     const QString server = hostAndPort();
 
@@ -205,17 +217,20 @@ QByteArray WebClient::Get(const QString& path) {
     if (answered && !tooLarge && reply->bytesAvailable() > 0)
         take();
     if (!answered)
-        Fail(QStringLiteral("%1 did not answer within %2 seconds")
+        Fail(QCoreApplication::translate("UpdateCheck", "%1 did not answer within %2 seconds")
                  .arg(server, Seconds(timeouts_.pageMs)));
     if (tooLarge)
-        Fail(QStringLiteral("the answer from %1 is larger than %2 bytes, too large for an "
-                            "update number")
+        Fail(QCoreApplication::translate(
+                 "UpdateCheck",
+                 "the answer from %1 is larger than %2 bytes, too large for an "
+                 "update number")
                  .arg(server)
                  .arg(kMaxUpdatePageSize));
     if (const QString failure = ReplyFailure(reply.get(), server); !failure.isEmpty())
         Fail(failure);
     if (StatusOf(reply.get()) >= 300)
-        Fail(QStringLiteral("%1 sent a redirect (\"%2\") instead of the update number")
+        Fail(QCoreApplication::translate("UpdateCheck",
+                                         "%1 sent a redirect (\"%2\") instead of the update number")
                  .arg(server, StatusText(reply.get())));
     if (!Complete(reply.get(), body.size()))
         Fail(CutShort(server));
@@ -255,7 +270,8 @@ void WebClient::fetchInto(const QString& path, int fd, const QString& target) {
         if (written + static_cast<std::uint64_t>(chunk.size()) >
             static_cast<std::uint64_t>(kMaxInstallerSize)) {
             writeFailure =
-                QStringLiteral("the download is larger than %1 bytes").arg(kMaxInstallerSize);
+                QCoreApplication::translate("UpdateCheck", "the download is larger than %1 bytes")
+                    .arg(kMaxInstallerSize);
             reply->abort();
             return;
         }
@@ -273,7 +289,8 @@ void WebClient::fetchInto(const QString& path, int fd, const QString& target) {
     };
     connect(reply.get(), &QNetworkReply::readyRead, this, take);
     if (!wait(reply.get(), timeouts_.downloadTotalMs))
-        Fail(QStringLiteral("%1 did not complete the download within %2 seconds")
+        Fail(QCoreApplication::translate("UpdateCheck",
+                                         "%1 did not complete the download within %2 seconds")
                  .arg(server, Seconds(timeouts_.downloadTotalMs)));
     if (reply->bytesAvailable() > 0)
         take();
@@ -282,14 +299,15 @@ void WebClient::fetchInto(const QString& path, int fd, const QString& target) {
     if (const QString failure = ReplyFailure(reply.get(), server); !failure.isEmpty())
         Fail(failure);
     if (StatusOf(reply.get()) / 100 != 2)
-        Fail(QStringLiteral("%1 answered \"%2\"").arg(server, StatusText(reply.get())));
+        Fail(QCoreApplication::translate("UpdateCheck", "%1 answered \"%2\"")
+                 .arg(server, StatusText(reply.get())));
     // Seen with a server that closes early: no error, but not all the bytes it announced.
     if (!Complete(reply.get(), static_cast<qint64>(written)))
         Fail(CutShort(server));
     // An empty answer would otherwise replace an installer with an empty file and
     // be announced as downloaded.
     if (written == 0)
-        Fail(QStringLiteral("%1 sent an empty file").arg(server));
+        Fail(QCoreApplication::translate("UpdateCheck", "%1 sent an empty file").arg(server));
 }
 
 // ------------------------------------------------------------------ the check
@@ -299,29 +317,38 @@ bool UpdateCheck(const StartupContext& context, WebClient& web) {
     try {
         body = web.Get(kUpdatePage);
     } catch (const qm::Error& e) {
-        throw qm::Error(std::string("Could not check for updates: ") + e.what());
+        throw qm::Error(
+            QCoreApplication::translate("UpdateCheck", "Could not check for updates: %1")
+                .arg(QString::fromUtf8(e.what()))
+                .toStdString());
     }
     const std::optional<std::int32_t> number =
         qm::TryStrToInt(std::string_view(body.constData(), static_cast<std::size_t>(body.size())));
     if (!number)
         Fail(body.isEmpty()
-                 ? QStringLiteral("Could not check for updates: the update page of %1 is empty")
+                 ? QCoreApplication::translate(
+                       "UpdateCheck", "Could not check for updates: the update page of %1 is empty")
                        .arg(web.hostAndPort())
-                 : QStringLiteral("Could not check for updates: the update page of %1 does not "
-                                  "hold an update number, but %2")
+                 : QCoreApplication::translate(
+                       "UpdateCheck",
+                       "Could not check for updates: the update page of %1 does not "
+                       "hold an update number, but %2")
                        .arg(web.hostAndPort(), Quoted(body)));
     if (*number <= kUpdateNumber)
         return true;
 
     Prompts& prompts = context.prompts;
-    if (!prompts.ask(context.window, QStringLiteral("New update available! Download now?")))
+    if (!prompts.ask(context.window, QCoreApplication::translate(
+                                         "UpdateCheck", "New update available! Download now?")))
         return true;
     const QString target = QDir(context.downloadFolder).absoluteFilePath(kInstallerFile);
     if (web.Download(kInstallerArchive, target))
-        prompts.message(context.window, QStringLiteral("New update downloaded as \r\n") +
-                                            QDir::toNativeSeparators(target));
+        prompts.message(context.window, QCoreApplication::translate(
+                                            "UpdateCheck", "New update downloaded as \r\n%1")
+                                            .arg(QDir::toNativeSeparators(target)));
     else
-        prompts.message(context.window, QStringLiteral("Couldn't Download File!"));
+        prompts.message(context.window,
+                        QCoreApplication::translate("UpdateCheck", "Couldn't Download File!"));
     if (context.requestEnd)
         context.requestEnd();
     return false;

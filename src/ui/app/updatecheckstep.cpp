@@ -1,5 +1,6 @@
 #include "app/updatecheckstep.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 #include "app/plugins.h"
@@ -26,15 +27,16 @@ StartupStep UpdateCheckStep(const QString& host, QStringList pluginFiles, WebTim
     return [check, host, files = std::move(pluginFiles), timeouts](const StartupContext& context) {
         if (!*check) {
             QString error;
-            auto* factory =
-                LoadPlugin<UpdateCheckFactory>(files, QStringLiteral("the update check"), error);
+            auto* factory = LoadPlugin<UpdateCheckFactory>(
+                files, QCoreApplication::translate("Plugins", "the update check"), error);
             if (!factory)
-                throw qm::Error(
-                    QStringLiteral("Could not check for updates: this installation of Quiltmark "
-                                   "is missing a part of it.\n\n%1\n\nInstalling Quiltmark again "
-                                   "should restore it.")
-                        .arg(error)
-                        .toStdString());
+                throw qm::Error(QCoreApplication::translate(
+                                    "UpdateCheck",
+                                    "Could not check for updates: this installation of Quiltmark "
+                                    "is missing a part of it.\n\n%1\n\nInstalling Quiltmark again "
+                                    "should restore it.")
+                                    .arg(error)
+                                    .toStdString());
             *check = factory->createCheck(host, timeouts);
         }
         return (*check)(context);

@@ -31,7 +31,8 @@ class CellGridAccessible : public QAccessibleWidget {
         const auto* grid = static_cast<const CellGrid*>(widget());
         const QString cell = grid->describeCell(grid->currentCell());
         const QString name = QAccessibleWidget::text(t);
-        return name.isEmpty() ? cell : name + QStringLiteral(": ") + cell;
+        //: Read by screen readers: the grid's name, then its current cell.
+        return name.isEmpty() ? cell : CellGrid::tr("%1: %2").arg(name, cell);
     }
 };
 
@@ -69,7 +70,7 @@ void CellGrid::setCellLayout(int cellWidth, int cellHeight, int lineWidth) {
 QString CellGrid::describeCell(QPoint cell) const {
     if (cellDescriber_)
         return cellDescriber_(cell.x(), cell.y());
-    return QStringLiteral("column %1, row %2").arg(cell.x()).arg(cell.y());
+    return tr("column %1, row %2").arg(cell.x()).arg(cell.y());
 }
 
 void CellGrid::announceCurrent() {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -43,13 +44,14 @@ void ConvertPreview::paintEvent(QPaintEvent*) {
 
 ConverterWindow::ConverterWindow(Prompts& prompts, QWidget* parent)
     : QDialog(parent, kToolWindowFlags), prompts_(prompts) {
-    setWindowTitle(QStringLiteral("ACS to PAT Converter"));
+    setWindowTitle(tr("ACS to PAT Converter"));
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
     setFont(font);
     SetFixedWhiteFace(*this, kClientWidth, kClientHeight);
 
-    openButton = new QPushButton(QStringLiteral("Open"), this);
+    //: Button: chooses the .acs design file to convert.
+    openButton = new QPushButton(tr("Open"), this);
     openButton->setObjectName(QStringLiteral("openButton"));
     openButton->setGeometry(8, 8, 75, 25);
     openButton->setAutoDefault(false);
@@ -62,7 +64,7 @@ ConverterWindow::ConverterWindow(Prompts& prompts, QWidget* parent)
     progressLabel->setGeometry(kLabelLeft, 8, kClientWidth - kLabelLeft, 16);
 
     // For screen readers; the label is read by its text.
-    designPreview->setAccessibleName(QStringLiteral("Design preview"));
+    designPreview->setAccessibleName(tr("Design preview"));
 
     connect(openButton, &QPushButton::clicked, this, &ConverterWindow::onOpenClicked);
     setUpDialog();
@@ -70,7 +72,8 @@ ConverterWindow::ConverterWindow(Prompts& prompts, QWidget* parent)
 
 void ConverterWindow::setUpDialog() {
     // The dialog keeps the platform's own title; it only offers existing files.
-    openDialog.filter = QStringLiteral("Anicro Desapro Save (*.acs)");
+    //: File dialog filter; "(*.acs)" stays as it is.
+    openDialog.filter = tr("Anicro Desapro Save (*.acs)");
     openDialog.defaultSuffix = QStringLiteral("acs");
 }
 
@@ -99,10 +102,14 @@ void ConverterWindow::showStartState() {
 void ConverterWindow::setProgress(const QString& text) {
     progressLabel->setText(text);
     // The label starts at x 137; a text too wide for the rest of the window moves
-    // left (never over the preview), so that it can be read whole.
+    // left (never over the preview), so that it can be read whole. One still too
+    // wide (a translation) widens the window.
     const int width = progressLabel->fontMetrics().horizontalAdvance(text) + 1;
     const int x = qMax(kPreviewRight + 2, qMin(kLabelLeft, kClientWidth - 1 - width));
-    progressLabel->setGeometry(x, progressLabel->y(), kClientWidth - x, progressLabel->height());
+    const int clientWidth = qMax(kClientWidth, x + width + 1);
+    if (clientWidth != this->width())
+        setFixedWidth(clientWidth);
+    progressLabel->setGeometry(x, progressLabel->y(), clientWidth - x, progressLabel->height());
     // The whole conversion runs inside this click; paint now so that it is seen.
     progressLabel->repaint();
 }
@@ -113,7 +120,8 @@ void ConverterWindow::onOpenClicked() {
         const std::optional<QString> chosen = prompts_.openFile(this, openDialog);
         if (chosen && !chosen->isEmpty()) {
             const qm::AcsConversion done = qm::ConvertAcsFile(ToPath(*chosen), [this](int percent) {
-                setProgress(QString::number(percent) + QLatin1Char('%'));
+                //: Conversion progress, %1 a whole number from 0 to 100.
+                setProgress(tr("%1%").arg(QLocale().toString(percent)));
             });
 
             // The file is complete on disk: show the design in its own palette.
@@ -126,9 +134,9 @@ void ConverterWindow::onOpenClicked() {
             }
             designPreview->repaint();
 
-            setProgress(QStringLiteral("Done!"));
-            prompts_.message(this, QStringLiteral(".PAT file exported to: ") +
-                                       QFileInfo(FromPath(done.output)).absoluteFilePath());
+            setProgress(tr("Done!"));
+            prompts_.message(this, tr(".PAT file exported to: %1")
+                                       .arg(QFileInfo(FromPath(done.output)).absoluteFilePath()));
         }
     });
     // Nothing carries over to the next conversion.

@@ -32,7 +32,7 @@ GarmentPreview::GarmentPreview(const SaveDocument& document, const Selection& se
     setAttribute(Qt::WA_ShowWithoutActivating);
     // Named for screen readers; it never takes the keyboard focus.
     InstallWindowAccessibility();
-    setAccessibleName(QStringLiteral("Garment preview"));
+    setAccessibleName(tr("Garment preview"));
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(kCardWidth, kCardHeight);
     QPalette pal = palette();

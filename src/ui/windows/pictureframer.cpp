@@ -27,7 +27,9 @@ class PictureFramerAccessible : public QAccessibleWidget {
         if (t != QAccessible::Name)
             return own;
         const qm::Frame f = static_cast<const PictureFramer*>(widget())->frame();
-        return QStringLiteral("%1: frame at x %2, y %3, %4 pixels square")
+        //: Read by screen readers: %1 the control's name, then the frame's left, top
+        //: and side in pixels of the picture.
+        return PictureFramer::tr("%1: frame at x %2, y %3, %4 pixels square")
             .arg(own)
             .arg(f.x)
             .arg(f.y)

@@ -47,8 +47,9 @@ QString SaveScreenshot(const QImage& picture, const QString& folder) {
     // 24 bits per pixel: the pictures have no transparency to keep.
     QImageWriter writer(&buffer, "BMP");
     if (!writer.write(picture.convertToFormat(QImage::Format_RGB32)))
-        throw qm::Error("Cannot write \"" + path.toStdString() +
-                        "\": " + writer.errorString().toStdString());
+        throw qm::Error(ScreenshotComposer::tr("Cannot write \"%1\": %2")
+                            .arg(path, writer.errorString())
+                            .toStdString());
     qm::ReplaceFileAtomically(qmpic::ToPath(path),
                               std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                         static_cast<std::size_t>(bytes.size())));
@@ -74,7 +75,7 @@ ScreenshotComposer::ScreenshotComposer(const SaveDocument& document, const Selec
     setAttribute(Qt::WA_ShowWithoutActivating);
     // Named for screen readers; it never takes the keyboard focus.
     InstallWindowAccessibility();
-    setAccessibleName(QStringLiteral("Screenshot composer"));
+    setAccessibleName(tr("Screenshot composer"));
     setFocusPolicy(Qt::NoFocus);
     SetFixedWhiteFace(*this, kClientWidth, kClientHeight);
 
@@ -95,13 +96,13 @@ ScreenshotComposer::ScreenshotComposer(const SaveDocument& document, const Selec
     leftSection = picture("leftSection", 275, 104, 64, 64);
     rightSection = picture("rightSection", 396, 104, 64, 64);
     // For screen readers.
-    const std::pair<QLabel*, const char*> names[] = {
-        {frontCard, "Front view"},       {backCard, "Back view"},
-        {leftCard, "Left view"},         {rightCard, "Right view"},
-        {frontSection, "Front section"}, {backSection, "Back section"},
-        {leftSection, "Left section"},   {rightSection, "Right section"}};
+    const std::pair<QLabel*, QString> names[] = {
+        {frontCard, tr("Front view")},       {backCard, tr("Back view")},
+        {leftCard, tr("Left view")},         {rightCard, tr("Right view")},
+        {frontSection, tr("Front section")}, {backSection, tr("Back section")},
+        {leftSection, tr("Left section")},   {rightSection, tr("Right section")}};
     for (const auto& [label, name] : names)
-        label->setAccessibleName(QLatin1String(name));
+        label->setAccessibleName(name);
 
     captureTimer = new QTimer(this);
     captureTimer->setObjectName(QStringLiteral("captureTimer"));
@@ -161,7 +162,7 @@ void ScreenshotComposer::onCaptureTimer() {
     captureTimer->stop();
     ShowErrors(prompts_, this, [&] {
         const QString path = SaveScreenshot(picture(), screenshotFolder_);
-        prompts_.message(this, QStringLiteral("Extracted to ") + path);
+        prompts_.message(this, tr("Extracted to %1").arg(path));
     });
     hide();
 }
