@@ -1,40 +1,22 @@
 #include "windows/designgridview.h"
 
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
-#include <QUrl>
 #include <QWheelEvent>
 #include <algorithm>
 
 #include "app/designarranger.h"
-#include "pictureio/picturefile.h"
 #include "windows/designlistmodel.h"
 #include "windows/designtiledelegate.h"
 
 namespace {
 
-// Whether a drag carries something a tile takes: a tile, a design, or files of
-// kinds that import (.pat files and pictures).
+// Whether a drag carries something a tile takes: a tile, a design, files of
+// kinds that import (.pat files and pictures), or a picture.
 bool Droppable(const QMimeData* mime) {
-    if (!mime)
-        return false;
-    if (DesignListModel::SlotFromMime(mime) >= 0 ||
-        mime->hasFormat(QString::fromLatin1(DesignArranger::kDesignMimeType)))
-        return true;
-    if (!mime->hasUrls())
-        return false;
-    for (const QUrl& url : mime->urls()) {
-        if (!url.isLocalFile())
-            return false;
-        const QString path = url.toLocalFile();
-        if (QFileInfo(path).suffix().compare(QLatin1String("pat"), Qt::CaseInsensitive) != 0 &&
-            !qmpic::IsPictureFileName(path))
-            return false;
-    }
-    return !mime->urls().isEmpty();
+    return DesignListModel::SlotFromMime(mime) >= 0 || DesignArranger::Takes(mime);
 }
 
 }  // namespace

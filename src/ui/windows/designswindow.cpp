@@ -25,6 +25,7 @@
 #include "pictureio/designtile.h"
 #include "pictureio/picturefile.h"
 #include "widgets/accessnames.h"
+#include "widgets/clipboardactions.h"
 #include "widgets/undoactions.h"
 #include "windows/designgridview.h"
 #include "windows/designlistmodel.h"
@@ -52,10 +53,9 @@ DesignsWindow::DesignsWindow(SaveDocument& document, Selection& selection, Setup
     setWindowTitle(kTitle);
     setObjectName(QStringLiteral("designsWindow"));
     arranger_.setPictureChooser(
-        [this](QWidget* owner, int, const QString& path,
+        [this](QWidget* owner, int, const qmpic::LoadedPicture& picture, const QString& name,
                const qm::PatternRecord& base) -> std::optional<qm::PatternRecord> {
-            ImportPictureDialog dialog(qmpic::LoadPicture(path), base, path, owner,
-                                       setup_.settings);
+            ImportPictureDialog dialog(picture, base, name, owner, setup_.settings);
             const int answer = setup_.runDialog ? setup_.runDialog(dialog) : dialog.exec();
             if (answer != QDialog::Accepted)
                 return std::nullopt;
@@ -160,8 +160,6 @@ void DesignsWindow::createControls() {
     connect(model_, &QAbstractItemModel::modelReset, this,
             [this] { onSelectedSlotChanged(selection_.slot()); });
     connect(&document_, &SaveDocument::fileChanged, this, &DesignsWindow::updateActions);
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
-            &DesignsWindow::updateActions);
 }
 
 void DesignsWindow::createActions() {
@@ -180,10 +178,11 @@ void DesignsWindow::createActions() {
         action(QStringLiteral("Export as pattern file\u2026"), &DesignsWindow::onExportPattern);
     exportPictureAction =
         action(QStringLiteral("Export as PNG\u2026"), &DesignsWindow::onExportPicture);
-    copyAction = action(QStringLiteral("Copy"), &DesignsWindow::onCopy,
-                        {QKeySequence(Qt::CTRL | Qt::Key_C)});
-    pasteAction = action(QStringLiteral("Paste"), &DesignsWindow::onPaste,
-                         {QKeySequence(Qt::CTRL | Qt::Key_V)});
+    // Cut, Copy and Paste of the chosen tile's design; Cut and Paste move it.
+    clipboardActions_ = new ClipboardActions(document_, selection_, arranger_, prompts_, this);
+    cutAction = clipboardActions_->cut();
+    copyAction = clipboardActions_->copy();
+    pasteAction = clipboardActions_->paste();
     showInMainWindowAction =
         action(QStringLiteral("Show in main window"), &DesignsWindow::onShowInMainWindow);
     exportAllAction =
@@ -214,6 +213,7 @@ void DesignsWindow::createActions() {
          {editAction, importAction, exportPatternAction, exportPictureAction, saveCardAction})
         tileMenu->addAction(a);
     tileMenu->addSeparator();
+    tileMenu->addAction(cutAction);
     tileMenu->addAction(copyAction);
     tileMenu->addAction(pasteAction);
     tileMenu->addSeparator();
@@ -254,14 +254,11 @@ void DesignsWindow::updateActions() {
     const bool loaded = document_.loaded();
     const bool any = currentSlot(true) >= 0;
     const bool design = currentSlot(false) >= 0;
-    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-    const bool designOnClipboard =
-        clipboard && clipboard->hasFormat(QString::fromLatin1(DesignArranger::kDesignMimeType));
-    for (QAction* a :
-         {editAction, exportPatternAction, exportPictureAction, saveCardAction, copyAction})
+    for (QAction* a : {editAction, exportPatternAction, exportPictureAction, saveCardAction})
         a->setEnabled(design);
     importAction->setEnabled(any);
-    pasteAction->setEnabled(any && designOnClipboard);
+    if (clipboardActions_)
+        clipboardActions_->update();
     showInMainWindowAction->setEnabled(any);
     exportAllAction->setEnabled(loaded);
     contactSheetAction->setEnabled(loaded);
@@ -364,27 +361,6 @@ void DesignsWindow::onExportPicture() {
     });
 }
 
-void DesignsWindow::onCopy() {
-    guarded([&] {
-        const int slot = currentSlot(false);
-        if (slot >= 0)
-            QGuiApplication::clipboard()->setMimeData(
-                DesignArranger::MimeForDesign(document_.record(slot)));
-    });
-}
-
-void DesignsWindow::onPaste() {
-    guarded([&] {
-        const int slot = currentSlot(true);
-        if (slot < 0)
-            return;
-        const std::optional<qm::PatternRecord> record =
-            DesignArranger::DesignFromMime(QGuiApplication::clipboard()->mimeData());
-        if (record)
-            arranger_.paste(this, slot, *record);
-    });
-}
-
 void DesignsWindow::onShowInMainWindow() {
     const int slot = currentSlot(true);
     if (slot >= 0)
@@ -438,16 +414,8 @@ void DesignsWindow::dropOnSlot(const QMimeData* mime, bool copy, int slot) {
                 arranger_.swap(from, slot);
             return;
         }
-        if (const std::optional<qm::PatternRecord> record = DesignArranger::DesignFromMime(mime)) {
-            arranger_.paste(this, slot, *record);
-            return;
-        }
-        QStringList paths;
-        for (const QUrl& url : mime->urls())
-            if (url.isLocalFile())
-                paths.append(url.toLocalFile());
-        if (!paths.isEmpty())
-            arranger_.dropFiles(this, slot, paths);
+        // A design from elsewhere, files, a picture.
+        arranger_.placeFrom(this, slot, mime, true);
     });
 }
 

@@ -25,6 +25,7 @@ class QMimeData;
 class QSettings;
 class QToolButton;
 class DesignListModel;
+class ClipboardActions;
 class DesignTileDelegate;
 class Prompts;
 class SaveDocument;
@@ -76,6 +77,7 @@ class DesignsWindow : public QWidget {
     QAction* importAction;
     QAction* exportPatternAction;
     QAction* exportPictureAction;
+    QAction* cutAction;
     QAction* copyAction;
     QAction* pasteAction;
     QAction* showInMainWindowAction;
@@ -117,8 +119,6 @@ class DesignsWindow : public QWidget {
     void onImport();
     void onExportPattern();
     void onExportPicture();
-    void onCopy();
-    void onPaste();
     void onShowInMainWindow();
     void onExportAll();
     void onContactSheet();
@@ -136,5 +136,6 @@ class DesignsWindow : public QWidget {
     CardExporter cardExporter_;
     DesignListModel* model_;
     DesignTileDelegate* delegate_;
+    ClipboardActions* clipboardActions_ = nullptr;
     int zoom_ = 1;
 };
