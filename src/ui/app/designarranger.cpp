@@ -91,9 +91,14 @@ bool DesignArranger::copyOnto(QWidget* parent, int from, int to) {
 }
 
 bool DesignArranger::paste(QWidget* parent, int slot, const qm::PatternRecord& record) {
+    return place(parent, slot, record, tr("Paste into %1").arg(qmpic::SlotLabel(slot)));
+}
+
+bool DesignArranger::place(QWidget* parent, int slot, const qm::PatternRecord& record,
+                           const QString& what) {
     if (!mayReplace(parent, slot))
         return false;
-    document_.placeDesigns({{slot, record}}, tr("Paste into %1").arg(qmpic::SlotLabel(slot)));
+    document_.placeDesigns({{slot, record}}, what);
     return true;
 }
 
@@ -111,20 +116,27 @@ bool DesignArranger::moveOnto(int from, int to) {
     return true;
 }
 
+int DesignArranger::movingFrom(const QMimeData* mime) const {
+    // Cut here and still where it was cut from: it moves. Changed since, it is
+    // pasted as what was cut.
+    const int from = CutSlot(mime);
+    if (from < 0 || !document_.loaded())
+        return -1;
+    const std::optional<qm::PatternRecord> design = DesignFromMime(mime);
+    return design && document_.record(from).bytes == design->bytes ? from : -1;
+}
+
 bool DesignArranger::placeFrom(QWidget* parent, int slot, const QMimeData* mime, bool drop) {
     if (!mime)
         return false;
-    const std::optional<qm::PatternRecord> design = DesignFromMime(mime);
-    if (design) {
-        // Cut here and still where it was cut from: it moves. Changed since, it
-        // is pasted as what was cut.
-        const int from = CutSlot(mime);
-        if (from >= 0 && document_.record(from).bytes == design->bytes)
-            return moveOnto(from, slot);
-        return paste(parent, slot, *design);
-    }
     const QString what =
         (drop ? tr("Drop onto %1") : tr("Paste into %1")).arg(qmpic::SlotLabel(slot));
+    const std::optional<qm::PatternRecord> design = DesignFromMime(mime);
+    if (design) {
+        if (const int from = movingFrom(mime); from >= 0)
+            return moveOnto(from, slot);
+        return place(parent, slot, *design, what);
+    }
     const QStringList paths = ImportFiles(mime);
     if (!paths.isEmpty())
         return placeFiles(parent, slot, paths, what);
@@ -133,7 +145,7 @@ bool DesignArranger::placeFrom(QWidget* parent, int slot, const QMimeData* mime,
     const QImage image = qvariant_cast<QImage>(mime->imageData());
     if (image.isNull() || !mayReplace(parent, slot))
         return false;
-    const QString source = tr("the picture on the clipboard");
+    const QString source = drop ? tr("the dropped picture") : tr("the picture on the clipboard");
     const std::optional<qm::PatternRecord> record =
         recordFromPicture(parent, slot, qmpic::PreparePicture(image, source), source, nullptr);
     if (!record)

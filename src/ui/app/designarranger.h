@@ -53,6 +53,9 @@ class DesignArranger {
     // two change places, as a dragged tile does; into an empty slot it is a move.
     // One step, "Move P1-1 to P1-2" or "Swap P1-1 and P1-3".
     bool moveOnto(int from, int to);
+    // The slot a paste of `mime` moves a design from: the design was cut in
+    // this program and its slot still holds it. -1 otherwise.
+    int movingFrom(const QMimeData* mime) const;
     // "Import pattern or picture…": asks for the file, then imports it like a
     // single dropped file.
     bool importInto(QWidget* parent, int slot);
@@ -102,6 +105,8 @@ class DesignArranger {
 
   private:
     bool mayReplace(QWidget* parent, int slot);
+    // `record` into `slot` as the step `what`, after asking when it holds a design.
+    bool place(QWidget* parent, int slot, const qm::PatternRecord& record, const QString& what);
     // The record a picture makes for `slot`, through the chooser; named `name`.
     std::optional<qm::PatternRecord> recordFromPicture(QWidget* parent, int slot,
                                                        const qmpic::LoadedPicture& picture,

@@ -58,9 +58,9 @@ void ClipboardActions::update() {
     cut_->setEnabled(design);
     copy_->setEnabled(design);
     const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-    const int cutFrom = DesignArranger::CutSlot(clipboard);
+    const int cutFrom = arranger_.movingFrom(clipboard);
     // A design cut here: Paste names the move it makes.
-    if (cutFrom >= 0 && slot >= 0 && document_.loaded()) {
+    if (cutFrom >= 0 && slot >= 0) {
         const QString from = qmpic::SlotLabel(cutFrom);
         paste_->setText(document_.isEmpty(slot) ? tr("Move %1 Here").arg(from)
                                                 : tr("Swap with %1").arg(from));

@@ -57,27 +57,51 @@ QModelIndex DesignGridView::moveCursor(CursorAction action, Qt::KeyboardModifier
         case MoveEnd:
             return step(model()->rowCount(), -1);
         case MovePageUp:
-        case MovePageDown: {
-            if (!current.isValid())
-                return step(-1, 1);
-            const bool down = action == MovePageDown;
-            const QRect rect = visualRect(current);
-            const int height = viewport()->height();
-            QPoint target = rect.center() + QPoint(0, down ? height : -height);
-            target.setY(std::clamp(target.y(), 0, height - 1));
-            // The tile at that place, else the nearest one after (or before) it.
-            const QModelIndex at = indexAt(target);
-            if (at.isValid() && usable(at.row()) && at != current)
-                return at;
-            if (at.isValid())
-                return orCurrent(step(at.row(), down ? 1 : -1));
-            return orCurrent(down ? step(model()->rowCount(), -1) : step(-1, 1));
-        }
+        case MovePageDown:
+            return current.isValid() ? pageStep(current, action == MovePageDown) : step(-1, 1);
         default: {
             const QModelIndex index = QListView::moveCursor(action, modifiers);
             return index.isValid() && usable(index.row()) ? index : current;
         }
     }
+}
+
+// The tiles lie in lines; a page further is the line a viewport's height away
+// (or the last whole line before it), and on that line the tile nearest to
+// the current one's column. At least one line is stepped; at the end, the
+// last (or first) tile.
+QModelIndex DesignGridView::pageStep(const QModelIndex& current, bool down) const {
+    const QRect from = visualRect(current);
+    const int direction = down ? 1 : -1;
+    const int targetY = from.center().y() + direction * viewport()->height();
+    QModelIndex best;
+    int bestLine = 0;
+    int bestDistance = 0;
+    auto onTarget = [&](const QRect& r) {
+        return down ? r.top() <= targetY : r.bottom() >= targetY;
+    };
+    for (int row = current.row() + direction; row >= 0 && row < model()->rowCount();
+         row += direction) {
+        if (!usable(row))
+            continue;
+        const QRect r = visualRect(model()->index(row, 0));
+        if (r.top() == from.top())
+            continue;  // the current line
+        // Past the target, once a line has been found.
+        if (!onTarget(r) && best.isValid() && r.top() != bestLine)
+            break;
+        const int distance = std::abs(r.center().x() - from.center().x());
+        if (!best.isValid() || r.top() != bestLine || distance < bestDistance) {
+            best = model()->index(row, 0);
+            bestLine = r.top();
+            bestDistance = distance;
+        }
+    }
+    if (best.isValid())
+        return best;
+    // Already on the last (first) line.
+    const QModelIndex end = down ? step(model()->rowCount(), -1) : step(-1, 1);
+    return end.isValid() ? end : current;
 }
 
 // A tile comes into sight with its group's heading, when both fit.

@@ -46,6 +46,8 @@ class DesignGridView : public QListView {
     bool usable(int row) const;
     // The first usable row from `from` (excluded) on in `direction`.
     QModelIndex step(int from, int direction) const;
+    // The tile a page above or below `current` (Page Up, Page Down).
+    QModelIndex pageStep(const QModelIndex& current, bool down) const;
     bool paintPicturesAlone(const QRegion& region,
                             const std::vector<std::pair<QPersistentModelIndex, QRect>>& pictures);
     // The slot of the tile under `position`, or -1.

@@ -34,8 +34,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Designs \u2014 Quiltmark");
-
 const QString kGeometryKey = QStringLiteral("designs/geometry");
 const QString kShownKey = QStringLiteral("designs/shown");
 
@@ -50,7 +48,7 @@ DesignsWindow::DesignsWindow(SaveDocument& document, Selection& selection, Setup
       prompts_(*setup_.prompts),
       arranger_(document, *setup_.prompts),
       cardExporter_(document, *setup_.prompts) {
-    setWindowTitle(kTitle);
+    updateTitle();
     setObjectName(QStringLiteral("designsWindow"));
     arranger_.setPictureChooser(
         [this](QWidget* owner, int, const qmpic::LoadedPicture& picture, const QString& name,
@@ -106,6 +104,13 @@ void DesignsWindow::createControls() {
     filterBox->setPlaceholderText(QStringLiteral("Filter by label, name, creator or town"));
     filterBox->setClearButtonEnabled(true);
     auto* filterLabel = new QLabel(QStringLiteral("&Filter:"), this);
+    // In place of the tiles when the filter keeps none.
+    noMatchLabel = new QLabel(tr("No designs match"), view->viewport());
+    noMatchLabel->setObjectName(QStringLiteral("noMatchLabel"));
+    noMatchLabel->setAlignment(Qt::AlignCenter);
+    noMatchLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    noMatchLabel->hide();
+    (new QVBoxLayout(view->viewport()))->addWidget(noMatchLabel);
     NameFromLabel(filterLabel, filterBox);
 
     auto toolButton = [this](const char* name, const QString& text, const QString& accessible) {
@@ -157,9 +162,13 @@ void DesignsWindow::createControls() {
             updateActions();
     });
     // After the filter changed which tiles there are: the chosen one again.
-    connect(model_, &QAbstractItemModel::modelReset, this,
-            [this] { onSelectedSlotChanged(selection_.slot()); });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        noMatchLabel->setVisible(model_->rowCount() == 0);
+        onSelectedSlotChanged(selection_.slot());
+    });
     connect(&document_, &SaveDocument::fileChanged, this, &DesignsWindow::updateActions);
+    connect(&document_, &SaveDocument::fileChanged, this, &DesignsWindow::updateTitle);
+    connect(&document_, &SaveDocument::modifiedChanged, this, &QWidget::setWindowModified);
 }
 
 void DesignsWindow::createActions() {
@@ -248,6 +257,15 @@ int DesignsWindow::currentSlot(bool anySlot) const {
     if (!document_.loaded() || slot < 0 || slot >= qm::kSlotCount)
         return -1;
     return anySlot || !document_.isEmpty(slot) ? slot : -1;
+}
+
+void DesignsWindow::updateTitle() {
+    // The save's name with the mark of unsaved changes, as the main window has
+    // it: this window may be the one in front.
+    const QString file = document_.fileName();
+    setWindowTitle(file.isEmpty() ? tr("Designs \u2014 Quiltmark")
+                                  : tr("Designs \u2014 %1[*] \u2014 Quiltmark").arg(file));
+    setWindowModified(document_.loaded() && document_.isModified());
 }
 
 void DesignsWindow::updateActions() {

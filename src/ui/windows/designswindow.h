@@ -65,6 +65,7 @@ class DesignsWindow : public QWidget {
     // Controls.
     QListView* designView;
     QLineEdit* filterBox;
+    QLabel* noMatchLabel;  // "No designs match", over the view
     QToolButton* zoomOutButton;
     QToolButton* zoomInButton;
     QLabel* zoomLabel;
@@ -106,6 +107,7 @@ class DesignsWindow : public QWidget {
     void createActions();
     void guarded(const std::function<void()>& body);
     void updateActions();
+    void updateTitle();
     void applyFilter();
     // The view follows the shared selection, and the reverse.
     void onSelectedSlotChanged(int slot);
