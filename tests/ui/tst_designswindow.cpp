@@ -979,7 +979,7 @@ class TestDesignsWindow : public QObject {
         QVERIFY(g.view().viewport()->rect().contains(g.view().visualRect(g.tile(slot))));
         while (g.window.zoom() != to)
             (to > from ? g.window.zoomInAction : g.window.zoomOutAction)->trigger();
-        QCoreApplication::processEvents();
+        QTest::qWait(200);
         QVERIFY2(g.view().viewport()->rect().contains(g.view().visualRect(g.tile(slot))),
                  qPrintable(QStringLiteral("tile at %1, view %2 high")
                                 .arg(g.view().visualRect(g.tile(slot)).top())
@@ -1011,6 +1011,53 @@ class TestDesignsWindow : public QObject {
                                                    .arg(ratio)
                                                    .arg(colours)));
         }
+    }
+
+    // The main window's slot list has Cut, Copy and Paste too, on its keys
+    // while it has the focus: Cut then Paste moves a design, and a picture on
+    // the clipboard opens the "Import Picture" dialog for the selected slot.
+    void slotListCutsCopiesAndPastes() {
+        Fixture f;
+        MainWindow& form = f.start();
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.slotList->setFocus();
+        auto action = [&](const QString& text) -> QAction* {
+            for (QAction* a : form.slotList->actions())
+                if (a->text() == text)
+                    return a;
+            return nullptr;
+        };
+        QVERIFY(action("Cut") && action("Copy") && action("Paste"));
+        QCOMPARE(action("Cut")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
+        QCOMPARE(action("Paste")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
+
+        const Bytes moved = f.record(qmtest::kKnownSlot2);
+        f.selection->setSlot(qmtest::kKnownSlot2);
+        QTest::keyClick(form.slotList, Qt::Key_X, Qt::ControlModifier);
+        f.selection->setSlot(qmtest::kEmptySlot);
+        QVERIFY(action("Move SP1-1 Here"));
+        QTest::keyClick(form.slotList, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f.record(qmtest::kEmptySlot), moved);
+        QVERIFY(f.document->isEmpty(qmtest::kKnownSlot2));
+        QCOMPARE(f.document->undoStack().undoText(), QStringLiteral("Move SP1-1 to P1-2"));
+
+        auto* picture = new QMimeData;
+        picture->setImageData(PictureOf(6));
+        QGuiApplication::clipboard()->setMimeData(picture);
+        int dialogs = 0;
+        f.runDialog = [&](QDialog&) {
+            ++dialogs;
+            return int(QDialog::Accepted);
+        };
+        f.selection->setSlot(qmtest::kKnownSlot2);
+        QVERIFY(action("Paste")->isEnabled());
+        QTest::keyClick(form.slotList, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(dialogs, 1);
+        QVERIFY(!f.document->isEmpty(qmtest::kKnownSlot2));
+        QCOMPARE(f.document->undoStack().undoText(), QStringLiteral("Paste into SP1-1"));
+        ExpectNothingUnscripted(f.prompts);
     }
 };
 

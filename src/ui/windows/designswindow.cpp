@@ -50,15 +50,11 @@ DesignsWindow::DesignsWindow(SaveDocument& document, Selection& selection, Setup
       cardExporter_(document, *setup_.prompts) {
     updateTitle();
     setObjectName(QStringLiteral("designsWindow"));
-    arranger_.setPictureChooser(
-        [this](QWidget* owner, int, const qmpic::LoadedPicture& picture, const QString& name,
-               const qm::PatternRecord& base) -> std::optional<qm::PatternRecord> {
-            ImportPictureDialog dialog(picture, base, name, owner, setup_.settings);
-            const int answer = setup_.runDialog ? setup_.runDialog(dialog) : dialog.exec();
-            if (answer != QDialog::Accepted)
-                return std::nullopt;
-            return dialog.result();
-        });
+    arranger_.setPictureChooser([this](QWidget* owner, int, const qmpic::LoadedPicture& picture,
+                                       const QString& name, const qm::PatternRecord& base) {
+        return ImportPictureDialog::Choose(picture, base, name, owner, setup_.settings,
+                                           setup_.runDialog);
+    });
     createControls();
     createActions();
     onSelectedSlotChanged(selection_.slot());
