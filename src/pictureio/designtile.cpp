@@ -37,6 +37,10 @@ QString OneLine(QString text) {
     return text;
 }
 
+QString EmptyTileText() {
+    return QStringLiteral("empty");
+}
+
 QImage DesignPicture(std::span<const std::uint8_t> record, int selectorIndex) {
     QImage picture(64, 64, QImage::Format_RGB32);
     for (int section = 0; section < 4; ++section) {
@@ -75,7 +79,12 @@ void PaintDesignTile(QPainter& painter, QPoint topLeft, const DesignTileLayout& 
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(picture.adjusted(0, 0, -1, -1));
     } else {
+        // Each cell a square of one colour at every size and scale: enlarged
+        // by repeating pixels, never smoothed.
+        const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter.drawImage(picture, content.picture);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     }
 
     const QRect label = layout.labelLine.translated(topLeft);
@@ -91,7 +100,7 @@ void PaintDesignTile(QPainter& painter, QPoint topLeft, const DesignTileLayout& 
         italic.setItalic(true);
         painter.setFont(italic);
         painter.setPen(kEmptyText);
-        painter.drawText(name, Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("empty"));
+        painter.drawText(name, Qt::AlignHCenter | Qt::AlignVCenter, EmptyTileText());
         painter.setFont(font);
     } else {
         painter.drawText(

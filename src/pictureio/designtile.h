@@ -60,6 +60,9 @@ void PaintDesignTile(QPainter& painter, QPoint topLeft, const DesignTileLayout& 
 // spaces.
 QString OneLine(QString text);
 
+// What an empty slot's tile shows for its name: "empty".
+QString EmptyTileText();
+
 // A slot's label as a text: "P1-1" ... "SP4-64".
 QString SlotLabel(int slot);
 

@@ -6,21 +6,28 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMimeData>
 #include <QPaintEvent>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
+#include <QWindow>
+#include <optional>
+#include <set>
 
 #include "formfixture.h"
+#include "patterns/patfile.h"
 #include "pictureio/designcard.h"
 #include "pictureio/designtile.h"
 #include "windows/designlistmodel.h"
 #include "windows/designswindow.h"
+#include "windows/importpicturedialog.h"
 
 using namespace uitest;
 
@@ -58,11 +65,13 @@ struct Gallery {
                 shown.append(model().data(model().index(row), Qt::DisplayRole).toString());
         return shown;
     }
-    // Drops `mime` on the tile of `slot`, as the pointer would.
-    void drop(QMimeData* mime, int slot, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    // Drops `mime` on the tile of `slot`, as the pointer would; the drop comes
+    // as a copy with Ctrl held, as a move otherwise, unless `action` says.
+    void drop(QMimeData* mime, int slot, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+              std::optional<Qt::DropAction> reported = std::nullopt) {
         const QPoint at = view().visualRect(tile(slot)).center();
-        const Qt::DropAction action =
-            modifiers.testFlag(Qt::ControlModifier) ? Qt::CopyAction : Qt::MoveAction;
+        const Qt::DropAction action = reported.value_or(
+            modifiers.testFlag(Qt::ControlModifier) ? Qt::CopyAction : Qt::MoveAction);
         QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, modifiers);
         QCoreApplication::sendEvent(view().viewport(), &enter);
         QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, modifiers);
@@ -86,6 +95,26 @@ class PaintWatch : public QObject {
         return false;
     }
 };
+
+// The title a window shows (its mark of unsaved changes put in).
+QString ShownTitle(QWidget& window) {
+    return window.windowHandle() ? window.windowHandle()->title() : QString();
+}
+
+// How many colours an image holds.
+int ColoursIn(const QImage& image) {
+    std::set<QRgb> colours;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            colours.insert(rgb.pixel(x, y));
+    return static_cast<int>(colours.size());
+}
+
+// A picture of a design, enlarged four times, as another program would copy it.
+QImage PictureOf(int seed) {
+    return qmpic::DesignPicture(qmtest::KnownRecord(seed), 0).scaled(256, 256);
+}
 
 }  // namespace
 
@@ -441,7 +470,7 @@ class TestDesignsWindow : public QObject {
         f.form->show();
         QTRY_VERIFY(f.form->designsWindow && f.form->designsWindow->isVisible());
         DesignsWindow& gallery = *f.form->designsWindow;
-        QCOMPARE(gallery.windowTitle(), QStringLiteral("Designs \u2014 Quiltmark"));
+        QCOMPARE(ShownTitle(gallery), QStringLiteral("Designs \u2014 save.dat \u2014 Quiltmark"));
         gallery.setGeometry(120, 140, 640, 480);
         gallery.close();
         QVERIFY(!settings.value(QStringLiteral("designs/shown")).toBool());
@@ -542,6 +571,493 @@ class TestDesignsWindow : public QObject {
         gallery.patternBookAction->trigger();
         QCOMPARE(f.prompts.messages().last(),
                  QStringLiteral("There are no designs to put in the book."));
+    }
+
+    // Paste takes what another program copies: a picture (through the "Import
+    // Picture" dialog, for the chosen tile), a copied picture file (the same,
+    // named after the file), a copied .pat file and a copied design (directly).
+    // A drop of the same does the same. A picture keeps a design's maker, town
+    // and kind; into an empty slot it starts blank.
+    void pasteAndDropTakePicturesAndFiles_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("drop");
+        QTest::addColumn<int>("slot");
+        for (bool drop : {false, true}) {
+            const char* how = drop ? "drop" : "paste";
+            for (const char* source : {"picture", "picture file", "pat file", "design"})
+                for (int slot : {qmtest::kKnownSlot2, qmtest::kEmptySlot})
+                    QTest::addRow("%s %s onto %s", how, source,
+                                  slot == qmtest::kEmptySlot ? "empty" : "design")
+                        << QString::fromLatin1(source) << drop << slot;
+        }
+    }
+    void pasteAndDropTakePicturesAndFiles() {
+        QFETCH(QString, source);
+        QFETCH(bool, drop);
+        QFETCH(int, slot);
+        Fixture f;
+        f.start();
+        Gallery g(f);
+        const Bytes before = f.record(slot);
+        const qm::PatternRecord was = qm::PatternRecord::FromBytes(before);
+        const bool filled = !was.Empty();
+        const bool picture = source.startsWith(QLatin1String("picture"));
+
+        auto* mime = new QMimeData;
+        const qm::PatternRecord design = Named(12, "Copied", "Robin", "Hollow");
+        if (source == QLatin1String("picture")) {
+            mime->setImageData(PictureOf(5));
+        } else if (source == QLatin1String("picture file")) {
+            QVERIFY(PictureOf(5).save(Q(f.user / "Sunset.png")));
+            mime->setUrls({QUrl::fromLocalFile(Q(f.user / "Sunset.png"))});
+        } else if (source == QLatin1String("pat file")) {
+            qm::WritePatFile(f.user / "copied.pat", design);
+            mime->setUrls({QUrl::fromLocalFile(Q(f.user / "copied.pat"))});
+        } else {
+            delete mime;
+            mime = DesignArranger::MimeForDesign(design);
+        }
+
+        int dialogs = 0;
+        f.runDialog = [&](QDialog& d) {
+            ++dialogs;
+            return qobject_cast<ImportPictureDialog*>(&d) ? int(QDialog::Accepted)
+                                                          : int(QDialog::Rejected);
+        };
+        if (filled)
+            f.prompts.answers = {true};  // "Replace the design in …?"
+        f.selection->setSlot(slot);
+        if (drop) {
+            g.drop(mime, slot);
+        } else {
+            QGuiApplication::clipboard()->setMimeData(mime);
+            QVERIFY(g.window.pasteAction->isEnabled());
+            QCOMPARE(g.window.pasteAction->text(), QStringLiteral("Paste"));
+            g.window.pasteAction->trigger();
+        }
+        QCOMPARE(dialogs, picture ? 1 : 0);
+        QVERIFY(f.prompts.errors().isEmpty());
+        const qm::PatternRecord now = qm::PatternRecord::FromBytes(f.record(slot));
+        QCOMPARE(f.document->undoStack().count(), 1);
+        QCOMPARE(f.document->undoStack().undoText(),
+                 (drop ? QStringLiteral("Drop onto %1") : QStringLiteral("Paste into %1"))
+                     .arg(LabelOf(slot)));
+        if (!picture) {
+            QCOMPARE(now.bytes, design.bytes);
+        } else {
+            QVERIFY(f.record(slot) != before);
+            const qm::PatternRecord blank{};
+            const qm::PatternRecord& kept = filled ? was : blank;
+            QCOMPARE(now.CreatorName(), kept.CreatorName());
+            QCOMPARE(now.CreatorTown(), kept.CreatorTown());
+            QCOMPARE(now.DesignKind(), kept.DesignKind());
+            QCOMPARE(QString::fromStdU16String(now.PatternName()),
+                     source == QLatin1String("picture file")
+                         ? QStringLiteral("Sunset")
+                         : QString::fromStdU16String(kept.PatternName()));
+        }
+        f.document->undo();
+        QCOMPARE(f.record(slot), before);
+        ExpectNothingUnscripted(f.prompts);
+    }
+
+    // Paste stays grey for what no tile takes.
+    void pasteRefusesOtherThings() {
+        Fixture f;
+        f.start();
+        Gallery g(f);
+        f.selection->setSlot(qmtest::kEmptySlot);
+        auto* text = new QMimeData;
+        text->setText(QStringLiteral("hello"));
+        QGuiApplication::clipboard()->setMimeData(text);
+        QVERIFY(!g.window.pasteAction->isEnabled());
+        auto* notes = new QMimeData;
+        notes->setUrls({QUrl::fromLocalFile(Q(f.user / "notes.txt"))});
+        QGuiApplication::clipboard()->setMimeData(notes);
+        QVERIFY(!g.window.pasteAction->isEnabled());
+        auto* picture = new QMimeData;
+        picture->setImageData(PictureOf(3));
+        QGuiApplication::clipboard()->setMimeData(picture);
+        QVERIFY(g.window.pasteAction->isEnabled());
+    }
+
+    // The keyboard's way to move a design: Ctrl+X on one tile, Ctrl+V on
+    // another. The two designs change places as a drag does (into an empty
+    // slot: a move), in one undo step, and the cut is used up.
+    void cutThenPasteMovesTheDesign_data() {
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("pasteText");
+        QTest::addColumn<QString>("step");
+        QTest::newRow("onto an empty tile") << qmtest::kEmptySlot << "Move SP1-1 Here"
+                                            << "Move SP1-1 to P1-2";
+        QTest::newRow("onto a design") << qmtest::kKnownSlot << "Swap with SP1-1"
+                                       << "Swap SP1-1 and P1-1";
+    }
+    void cutThenPasteMovesTheDesign() {
+        QFETCH(int, to);
+        QFETCH(QString, pasteText);
+        QFETCH(QString, step);
+        Fixture f;
+        f.start();
+        Gallery g(f);
+        g.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&g.window));
+        g.view().setFocus();
+        const int from = qmtest::kKnownSlot2;
+        const Bytes moved = f.record(from), there = f.record(to);
+        f.prompts.clear();
+
+        f.selection->setSlot(from);
+        QCOMPARE(g.window.cutAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
+        QVERIFY(g.window.tileMenu->actions().contains(g.window.cutAction));
+        QTest::keyClick(&g.view(), Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(f.record(from), moved);              // nothing moves before the paste
+        QVERIFY(!g.window.pasteAction->isEnabled());  // not onto itself
+        f.selection->setSlot(to);
+        QCOMPARE(g.window.pasteAction->text(), pasteText);
+        QTest::keyClick(&g.view(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f.record(to), moved);
+        QCOMPARE(f.record(from), there);
+        QCOMPARE(f.document->undoStack().count(), 1);
+        QCOMPARE(f.document->undoStack().undoText(), step);
+        QVERIFY(!g.window.pasteAction->isEnabled());  // used up
+        QVERIFY(f.prompts.shown.isEmpty());           // nothing is lost: no question
+
+        QTest::keyClick(&g.view(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.record(to), there);
+        QCOMPARE(f.record(from), moved);
+        QVERIFY(!f.document->isModified());
+
+        // Cut, then the design changed where it was: a paste is a copy of what
+        // was cut (asking before it replaces), and nothing moves.
+        f.selection->setSlot(from);
+        g.window.cutAction->trigger();
+        f.document->importRecord(from, Named(9, "Changed", "A", "B"));
+        const Bytes changed = f.record(from);
+        f.selection->setSlot(to);
+        QCOMPARE(g.window.pasteAction->text(), QStringLiteral("Paste"));
+        if (to != qmtest::kEmptySlot)
+            f.prompts.answers = {true};
+        g.window.pasteAction->trigger();
+        QCOMPARE(f.record(to), moved);
+        QCOMPARE(f.record(from), changed);
+        ExpectNothingUnscripted(f.prompts);
+    }
+
+    // A cut in another running Quiltmark names a slot of another save: here it
+    // is a copied design.
+    void cutElsewhereIsACopy() {
+        std::unique_ptr<QMimeData> mime(DesignArranger::MimeForCut(
+            qm::PatternRecord::FromBytes(qmtest::KnownRecord(2)), qmtest::kKnownSlot2));
+        QCOMPARE(DesignArranger::CutSlot(mime.get()), qmtest::kKnownSlot2);
+        mime->setData(QStringLiteral("application/x-quiltmark-cut"),
+                      QByteArray::number(QCoreApplication::applicationPid() + 1) + ":60");
+        QCOMPARE(DesignArranger::CutSlot(mime.get()), -1);
+    }
+
+    // The unsaved-changes mark in both windows' titles follows every change
+    // made in the Designs window, and its undo and redo.
+    void titlesMarkEveryChange_data() {
+        QTest::addColumn<QString>("operation");
+        for (const char* operation : {"swap", "copy", "paste", "drop", "move"})
+            QTest::newRow(operation) << QString::fromLatin1(operation);
+    }
+    void titlesMarkEveryChange() {
+        QFETCH(QString, operation);
+        Fixture f;
+        f.start();
+        f.form->show();
+        f.form->showDesigns();
+        DesignsWindow& gallery = *f.form->designsWindow;
+        QVERIFY(QTest::qWaitForWindowExposed(&gallery));
+        auto titles = [&] { return QStringList{ShownTitle(*f.form), ShownTitle(gallery)}; };
+        const QStringList clean{QStringLiteral("save.dat \u2014 Quiltmark"),
+                                QStringLiteral("Designs \u2014 save.dat \u2014 Quiltmark")};
+        const QStringList marked{QStringLiteral("save.dat* \u2014 Quiltmark"),
+                                 QStringLiteral("Designs \u2014 save.dat* \u2014 Quiltmark")};
+        QCOMPARE(titles(), clean);
+
+        auto tile = [&](int slot) {
+            return gallery.model().mimeData(
+                {gallery.model().index(gallery.model().rowOfSlot(slot))});
+        };
+        const int a = qmtest::kKnownSlot2, b = qmtest::kEmptySlot;
+        std::unique_ptr<QMimeData> mime;
+        if (operation == QLatin1String("swap")) {
+            mime.reset(tile(a));
+            gallery.dropOnSlot(mime.get(), false, b);
+        } else if (operation == QLatin1String("copy")) {
+            mime.reset(tile(a));
+            gallery.dropOnSlot(mime.get(), true, b);
+        } else if (operation == QLatin1String("paste")) {
+            f.selection->setSlot(a);
+            gallery.copyAction->trigger();
+            f.selection->setSlot(b);
+            gallery.pasteAction->trigger();
+        } else if (operation == QLatin1String("drop")) {
+            f.document->exportPatternFile(qmtest::kKnownSlot, Q(f.user / "p.pat"));
+            mime = std::make_unique<QMimeData>();
+            mime->setUrls({QUrl::fromLocalFile(Q(f.user / "p.pat"))});
+            gallery.dropOnSlot(mime.get(), false, b);
+        } else {
+            f.selection->setSlot(a);
+            gallery.cutAction->trigger();
+            f.selection->setSlot(b);
+            gallery.pasteAction->trigger();
+        }
+        QCOMPARE(f.document->undoStack().count(), 1);
+        QCOMPARE(titles(), marked);
+        gallery.undoAction->trigger();
+        QCOMPARE(titles(), clean);
+        gallery.redoAction->trigger();
+        QCOMPARE(titles(), marked);
+        f.form->undoAction->trigger();
+        QCOMPARE(titles(), clean);
+    }
+
+    // With a filter on, a design renamed or moved away from it goes, and one
+    // that comes to match appears.
+    void filterFollowsChangedDesigns_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("renamed into it")
+            << "rename in" << QStringList{"NPC", "NPC-9", "SP1", "SP1-1"};
+        QTest::newRow("renamed away") << "rename away" << QStringList{};
+        QTest::newRow("swapped out of its slot") << "swap" << QStringList{"P1", "P1-3"};
+        QTest::newRow("copied") << "copy" << QStringList{"P1", "P1-3", "SP1", "SP1-1"};
+    }
+    void filterFollowsChangedDesigns() {
+        QFETCH(QString, change);
+        QFETCH(QStringList, shown);
+        Fixture f;
+        f.start();
+        f.document->importRecord(qmtest::kKnownSlot2, Named(3, "Marigold", "A", "B"));
+        f.document->importRecord(2, qm::PatternRecord{});  // P1-3 empty
+        Gallery g(f);
+        g.window.filterBox->setText(QStringLiteral("Marigold"));
+        QCOMPARE(g.shownSlots(), QStringList({"SP1", "SP1-1"}));
+        if (change == QLatin1String("rename in"))
+            f.document->importRecord(40, Named(4, "Marigold", "A", "B"));
+        else if (change == QLatin1String("rename away"))
+            f.document->storePatternTexts(qmtest::kKnownSlot2, {{qm::kPatternNameField, u"Rose"}});
+        else if (change == QLatin1String("swap"))
+            g.window.arranger().swap(qmtest::kKnownSlot2, 2);
+        else
+            g.window.arranger().copyOnto(nullptr, qmtest::kKnownSlot2, 2);
+        QCOMPARE(g.shownSlots(), shown);
+        QCOMPARE(g.window.noMatchLabel->isVisible(), shown.isEmpty());
+        f.document->undo();
+        QCOMPARE(g.shownSlots(), QStringList({"SP1", "SP1-1"}));
+    }
+
+    // What a drop does: a tile of this window swaps, or copies with Ctrl held
+    // or when the drop comes as a copy without it (as on some Wayland
+    // compositors); a tile from another running Quiltmark is a design pasted.
+    void dropsMoveOrCopy_data() {
+        QTest::addColumn<bool>("otherProcess");
+        QTest::addColumn<bool>("ctrl");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("move") << false << false << int(Qt::MoveAction) << "swap";
+        QTest::newRow("Ctrl") << false << true << int(Qt::CopyAction) << "copy";
+        QTest::newRow("copy reported without Ctrl")
+            << false << false << int(Qt::CopyAction) << "copy";
+        QTest::newRow("Ctrl, reported as a move") << false << true << int(Qt::MoveAction) << "copy";
+        QTest::newRow("from another Quiltmark") << true << false << int(Qt::MoveAction) << "paste";
+    }
+    void dropsMoveOrCopy() {
+        QFETCH(bool, otherProcess);
+        QFETCH(bool, ctrl);
+        QFETCH(int, action);
+        QFETCH(QString, result);
+        Fixture f;
+        f.start();
+        Gallery g(f);
+        const int from = qmtest::kKnownSlot2, to = qmtest::kKnownSlot;
+        const Bytes a = f.record(from), b = f.record(to);
+        QMimeData* mime = g.model().mimeData({g.tile(from)});
+        if (otherProcess)
+            mime->setData(QStringLiteral("application/x-quiltmark-slot"),
+                          QByteArray::number(QCoreApplication::applicationPid() + 1) + ":60");
+        if (result != QLatin1String("swap"))
+            f.prompts.answers = {true};  // "Replace the design in P1-1?"
+        g.drop(mime, to, ctrl ? Qt::ControlModifier : Qt::NoModifier,
+               static_cast<Qt::DropAction>(action));
+        QCOMPARE(f.record(to), a);
+        QCOMPARE(f.record(from), result == QLatin1String("swap") ? b : a);
+        QCOMPARE(f.document->undoStack().undoText(),
+                 result == QLatin1String("swap")   ? QStringLiteral("Swap SP1-1 and P1-1")
+                 : result == QLatin1String("copy") ? QStringLiteral("Copy SP1-1 onto P1-1")
+                                                   : QStringLiteral("Drop onto P1-1"));
+        ExpectNothingUnscripted(f.prompts);
+    }
+
+    // The filter finds empty tiles by the word they show; a filter that keeps
+    // no tile says so.
+    void filterFindsEmptyTilesAndSaysWhenNothingMatches() {
+        Fixture f;
+        f.start();
+        Gallery g(f);
+        QVERIFY(!g.window.noMatchLabel->isVisible());
+        g.window.filterBox->setText(QStringLiteral("EMPTY"));
+        const QStringList shown = g.shownSlots();
+        QVERIFY(shown.contains(LabelOf(qmtest::kEmptySlot)));
+        QVERIFY(shown.contains(LabelOf(qmtest::kEmptySlot2)));
+        QVERIFY(!shown.contains(LabelOf(qmtest::kKnownSlot)));
+        QVERIFY(!g.window.noMatchLabel->isVisible());
+        g.window.filterBox->setText(QStringLiteral("no such design"));
+        QVERIFY(g.shownSlots().isEmpty());
+        QVERIFY(g.window.noMatchLabel->isVisible());
+        QCOMPARE(g.window.noMatchLabel->text(), QStringLiteral("No designs match"));
+        g.window.filterBox->clear();
+        QVERIFY(!g.window.noMatchLabel->isVisible());
+    }
+
+    // Page Down and Page Up move a screen of tiles at a time, each press, in
+    // the same column as near as the tiles allow.
+    void pageKeysMoveAScreenOfTiles() {
+        Fixture f;
+        f.start();
+        Gallery g(f);
+        g.window.setZoom(2);
+        f.selection->setSlot(0);
+        const int page = g.view().viewport()->height();
+        const int tileHeight = g.view().visualRect(g.tile(0)).height();
+        auto contentY = [&] {
+            return g.view().visualRect(g.view().currentIndex()).top() +
+                   g.view().verticalScrollBar()->value();
+        };
+        QList<int> downs{contentY()};
+        for (int press = 0; press < 3; ++press) {
+            QTest::keyClick(&g.view(), Qt::Key_PageDown);
+            downs.append(contentY());
+            const int moved = downs.last() - downs[downs.size() - 2];
+            QVERIFY2(moved > page - 2 * tileHeight - 40 && moved <= page + 40,
+                     qPrintable(QStringLiteral("press %1 moved %2 (a page is %3)")
+                                    .arg(press)
+                                    .arg(moved)
+                                    .arg(page)));
+            QVERIFY(f.selection->slot() < 300);
+            QVERIFY(
+                g.view().viewport()->rect().contains(g.view().visualRect(g.view().currentIndex())));
+        }
+        const int column = g.view().visualRect(g.view().currentIndex()).center().x();
+        QTest::keyClick(&g.view(), Qt::Key_PageUp);
+        const int back = downs.last() - contentY();
+        QVERIFY2(back > page - 2 * tileHeight - 40 && back <= page + 40,
+                 qPrintable(QString::number(back)));
+        QVERIFY(std::abs(g.view().visualRect(g.view().currentIndex()).center().x() - column) <
+                g.view().visualRect(g.tile(0)).width());
+        // From the last line, the last tile; from the first, the first.
+        f.selection->setSlot(qm::kSlotCount - 2);
+        QTest::keyClick(&g.view(), Qt::Key_PageDown);
+        QCOMPARE(f.selection->slot(), qm::kSlotCount - 1);
+        f.selection->setSlot(1);
+        QTest::keyClick(&g.view(), Qt::Key_PageUp);
+        QCOMPARE(f.selection->slot(), 0);
+    }
+
+    // Zooming keeps the chosen tile in sight.
+    void zoomKeepsTheChosenTileInSight_data() {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("in, middle") << 150 << 1 << 4;
+        QTest::newRow("in, near the end") << 300 << 1 << 3;
+        QTest::newRow("out, middle") << 150 << 4 << 1;
+        QTest::newRow("out, start") << 5 << 4 << 2;
+    }
+    void zoomKeepsTheChosenTileInSight() {
+        QFETCH(int, slot);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        Fixture f;
+        f.start();
+        Gallery g(f);
+        g.window.setZoom(from);
+        f.selection->setSlot(slot);
+        QVERIFY(g.view().viewport()->rect().contains(g.view().visualRect(g.tile(slot))));
+        while (g.window.zoom() != to)
+            (to > from ? g.window.zoomInAction : g.window.zoomOutAction)->trigger();
+        QTest::qWait(200);
+        QVERIFY2(g.view().viewport()->rect().contains(g.view().visualRect(g.tile(slot))),
+                 qPrintable(QStringLiteral("tile at %1, view %2 high")
+                                .arg(g.view().visualRect(g.tile(slot)).top())
+                                .arg(g.view().viewport()->height())));
+    }
+
+    // Every design is drawn crisp, each cell a square of one colour, at every
+    // zoom (and, run at QT_SCALE_FACTOR=2, on a display at 200 %): a design of
+    // 15 colours shows no more than 16 (the transparent cells' too).
+    void tilesAreCrispAtEveryZoom() {
+        Fixture f;
+        f.start();
+        Gallery g(f);
+        for (int zoom = 1; zoom <= 4; ++zoom) {
+            g.window.setZoom(zoom);
+            f.selection->setSlot(qmtest::kEmptySlot);  // the chosen tile's wash aside
+            g.view().scrollTo(g.tile(qmtest::kKnownSlot2));
+            QCoreApplication::processEvents();
+            const QImage shot = g.view().viewport()->grab().toImage();
+            const qreal ratio = shot.devicePixelRatio();
+            const QRect picture =
+                qmpic::LayOutDesignTile(zoom, g.view().font())
+                    .picture.translated(g.view().visualRect(g.tile(qmtest::kKnownSlot2)).topLeft());
+            const QRect inShot(picture.topLeft() * ratio, picture.size() * ratio);
+            QVERIFY(shot.rect().contains(inShot));
+            const int colours = ColoursIn(shot.copy(inShot));
+            QVERIFY2(colours <= 16, qPrintable(QStringLiteral("zoom %1 at %2x: %3 colours")
+                                                   .arg(zoom)
+                                                   .arg(ratio)
+                                                   .arg(colours)));
+        }
+    }
+
+    // The main window's slot list has Cut, Copy and Paste too, on its keys
+    // while it has the focus: Cut then Paste moves a design, and a picture on
+    // the clipboard opens the "Import Picture" dialog for the selected slot.
+    void slotListCutsCopiesAndPastes() {
+        Fixture f;
+        MainWindow& form = f.start();
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.slotList->setFocus();
+        auto action = [&](const QString& text) -> QAction* {
+            for (QAction* a : form.slotList->actions())
+                if (a->text() == text)
+                    return a;
+            return nullptr;
+        };
+        QVERIFY(action("Cut") && action("Copy") && action("Paste"));
+        QCOMPARE(action("Cut")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
+        QCOMPARE(action("Paste")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
+
+        const Bytes moved = f.record(qmtest::kKnownSlot2);
+        f.selection->setSlot(qmtest::kKnownSlot2);
+        QTest::keyClick(form.slotList, Qt::Key_X, Qt::ControlModifier);
+        f.selection->setSlot(qmtest::kEmptySlot);
+        QVERIFY(action("Move SP1-1 Here"));
+        QTest::keyClick(form.slotList, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f.record(qmtest::kEmptySlot), moved);
+        QVERIFY(f.document->isEmpty(qmtest::kKnownSlot2));
+        QCOMPARE(f.document->undoStack().undoText(), QStringLiteral("Move SP1-1 to P1-2"));
+
+        auto* picture = new QMimeData;
+        picture->setImageData(PictureOf(6));
+        QGuiApplication::clipboard()->setMimeData(picture);
+        int dialogs = 0;
+        f.runDialog = [&](QDialog&) {
+            ++dialogs;
+            return int(QDialog::Accepted);
+        };
+        f.selection->setSlot(qmtest::kKnownSlot2);
+        QVERIFY(action("Paste")->isEnabled());
+        QTest::keyClick(form.slotList, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(dialogs, 1);
+        QVERIFY(!f.document->isEmpty(qmtest::kKnownSlot2));
+        QCOMPARE(f.document->undoStack().undoText(), QStringLiteral("Paste into SP1-1"));
+        ExpectNothingUnscripted(f.prompts);
     }
 };
 

@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QMimeData>
+#include <QUrl>
 #include <exception>
 #include <vector>
 
@@ -45,6 +47,27 @@ QString FirstLines(const QStringList& lines) {
            QStringLiteral("\n… and %1 more").arg(lines.size() - kShown);
 }
 
+// The files `mime` names when they are all local .pat files and pictures;
+// none otherwise.
+QStringList ImportFiles(const QMimeData* mime) {
+    QStringList paths;
+    if (!mime || !mime->hasUrls())
+        return paths;
+    for (const QUrl& url : mime->urls()) {
+        if (!url.isLocalFile())
+            return {};
+        const QString path = url.toLocalFile();
+        if (QFileInfo(path).suffix().compare(QLatin1String("pat"), Qt::CaseInsensitive) != 0 &&
+            !qmpic::IsPictureFileName(path))
+            return {};
+        paths.append(path);
+    }
+    return paths;
+}
+
+// Marks a design on the clipboard as cut: "<process id>:<slot>".
+constexpr const char* kCutMimeType = "application/x-quiltmark-cut";
+
 }  // namespace
 
 DesignArranger::DesignArranger(SaveDocument& document, Prompts& prompts)
@@ -68,10 +91,66 @@ bool DesignArranger::copyOnto(QWidget* parent, int from, int to) {
 }
 
 bool DesignArranger::paste(QWidget* parent, int slot, const qm::PatternRecord& record) {
+    return place(parent, slot, record, tr("Paste into %1").arg(qmpic::SlotLabel(slot)));
+}
+
+bool DesignArranger::place(QWidget* parent, int slot, const qm::PatternRecord& record,
+                           const QString& what) {
     if (!mayReplace(parent, slot))
         return false;
-    document_.placeDesigns({{slot, record}},
-                           QStringLiteral("Paste into %1").arg(qmpic::SlotLabel(slot)));
+    document_.placeDesigns({{slot, record}}, what);
+    return true;
+}
+
+bool DesignArranger::moveOnto(int from, int to) {
+    if (from == to)
+        return false;
+    if (document_.isEmpty(to)) {
+        const qm::PatternRecord moved = document_.record(from), left = document_.record(to);
+        document_.placeDesigns(
+            {{to, moved}, {from, left}},
+            tr("Move %1 to %2").arg(qmpic::SlotLabel(from), qmpic::SlotLabel(to)));
+    } else {
+        document_.swapDesigns(from, to);
+    }
+    return true;
+}
+
+int DesignArranger::movingFrom(const QMimeData* mime) const {
+    // Cut here and still where it was cut from: it moves. Changed since, it is
+    // pasted as what was cut.
+    const int from = CutSlot(mime);
+    if (from < 0 || !document_.loaded())
+        return -1;
+    const std::optional<qm::PatternRecord> design = DesignFromMime(mime);
+    return design && document_.record(from).bytes == design->bytes ? from : -1;
+}
+
+bool DesignArranger::placeFrom(QWidget* parent, int slot, const QMimeData* mime, bool drop) {
+    if (!mime)
+        return false;
+    const QString what =
+        (drop ? tr("Drop onto %1") : tr("Paste into %1")).arg(qmpic::SlotLabel(slot));
+    const std::optional<qm::PatternRecord> design = DesignFromMime(mime);
+    if (design) {
+        if (const int from = movingFrom(mime); from >= 0)
+            return moveOnto(from, slot);
+        return place(parent, slot, *design, what);
+    }
+    const QStringList paths = ImportFiles(mime);
+    if (!paths.isEmpty())
+        return placeFiles(parent, slot, paths, what);
+    if (!mime->hasImage())
+        return false;
+    const QImage image = qvariant_cast<QImage>(mime->imageData());
+    if (image.isNull() || !mayReplace(parent, slot))
+        return false;
+    const QString source = drop ? tr("the dropped picture") : tr("the picture on the clipboard");
+    const std::optional<qm::PatternRecord> record =
+        recordFromPicture(parent, slot, qmpic::PreparePicture(image, source), source, nullptr);
+    if (!record)
+        return false;
+    document_.placeDesigns({{slot, *record}}, what);
     return true;
 }
 
@@ -79,14 +158,22 @@ std::optional<qm::PatternRecord> DesignArranger::recordFromFile(QWidget* parent,
                                                                 const QString& path) {
     if (!qmpic::IsPictureFileName(path))
         return document_.readPatternFile(path);
-    // A picture brings pixels and a palette; it is named after its file. A slot
-    // that held a design keeps its maker, town and kind; an empty one starts from
-    // nothing, as a simple design.
+    // A picture is named after its file.
+    const std::u16string name = QFileInfo(path).completeBaseName().toStdU16String();
+    return recordFromPicture(parent, slot, qmpic::LoadPicture(path), path, &name);
+}
+
+std::optional<qm::PatternRecord> DesignArranger::recordFromPicture(
+    QWidget* parent, int slot, const qmpic::LoadedPicture& picture, const QString& source,
+    const std::u16string* name) {
+    // A picture brings pixels and a palette. A slot that held a design keeps its
+    // maker, town and kind; an empty one starts from nothing, as a simple design.
     qm::PatternRecord base = document_.isEmpty(slot) ? qm::PatternRecord{} : document_.record(slot);
-    base.SetText(qm::kPatternNameField, QFileInfo(path).completeBaseName().toStdU16String());
+    if (name)
+        base.SetText(qm::kPatternNameField, *name);
     if (!choosePicture_)
         return std::nullopt;
-    return choosePicture_(parent, slot, path, base);
+    return choosePicture_(parent, slot, picture, source, base);
 }
 
 bool DesignArranger::importInto(QWidget* parent, int slot) {
@@ -111,15 +198,19 @@ bool DesignArranger::importInto(QWidget* parent, int slot) {
 }
 
 void DesignArranger::dropFiles(QWidget* parent, int slot, const QStringList& paths) {
+    placeFiles(parent, slot, paths, tr("Drop onto %1").arg(qmpic::SlotLabel(slot)));
+}
+
+bool DesignArranger::placeFiles(QWidget* parent, int slot, const QStringList& paths,
+                                const QString& what) {
     if (paths.isEmpty() || !mayReplace(parent, slot))
-        return;
+        return false;
     if (paths.size() == 1) {
         // One file: its errors are the standard error box, like an import's.
         const std::optional<qm::PatternRecord> record = recordFromFile(parent, slot, paths[0]);
         if (record)
-            document_.placeDesigns({{slot, *record}},
-                                   QStringLiteral("Drop onto %1").arg(qmpic::SlotLabel(slot)));
-        return;
+            document_.placeDesigns({{slot, *record}}, what);
+        return record.has_value();
     }
 
     std::vector<int> targets{slot};
@@ -150,7 +241,7 @@ void DesignArranger::dropFiles(QWidget* parent, int slot, const QStringList& pat
             notImported.append(QStringLiteral("%1: %2").arg(name, ErrorText(e)));
         }
     }
-    document_.placeDesigns(placed, QStringLiteral("Drop onto %1").arg(qmpic::SlotLabel(slot)));
+    document_.placeDesigns(placed, what);
 
     QString report = went.isEmpty() ? QStringLiteral("No file was imported.")
                                     : QStringLiteral("Imported %1 of %2 files:\n%3")
@@ -161,6 +252,7 @@ void DesignArranger::dropFiles(QWidget* parent, int slot, const QStringList& pat
                                notImported.isEmpty() ? QString()
                                                      : QStringLiteral("Not imported:\n") +
                                                            notImported.join(QLatin1Char('\n')));
+    return !placed.empty();
 }
 
 void DesignArranger::exportPatternFile(QWidget* parent, int slot) {
@@ -303,6 +395,30 @@ QMimeData* DesignArranger::MimeForDesign(const qm::PatternRecord& record) {
     // Other programs get the design as a picture, four times enlarged.
     mime->setImageData(qmpic::DesignPicture(record.bytes, 0).scaled(256, 256));
     return mime;
+}
+
+QMimeData* DesignArranger::MimeForCut(const qm::PatternRecord& record, int slot) {
+    QMimeData* mime = MimeForDesign(record);
+    mime->setData(
+        QString::fromLatin1(kCutMimeType),
+        QStringLiteral("%1:%2").arg(QCoreApplication::applicationPid()).arg(slot).toLatin1());
+    return mime;
+}
+
+int DesignArranger::CutSlot(const QMimeData* mime) {
+    if (!mime || !mime->hasFormat(QString::fromLatin1(kCutMimeType)))
+        return -1;
+    const QList<QByteArray> parts = mime->data(QString::fromLatin1(kCutMimeType)).split(':');
+    bool ok = false;
+    const int slot = parts.size() == 2 ? parts[1].toInt(&ok) : -1;
+    if (!ok || parts[0].toLongLong() != QCoreApplication::applicationPid())
+        return -1;
+    return slot >= 0 && slot < qm::kSlotCount ? slot : -1;
+}
+
+bool DesignArranger::Takes(const QMimeData* mime) {
+    return mime && (mime->hasFormat(QString::fromLatin1(kDesignMimeType)) ||
+                    !ImportFiles(mime).isEmpty() || mime->hasImage());
 }
 
 std::optional<qm::PatternRecord> DesignArranger::DesignFromMime(const QMimeData* mime) {

@@ -5,6 +5,7 @@
 // and exporting. Every change goes through the document as one undo step; every
 // question and message through Prompts, over the window passed as `parent`.
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -14,21 +15,25 @@
 
 #include "app/prompts.h"
 #include "patterns/patternrecord.h"
+#include "pictureio/picturefile.h"
 
 class QMimeData;
 class QWidget;
 class SaveDocument;
 
 class DesignArranger {
+    Q_DECLARE_TR_FUNCTIONS(DesignArranger)
+
   public:
     DesignArranger(SaveDocument& document, Prompts& prompts);
 
-    // Runs the "Import Picture" dialog for the picture `path` going into `slot`,
-    // starting from `base` (the record the result keeps all but pixels and palette
-    // of); the record chosen, or std::nullopt when the user cancelled. Throws
-    // qm::Error when the picture cannot be read.
+    // Runs the "Import Picture" dialog for `picture` (from the file or source
+    // `name`) going into `slot`, starting from `base` (the record the result keeps
+    // all but pixels and palette of); the record chosen, or std::nullopt when the
+    // user cancelled.
     using PictureChooser = std::function<std::optional<qm::PatternRecord>(
-        QWidget* parent, int slot, const QString& path, const qm::PatternRecord& base)>;
+        QWidget* parent, int slot, const qmpic::LoadedPicture& picture, const QString& name,
+        const qm::PatternRecord& base)>;
     void setPictureChooser(PictureChooser chooser) { choosePicture_ = std::move(chooser); }
 
     // A tile dragged onto another: the two designs change places.
@@ -38,6 +43,19 @@ class DesignArranger {
     bool copyOnto(QWidget* parent, int from, int to);
     // A design from the clipboard into `slot`, after asking when it holds one.
     bool paste(QWidget* parent, int slot, const qm::PatternRecord& record);
+    // Whatever `mime` brings into `slot`, as a paste (`drop`: as a drop) does: a
+    // design cut in this program moves there (moveOnto), a copied design is
+    // pasted, .pat files and pictures are placed as dropFiles places them, and a
+    // picture itself goes through the "Import Picture" dialog. False when nothing
+    // was placed.
+    bool placeFrom(QWidget* parent, int slot, const QMimeData* mime, bool drop = false);
+    // The design cut from `from` goes to `to` and what `to` held to `from`: the
+    // two change places, as a dragged tile does; into an empty slot it is a move.
+    // One step, "Move P1-1 to P1-2" or "Swap P1-1 and P1-3".
+    bool moveOnto(int from, int to);
+    // The slot a paste of `mime` moves a design from: the design was cut in
+    // this program and its slot still holds it. -1 otherwise.
+    int movingFrom(const QMimeData* mime) const;
     // "Import pattern or picture…": asks for the file, then imports it like a
     // single dropped file.
     bool importInto(QWidget* parent, int slot);
@@ -68,6 +86,16 @@ class DesignArranger {
     static QMimeData* MimeForDesign(const qm::PatternRecord& record);
     static std::optional<qm::PatternRecord> DesignFromMime(const QMimeData* mime);
     static constexpr const char* kDesignMimeType = "application/x-quiltmark-design";
+    // The design of `slot` cut: the design, marked as cut from that slot by
+    // this process, so that a paste here moves it (another running copy of the
+    // program pastes a copy).
+    static QMimeData* MimeForCut(const qm::PatternRecord& record, int slot);
+    // The slot the design in `mime` was cut from in this process; -1 when it was
+    // not cut here.
+    static int CutSlot(const QMimeData* mime);
+    // Whether `mime` brings something a slot takes: a design, local .pat files
+    // and pictures (and nothing else), or a picture.
+    static bool Takes(const QMimeData* mime);
 
     // The record a file makes for `slot`: a .pat file's record as it is; a
     // picture's through the chooser, named after the file. std::nullopt: the
@@ -77,6 +105,16 @@ class DesignArranger {
 
   private:
     bool mayReplace(QWidget* parent, int slot);
+    // `record` into `slot` as the step `what`, after asking when it holds a design.
+    bool place(QWidget* parent, int slot, const qm::PatternRecord& record, const QString& what);
+    // The record a picture makes for `slot`, through the chooser; named `name`.
+    std::optional<qm::PatternRecord> recordFromPicture(QWidget* parent, int slot,
+                                                       const qmpic::LoadedPicture& picture,
+                                                       const QString& source,
+                                                       const std::u16string* name);
+    // Files into `slot` and the group's following empty slots, as one step
+    // named `what`; false when none was placed.
+    bool placeFiles(QWidget* parent, int slot, const QStringList& paths, const QString& what);
 
     SaveDocument& document_;
     Prompts& prompts_;

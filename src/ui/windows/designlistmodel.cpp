@@ -157,7 +157,7 @@ QVariant DesignListModel::data(const QModelIndex& index, int role) const {
                          : QString::fromStdU16String(document_.record(row.slot).PatternName());
         case Qt::AccessibleTextRole:
             return qmpic::SlotLabel(row.slot) + QLatin1Char(' ') +
-                   (empty ? QStringLiteral("empty")
+                   (empty ? qmpic::EmptyTileText()
                           : QString::fromStdU16String(document_.record(row.slot).PatternName()));
         case Qt::ToolTipRole: {
             if (empty)
@@ -189,8 +189,11 @@ bool DesignListModel::slotMatches(int slot, const QString& text) const {
         return true;
     if (qmpic::SlotLabel(slot).contains(text, Qt::CaseInsensitive))
         return true;
-    if (!document_.loaded() || document_.isEmpty(slot))
+    if (!document_.loaded())
         return false;
+    // An empty tile is found by what it shows.
+    if (document_.isEmpty(slot))
+        return qmpic::EmptyTileText().contains(text, Qt::CaseInsensitive);
     const qm::PatternRecord record = document_.record(slot);
     for (const std::u16string& field :
          {record.PatternName(), record.CreatorName(), record.CreatorTown()})

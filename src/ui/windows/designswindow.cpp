@@ -4,25 +4,19 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDropEvent>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPainter>
 #include <QScreen>
 #include <QSettings>
-#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 #include <algorithm>
 
 #include "app/prompts.h"
@@ -31,368 +25,19 @@
 #include "pictureio/designtile.h"
 #include "pictureio/picturefile.h"
 #include "widgets/accessnames.h"
+#include "widgets/clipboardactions.h"
 #include "widgets/undoactions.h"
+#include "windows/designgridview.h"
 #include "windows/designlistmodel.h"
+#include "windows/designtiledelegate.h"
 #include "windows/importpicturedialog.h"
 
 namespace {
 
-const QString kTitle = QStringLiteral("Designs \u2014 Quiltmark");
-constexpr int kSpacing = 4;
-
 const QString kGeometryKey = QStringLiteral("designs/geometry");
 const QString kShownKey = QStringLiteral("designs/shown");
 
-// Whether a drag carries something a tile takes: a tile, a design, or files of
-// kinds that import (.pat files and pictures).
-bool Droppable(const QMimeData* mime) {
-    if (!mime)
-        return false;
-    if (DesignListModel::SlotFromMime(mime) >= 0 ||
-        mime->hasFormat(QString::fromLatin1(DesignArranger::kDesignMimeType)))
-        return true;
-    if (!mime->hasUrls())
-        return false;
-    for (const QUrl& url : mime->urls()) {
-        if (!url.isLocalFile())
-            return false;
-        const QString path = url.toLocalFile();
-        if (QFileInfo(path).suffix().compare(QLatin1String("pat"), Qt::CaseInsensitive) != 0 &&
-            !qmpic::IsPictureFileName(path))
-            return false;
-    }
-    return !mime->urls().isEmpty();
-}
-
 }  // namespace
-
-// ---------------------------------------------------------------- the delegate
-
-// Paints a tile (or a group's heading, as wide as the view) and gives its size.
-class DesignTileDelegate : public QStyledItemDelegate {
-  public:
-    explicit DesignTileDelegate(QListView& view) : QStyledItemDelegate(&view), view_(view) {}
-
-    void setZoom(int zoom) {
-        zoom_ = zoom;
-        layoutStale_ = true;
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        if (index.data(DesignListModel::HeadingRole).toBool())
-            return {std::max(view_.viewport()->width() - 2 * kSpacing - 2, 1),
-                    headingHeight(option.font)};
-        return layout(option.font).size;
-    }
-
-    // Where a tile's picture lies in the view.
-    QRect pictureRect(const QRect& tile, const QFont& font) const {
-        return layout(font).picture.translated(tile.topLeft());
-    }
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        painter->save();
-        if (index.data(DesignListModel::HeadingRole).toBool()) {
-            QFont bold = option.font;
-            bold.setBold(true);
-            painter->setFont(bold);
-            // Headings are not enabled (they cannot be chosen) but read as text.
-            painter->setPen(option.palette.color(QPalette::Active, QPalette::WindowText));
-            const QRect text = option.rect.adjusted(4, 0, -4, -2);
-            painter->drawText(text, Qt::AlignLeft | Qt::AlignBottom,
-                              index.data(Qt::DisplayRole).toString());
-            painter->setPen(option.palette.color(QPalette::Active, QPalette::Mid));
-            painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
-            painter->restore();
-            return;
-        }
-        const bool selected = option.state.testFlag(QStyle::State_Selected);
-        const QPalette::ColorGroup group =
-            option.state.testFlag(QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
-        // The chosen tile: a light wash of the highlight colour and a frame in
-        // it, so that the design and the grey of an empty tile stay readable.
-        const QColor highlight = option.palette.color(group, QPalette::Highlight);
-        if (selected) {
-            QColor wash = highlight;
-            wash.setAlpha(56);
-            painter->fillRect(option.rect, wash);
-            painter->setPen(QPen(highlight, 2));
-            painter->setBrush(Qt::NoBrush);
-            painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
-        }
-        painter->setFont(option.font);
-        painter->setPen(option.palette.color(QPalette::Active, QPalette::Text));
-        qmpic::PaintDesignTile(*painter, option.rect.topLeft(), layout(option.font),
-                               {index.data(DesignListModel::PictureRole).value<QImage>(),
-                                index.data(Qt::DisplayRole).toString(),
-                                index.data(DesignListModel::PatternNameRole).toString()});
-        if (option.state.testFlag(QStyle::State_HasFocus)) {
-            QPen pen(highlight);
-            pen.setStyle(Qt::DotLine);
-            painter->setPen(pen);
-            painter->setBrush(Qt::NoBrush);
-            painter->drawRect(option.rect.adjusted(3, 3, -4, -4));
-        }
-        painter->restore();
-    }
-
-  private:
-    const qmpic::DesignTileLayout& layout(const QFont& font) const {
-        if (layoutStale_ || font != layoutFont_) {
-            layout_ = qmpic::LayOutDesignTile(zoom_, font);
-            layoutFont_ = font;
-            layoutStale_ = false;
-        }
-        return layout_;
-    }
-    static int headingHeight(const QFont& font) {
-        QFont bold = font;
-        bold.setBold(true);
-        return QFontMetrics(bold).height() + 10;
-    }
-
-    QListView& view_;
-    int zoom_ = 1;
-    mutable QFont layoutFont_;
-    mutable bool layoutStale_ = true;
-    mutable qmpic::DesignTileLayout layout_;
-};
-
-// ------------------------------------------------------------------- the view
-
-// The tiles, left to right and wrapped at the window's width. Keys and the
-// pointer move only between tiles: headings and tiles the filter hides are
-// passed over.
-class DesignView : public QListView {
-  public:
-    DesignView(DesignsWindow& window, QWidget* parent) : QListView(parent), window_(window) {}
-
-    std::function<void(int row)> onOpen;
-    std::function<void(int steps)> onZoom;
-    // The tile menu asked for: at a point of the viewport by the pointer, or
-    // for the current tile from the keyboard (the Menu key, Shift+F10).
-    std::function<void(QPoint at, bool fromKeyboard)> onMenu;
-
-  protected:
-    DesignTileDelegate& tiles() const { return *static_cast<DesignTileDelegate*>(itemDelegate()); }
-    // Pictures announced alone and not painted yet, and where they were then.
-    std::vector<std::pair<QPersistentModelIndex, QRect>> picturesOnly_;
-
-    bool usable(int row) const {
-        return row >= 0 && row < model()->rowCount() && !isRowHidden(row) &&
-               model()->flags(model()->index(row, 0)).testFlag(Qt::ItemIsSelectable);
-    }
-    // The first usable row from `from` (excluded) on in `direction`.
-    QModelIndex step(int from, int direction) const {
-        for (int row = from + direction; row >= 0 && row < model()->rowCount(); row += direction)
-            if (usable(row))
-                return model()->index(row, 0);
-        return {};
-    }
-
-    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
-        const QModelIndex current = currentIndex();
-        const int row = current.isValid() ? current.row() : -1;
-        auto orCurrent = [&](const QModelIndex& index) {
-            return index.isValid() ? index : (current.isValid() ? current : step(-1, 1));
-        };
-        switch (action) {
-            case MoveLeft:
-            case MovePrevious:
-                return orCurrent(step(row, -1));
-            case MoveRight:
-            case MoveNext:
-                return orCurrent(step(row, 1));
-            case MoveHome:
-                return step(-1, 1);
-            case MoveEnd:
-                return step(model()->rowCount(), -1);
-            case MovePageUp:
-            case MovePageDown: {
-                if (!current.isValid())
-                    return step(-1, 1);
-                const bool down = action == MovePageDown;
-                const QRect rect = visualRect(current);
-                const int height = viewport()->height();
-                QPoint target = rect.center() + QPoint(0, down ? height : -height);
-                target.setY(std::clamp(target.y(), 0, height - 1));
-                // The tile at that place, else the nearest one after (or before) it.
-                const QModelIndex at = indexAt(target);
-                if (at.isValid() && usable(at.row()) && at != current)
-                    return at;
-                if (at.isValid())
-                    return orCurrent(step(at.row(), down ? 1 : -1));
-                return orCurrent(down ? step(model()->rowCount(), -1) : step(-1, 1));
-            }
-            default: {
-                const QModelIndex index = QListView::moveCursor(action, modifiers);
-                return index.isValid() && usable(index.row()) ? index : current;
-            }
-        }
-    }
-
-    // A tile comes into sight with its group's heading, when both fit.
-    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override {
-        const auto* designs = static_cast<const DesignListModel*>(model());
-        if (index.isValid() && hint == EnsureVisible && !designs->isHeading(index.row())) {
-            const QModelIndex heading = designs->index(designs->headingOfRow(index.row()));
-            const QRect tile = visualRect(index);
-            const QRect top = visualRect(heading);
-            if (top.top() < 0 && tile.bottom() - top.top() < viewport()->height()) {
-                QListView::scrollTo(heading, EnsureVisible);
-                return;
-            }
-        }
-        QListView::scrollTo(index, hint);
-    }
-
-    // A changed design keeps its tile's size: only that tile is painted again.
-    // (QListView's own handling lays every item out anew and repaints them all.)
-    // A new picture under the same texts: only the picture is painted again.
-    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
-                     const QList<int>& roles) override {
-        if (topLeft == bottomRight && roles == QList<int>{DesignListModel::PictureRole}) {
-            const QRect picture = tiles().pictureRect(visualRect(topLeft), font());
-            picturesOnly_.push_back({QPersistentModelIndex(topLeft), picture});
-            viewport()->update(picture);
-        } else if (topLeft == bottomRight) {
-            QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
-        } else {
-            QListView::dataChanged(topLeft, bottomRight, roles);
-        }
-    }
-
-    void paintEvent(QPaintEvent* event) override {
-        std::vector<std::pair<QPersistentModelIndex, QRect>> pictures;
-        pictures.swap(picturesOnly_);
-        if (!paintPicturesAlone(event->region(), pictures))
-            QListView::paintEvent(event);
-    }
-
-    // Paints the pictures announced alone, when they are all that is to be
-    // painted and their tiles are still where they were (nothing scrolled or
-    // moved meanwhile); false, painting nothing, otherwise. A picture is opaque
-    // and covers all of its place.
-    bool paintPicturesAlone(const QRegion& region,
-                            const std::vector<std::pair<QPersistentModelIndex, QRect>>& pictures) {
-        if (pictures.empty())
-            return false;
-        QRegion covered;
-        std::vector<std::pair<QRect, QImage>> drawn;
-        for (const auto& [tile, rect] : pictures) {
-            if (!tile.isValid() || isRowHidden(tile.row()) ||
-                tiles().pictureRect(visualRect(tile), font()) != rect)
-                return false;
-            QImage picture = tile.data(DesignListModel::PictureRole).value<QImage>();
-            if (picture.isNull())
-                return false;
-            drawn.emplace_back(rect, std::move(picture));
-            covered += rect;
-        }
-        if (!region.subtracted(covered).isEmpty())
-            return false;
-        QPainter painter(viewport());
-        for (const auto& [rect, picture] : drawn)
-            painter.drawImage(rect, picture);
-        return true;
-    }
-
-    void keyPressEvent(QKeyEvent* event) override {
-        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-            event->modifiers() == Qt::NoModifier) {
-            if (currentIndex().isValid() && onOpen)
-                onOpen(currentIndex().row());
-            event->accept();
-            return;
-        }
-        if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
-            if (onMenu)
-                onMenu({}, true);
-            event->accept();
-            return;
-        }
-        QListView::keyPressEvent(event);
-    }
-
-    void contextMenuEvent(QContextMenuEvent* event) override {
-        if (onMenu)
-            onMenu(event->pos(), event->reason() == QContextMenuEvent::Keyboard);
-        event->accept();
-    }
-
-    void mouseDoubleClickEvent(QMouseEvent* event) override {
-        const QModelIndex index = indexAt(event->position().toPoint());
-        if (index.isValid() && usable(index.row()) && event->button() == Qt::LeftButton && onOpen) {
-            setCurrentIndex(index);
-            onOpen(index.row());
-            event->accept();
-            return;
-        }
-        QListView::mouseDoubleClickEvent(event);
-    }
-
-    void wheelEvent(QWheelEvent* event) override {
-        if (!event->modifiers().testFlag(Qt::ControlModifier)) {
-            QListView::wheelEvent(event);
-            return;
-        }
-        // A wheel notch is 120; touchpads send smaller steps, which add up.
-        wheelAngle_ += event->angleDelta().y();
-        const int steps = wheelAngle_ / 120;
-        wheelAngle_ -= steps * 120;
-        if (steps != 0 && onZoom)
-            onZoom(steps);
-        event->accept();
-    }
-
-    // Drops land on a tile; the window decides what they do.
-    int dropSlot(const QPointF& position) const {
-        const QModelIndex index = indexAt(position.toPoint());
-        return index.isValid() && usable(index.row())
-                   ? index.data(DesignListModel::SlotRole).toInt()
-                   : -1;
-    }
-    void dragEnterEvent(QDragEnterEvent* event) override {
-        if (Droppable(event->mimeData())) {
-            QListView::dragEnterEvent(event);
-            event->acceptProposedAction();
-        } else {
-            event->ignore();
-        }
-    }
-    void dragMoveEvent(QDragMoveEvent* event) override {
-        QListView::dragMoveEvent(event);
-        if (Droppable(event->mimeData()) && dropSlot(event->position()) >= 0)
-            event->acceptProposedAction();
-        else
-            event->ignore();
-    }
-    void dropEvent(QDropEvent* event) override {
-        const int slot = dropSlot(event->position());
-        if (slot < 0 || !Droppable(event->mimeData())) {
-            event->ignore();
-            return;
-        }
-        // A tile dragged with Ctrl held comes as a copy; without, as a move.
-        const bool copy = event->modifiers().testFlag(Qt::ControlModifier) ||
-                          event->dropAction() == Qt::CopyAction;
-        // Taken as a copy, whatever it did: the tile dragged out stays where it
-        // is as far as the view is concerned (the document moved the designs).
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-        stopAutoScroll();
-        setState(NoState);
-        viewport()->update();
-        window_.dropOnSlot(event->mimeData(), copy, slot);
-    }
-
-  private:
-    DesignsWindow& window_;
-    int wheelAngle_ = 0;
-};
-
-// ----------------------------------------------------------------- the window
 
 DesignsWindow::DesignsWindow(SaveDocument& document, Selection& selection, Setup setup,
                              QWidget* parent)
@@ -403,18 +48,13 @@ DesignsWindow::DesignsWindow(SaveDocument& document, Selection& selection, Setup
       prompts_(*setup_.prompts),
       arranger_(document, *setup_.prompts),
       cardExporter_(document, *setup_.prompts) {
-    setWindowTitle(kTitle);
+    updateTitle();
     setObjectName(QStringLiteral("designsWindow"));
-    arranger_.setPictureChooser(
-        [this](QWidget* owner, int, const QString& path,
-               const qm::PatternRecord& base) -> std::optional<qm::PatternRecord> {
-            ImportPictureDialog dialog(qmpic::LoadPicture(path), base, path, owner,
-                                       setup_.settings);
-            const int answer = setup_.runDialog ? setup_.runDialog(dialog) : dialog.exec();
-            if (answer != QDialog::Accepted)
-                return std::nullopt;
-            return dialog.result();
-        });
+    arranger_.setPictureChooser([this](QWidget* owner, int, const qmpic::LoadedPicture& picture,
+                                       const QString& name, const qm::PatternRecord& base) {
+        return ImportPictureDialog::Choose(picture, base, name, owner, setup_.settings,
+                                           setup_.runDialog);
+    });
     createControls();
     createActions();
     onSelectedSlotChanged(selection_.slot());
@@ -427,7 +67,7 @@ DesignsWindow::~DesignsWindow() = default;
 void DesignsWindow::createControls() {
     model_ = new DesignListModel(document_, selection_, this);
 
-    auto* view = new DesignView(*this, this);
+    auto* view = new DesignGridView(this);
     designView = view;
     view->setObjectName(QStringLiteral("designView"));
     delegate_ = new DesignTileDelegate(*view);
@@ -438,7 +78,7 @@ void DesignsWindow::createControls() {
     view->setWrapping(true);
     view->setResizeMode(QListView::Adjust);
     view->setLayoutMode(QListView::SinglePass);
-    view->setSpacing(kSpacing);
+    view->setSpacing(DesignTileDelegate::kSpacing);
     view->setUniformItemSizes(false);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -451,12 +91,22 @@ void DesignsWindow::createControls() {
     view->onMenu = [this](QPoint at, bool fromKeyboard) { onContextMenu(at, fromKeyboard); };
     view->onOpen = [this](int row) { onTileOpened(row); };
     view->onZoom = [this](int steps) { setZoom(zoom_ + steps); };
+    view->onDrop = [this](const QMimeData* mime, bool copy, int slot) {
+        dropOnSlot(mime, copy, slot);
+    };
 
     filterBox = new QLineEdit(this);
     filterBox->setObjectName(QStringLiteral("filterBox"));
     filterBox->setPlaceholderText(QStringLiteral("Filter by label, name, creator or town"));
     filterBox->setClearButtonEnabled(true);
     auto* filterLabel = new QLabel(QStringLiteral("&Filter:"), this);
+    // In place of the tiles when the filter keeps none.
+    noMatchLabel = new QLabel(tr("No designs match"), view->viewport());
+    noMatchLabel->setObjectName(QStringLiteral("noMatchLabel"));
+    noMatchLabel->setAlignment(Qt::AlignCenter);
+    noMatchLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    noMatchLabel->hide();
+    (new QVBoxLayout(view->viewport()))->addWidget(noMatchLabel);
     NameFromLabel(filterLabel, filterBox);
 
     auto toolButton = [this](const char* name, const QString& text, const QString& accessible) {
@@ -508,11 +158,13 @@ void DesignsWindow::createControls() {
             updateActions();
     });
     // After the filter changed which tiles there are: the chosen one again.
-    connect(model_, &QAbstractItemModel::modelReset, this,
-            [this] { onSelectedSlotChanged(selection_.slot()); });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        noMatchLabel->setVisible(model_->rowCount() == 0);
+        onSelectedSlotChanged(selection_.slot());
+    });
     connect(&document_, &SaveDocument::fileChanged, this, &DesignsWindow::updateActions);
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
-            &DesignsWindow::updateActions);
+    connect(&document_, &SaveDocument::fileChanged, this, &DesignsWindow::updateTitle);
+    connect(&document_, &SaveDocument::modifiedChanged, this, &QWidget::setWindowModified);
 }
 
 void DesignsWindow::createActions() {
@@ -531,10 +183,11 @@ void DesignsWindow::createActions() {
         action(QStringLiteral("Export as pattern file\u2026"), &DesignsWindow::onExportPattern);
     exportPictureAction =
         action(QStringLiteral("Export as PNG\u2026"), &DesignsWindow::onExportPicture);
-    copyAction = action(QStringLiteral("Copy"), &DesignsWindow::onCopy,
-                        {QKeySequence(Qt::CTRL | Qt::Key_C)});
-    pasteAction = action(QStringLiteral("Paste"), &DesignsWindow::onPaste,
-                         {QKeySequence(Qt::CTRL | Qt::Key_V)});
+    // Cut, Copy and Paste of the chosen tile's design; Cut and Paste move it.
+    clipboardActions_ = new ClipboardActions(document_, selection_, arranger_, prompts_, this);
+    cutAction = clipboardActions_->cut();
+    copyAction = clipboardActions_->copy();
+    pasteAction = clipboardActions_->paste();
     showInMainWindowAction =
         action(QStringLiteral("Show in main window"), &DesignsWindow::onShowInMainWindow);
     exportAllAction =
@@ -565,6 +218,7 @@ void DesignsWindow::createActions() {
          {editAction, importAction, exportPatternAction, exportPictureAction, saveCardAction})
         tileMenu->addAction(a);
     tileMenu->addSeparator();
+    tileMenu->addAction(cutAction);
     tileMenu->addAction(copyAction);
     tileMenu->addAction(pasteAction);
     tileMenu->addSeparator();
@@ -601,18 +255,24 @@ int DesignsWindow::currentSlot(bool anySlot) const {
     return anySlot || !document_.isEmpty(slot) ? slot : -1;
 }
 
+void DesignsWindow::updateTitle() {
+    // The save's name with the mark of unsaved changes, as the main window has
+    // it: this window may be the one in front.
+    const QString file = document_.fileName();
+    setWindowTitle(file.isEmpty() ? tr("Designs \u2014 Quiltmark")
+                                  : tr("Designs \u2014 %1[*] \u2014 Quiltmark").arg(file));
+    setWindowModified(document_.loaded() && document_.isModified());
+}
+
 void DesignsWindow::updateActions() {
     const bool loaded = document_.loaded();
     const bool any = currentSlot(true) >= 0;
     const bool design = currentSlot(false) >= 0;
-    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-    const bool designOnClipboard =
-        clipboard && clipboard->hasFormat(QString::fromLatin1(DesignArranger::kDesignMimeType));
-    for (QAction* a :
-         {editAction, exportPatternAction, exportPictureAction, saveCardAction, copyAction})
+    for (QAction* a : {editAction, exportPatternAction, exportPictureAction, saveCardAction})
         a->setEnabled(design);
     importAction->setEnabled(any);
-    pasteAction->setEnabled(any && designOnClipboard);
+    if (clipboardActions_)
+        clipboardActions_->update();
     showInMainWindowAction->setEnabled(any);
     exportAllAction->setEnabled(loaded);
     contactSheetAction->setEnabled(loaded);
@@ -715,27 +375,6 @@ void DesignsWindow::onExportPicture() {
     });
 }
 
-void DesignsWindow::onCopy() {
-    guarded([&] {
-        const int slot = currentSlot(false);
-        if (slot >= 0)
-            QGuiApplication::clipboard()->setMimeData(
-                DesignArranger::MimeForDesign(document_.record(slot)));
-    });
-}
-
-void DesignsWindow::onPaste() {
-    guarded([&] {
-        const int slot = currentSlot(true);
-        if (slot < 0)
-            return;
-        const std::optional<qm::PatternRecord> record =
-            DesignArranger::DesignFromMime(QGuiApplication::clipboard()->mimeData());
-        if (record)
-            arranger_.paste(this, slot, *record);
-    });
-}
-
 void DesignsWindow::onShowInMainWindow() {
     const int slot = currentSlot(true);
     if (slot >= 0)
@@ -789,16 +428,8 @@ void DesignsWindow::dropOnSlot(const QMimeData* mime, bool copy, int slot) {
                 arranger_.swap(from, slot);
             return;
         }
-        if (const std::optional<qm::PatternRecord> record = DesignArranger::DesignFromMime(mime)) {
-            arranger_.paste(this, slot, *record);
-            return;
-        }
-        QStringList paths;
-        for (const QUrl& url : mime->urls())
-            if (url.isLocalFile())
-                paths.append(url.toLocalFile());
-        if (!paths.isEmpty())
-            arranger_.dropFiles(this, slot, paths);
+        // A design from elsewhere, files, a picture.
+        arranger_.placeFrom(this, slot, mime, true);
     });
 }
 

@@ -25,6 +25,7 @@ class QMimeData;
 class QSettings;
 class QToolButton;
 class DesignListModel;
+class ClipboardActions;
 class DesignTileDelegate;
 class Prompts;
 class SaveDocument;
@@ -64,6 +65,7 @@ class DesignsWindow : public QWidget {
     // Controls.
     QListView* designView;
     QLineEdit* filterBox;
+    QLabel* noMatchLabel;  // "No designs match", over the view
     QToolButton* zoomOutButton;
     QToolButton* zoomInButton;
     QLabel* zoomLabel;
@@ -76,6 +78,7 @@ class DesignsWindow : public QWidget {
     QAction* importAction;
     QAction* exportPatternAction;
     QAction* exportPictureAction;
+    QAction* cutAction;
     QAction* copyAction;
     QAction* pasteAction;
     QAction* showInMainWindowAction;
@@ -104,6 +107,7 @@ class DesignsWindow : public QWidget {
     void createActions();
     void guarded(const std::function<void()>& body);
     void updateActions();
+    void updateTitle();
     void applyFilter();
     // The view follows the shared selection, and the reverse.
     void onSelectedSlotChanged(int slot);
@@ -117,8 +121,6 @@ class DesignsWindow : public QWidget {
     void onImport();
     void onExportPattern();
     void onExportPicture();
-    void onCopy();
-    void onPaste();
     void onShowInMainWindow();
     void onExportAll();
     void onContactSheet();
@@ -136,5 +138,6 @@ class DesignsWindow : public QWidget {
     CardExporter cardExporter_;
     DesignListModel* model_;
     DesignTileDelegate* delegate_;
+    ClipboardActions* clipboardActions_ = nullptr;
     int zoom_ = 1;
 };

@@ -317,6 +317,16 @@ const qm::Quantised& ImportPictureDialog::chosenResult() const {
     return results_[static_cast<std::size_t>(palette - 1)];
 }
 
+std::optional<qm::PatternRecord> ImportPictureDialog::Choose(
+    qmpic::LoadedPicture picture, const qm::PatternRecord& record, const QString& fileName,
+    QWidget* parent, QSettings* settings, const std::function<int(QDialog&)>& run) {
+    ImportPictureDialog dialog(std::move(picture), record, fileName, parent, settings);
+    const int answer = run ? run(dialog) : dialog.exec();
+    if (answer != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.result();
+}
+
 qm::PatternRecord ImportPictureDialog::result() const {
     qm::PatternRecord record = record_;
     qm::ApplyQuantised(record, chosenResult());

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "patterns/patternrecord.h"
 #include "pictureio/picturefile.h"
@@ -48,6 +49,15 @@ class ImportPictureDialog : public QDialog {
     ImportPictureDialog(qmpic::LoadedPicture picture, const qm::PatternRecord& record,
                         const QString& fileName, QWidget* parent = nullptr,
                         QSettings* settings = nullptr);
+
+    // Runs the dialog for `picture` over `record` (as the constructor takes
+    // them) through `run` (exec() when empty); the record chosen, or
+    // std::nullopt when it was cancelled.
+    static std::optional<qm::PatternRecord> Choose(qmpic::LoadedPicture picture,
+                                                   const qm::PatternRecord& record,
+                                                   const QString& fileName, QWidget* parent,
+                                                   QSettings* settings,
+                                                   const std::function<int(QDialog&)>& run);
 
     // The record as Import would write it, for the current choices.
     qm::PatternRecord result() const;

@@ -39,6 +39,7 @@
 #include "save/savelocation.h"
 #include "save/slots.h"
 #include "widgets/accessnames.h"
+#include "widgets/clipboardactions.h"
 #include "widgets/keyhook.h"
 #include "widgets/picturebutton.h"
 #include "widgets/sectionpicture.h"
@@ -659,12 +660,11 @@ void MainWindow::importPictureFile(const QString& path) {
         if (!document_.loaded() || currentSlot() < 0 || !importButton->isEnabled())
             return;
         const int slot = currentSlot();
-        const qmpic::LoadedPicture picture = qmpic::LoadPicture(path);
-        ImportPictureDialog dialog(picture, document_.record(slot), path, this, setup_.settings);
-        const int answer = setup_.runDialog ? setup_.runDialog(dialog) : dialog.exec();
-        if (answer != QDialog::Accepted)
-            return;
-        document_.importRecord(slot, dialog.result());
+        const std::optional<qm::PatternRecord> chosen =
+            ImportPictureDialog::Choose(qmpic::LoadPicture(path), document_.record(slot), path,
+                                        this, setup_.settings, setup_.runDialog);
+        if (chosen)
+            document_.importRecord(slot, *chosen);
     });
 }
 
@@ -964,6 +964,17 @@ void MainWindow::createShortcuts() {
     connect(saveCard, &QAction::triggered, this,
             [this] { guarded([&] { cardExporter_.saveCard(this, selection_.slot()); }); });
     slotList->addAction(saveCard);
+    // Cut, Copy and Paste of the selected slot's design while the list has the
+    // focus, as in the Designs window: Cut then Paste moves a design.
+    auto* beforeClipboard = new QAction(slotList);
+    beforeClipboard->setSeparator(true);
+    slotList->addAction(beforeClipboard);
+    arranger_.setPictureChooser([this](QWidget* owner, int, const qmpic::LoadedPicture& picture,
+                                       const QString& name, const qm::PatternRecord& base) {
+        return ImportPictureDialog::Choose(picture, base, name, owner, setup_.settings,
+                                           setup_.runDialog);
+    });
+    new ClipboardActions(document_, selection_, arranger_, prompts_, slotList, Qt::WidgetShortcut);
     slotList->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 

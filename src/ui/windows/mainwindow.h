@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "app/cardexporter.h"
+#include "app/designarranger.h"
 #include "app/prompts.h"
 #include "app/startup.h"
 #include "windows/ondemand.h"
@@ -228,6 +229,7 @@ class MainWindow : public QWidget {
     Setup setup_;
     Prompts& prompts_;
     CardExporter cardExporter_{document_, prompts_};  // the slot menu's "Save design card…"
+    DesignArranger arranger_{document_, prompts_};    // the slot menu's Cut, Copy and Paste
     bool endRequested_ = false;
     bool starting_ = false;       // runStartup is running
     QString lastImportFolder_;    // the folder of the last file chosen in Import
