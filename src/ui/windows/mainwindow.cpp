@@ -677,6 +677,10 @@ void MainWindow::importPictureFile(const QString& path) {
 // --------------------------------------------------------------- save and open
 
 void MainWindow::onSaveClicked() {
+    save(true);
+}
+
+void MainWindow::save(bool askFirst) {
     guarded([&] {
         if (!saveButton->isEnabled() || !document_.loaded())
             return;
@@ -685,7 +689,7 @@ void MainWindow::onSaveClicked() {
             savingCaption_ = false;
             updateTitle();
         });
-        if (!prompts_.ask(this, QStringLiteral("Are you sure you want to save?")))
+        if (askFirst && !prompts_.ask(this, QStringLiteral("Are you sure you want to save?")))
             return;
         // The game may have written the save while it was open here: replacing its
         // progress takes the user's say-so, asked again if it changes once more.
@@ -833,9 +837,9 @@ bool MainWindow::settleUnsavedChanges() {
         case Prompts::Unsaved::Save:
             break;
     }
-    // The Save command as the Save button runs it; only a Save that went
-    // through lets the caller go on.
-    onSaveClicked();
+    // The Save command without its "Are you sure": Save was just chosen. Only a
+    // Save that went through lets the caller go on.
+    save(false);
     return !hasUnsavedChanges();
 }
 

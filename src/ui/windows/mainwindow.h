@@ -210,6 +210,8 @@ class MainWindow : public QWidget {
     void onSelectedSlotChanged(int slot);
     void onSelectedPaletteChanged(int palette);
 
+    // The Save command; `askFirst` asks "Are you sure" before it.
+    void save(bool askFirst);
     // Before unsaved changes would be lost: asks Save / Discard / Cancel. True
     // when the caller may go on (nothing changed, saved, or discarded).
     bool settleUnsavedChanges();
