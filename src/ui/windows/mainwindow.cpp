@@ -578,7 +578,7 @@ void MainWindow::onPatternInfoClicked() {
     guarded([&] {
         if (!patternInfoButton->isEnabled() || !document_.loaded() || !patternNameEditor)
             return;
-        patternNameEditor->exec();
+        patternNameEditor->openOnSlot(currentSlot());
     });
 }
 

@@ -224,6 +224,7 @@ void PatternEditor::createControls() {
             .arg(colourWords(buffer_.Pixel(sectionNumber(), col, row)));
     });
     NameFromLabel(paletteLabel, paletteColumn);
+    NameField(paletteBox, tr("Design's palette"));
     paletteColumn->setAccessibleDescription(
         QStringLiteral("The arrow keys choose the current colour"));
     paletteColumn->setCellDescriber([colourWords](int, int row) { return colourWords(row + 1); });
