@@ -226,11 +226,7 @@ void TestAccessibility::tabGoesThroughTheMainWindow() {
         form.openButton,   form.nextSlotButton,     form.convertButton,
         form.editButton,   form.lettersButton,      form.patternInfoButton,
         form.slotList};
-    // The editable palette box holds the focus in its line edit.
-    auto focused = [&form] {
-        QWidget* w = QApplication::focusWidget();
-        return w && w->parentWidget() == form.paletteBox ? form.paletteBox : w;
-    };
+    auto focused = [] { return QApplication::focusWidget(); };
     for (QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(focused(), next);

@@ -342,27 +342,26 @@ void TestPatternEditor::paintsOneNibble() {
 }
 
 void TestPatternEditor::displayPaletteAndUpdate_data() {
-    QTest::addColumn<QString>("choice");  // the main window's palette selector text
-    QTest::addColumn<int>("chosen");      // item chosen in the editor's palette box; -1 none
-    QTest::addColumn<int>("palette");     // what both grids paint with
-    QTest::addColumn<int>("stored");      // PaletteIndex after Update
+    QTest::addColumn<int>("choice");   // the main window's palette selector item
+    QTest::addColumn<int>("chosen");   // item chosen in the editor's palette box; -1 none
+    QTest::addColumn<int>("palette");  // what both grids paint with
+    QTest::addColumn<int>("stored");   // PaletteIndex after Update
 
-    QTest::newRow("Default keeps the record's palette") << "Default" << -1 << 4 << 3;
-    QTest::newRow("viewing in 7 keeps the record's palette") << "7" << -1 << 4 << 3;
-    QTest::newRow("typed text naming no palette") << "x" << -1 << 4 << 3;
-    QTest::newRow("7 chosen in the editor") << "Default" << 6 << 7 << 6;
-    QTest::newRow("16 chosen in the editor, viewing in 5") << "5" << 15 << 16 << 15;
+    QTest::newRow("Default keeps the record's palette") << 0 << -1 << 4 << 3;
+    QTest::newRow("viewing in 7 keeps the record's palette") << 7 << -1 << 4 << 3;
+    QTest::newRow("7 chosen in the editor") << 0 << 6 << 7 << 6;
+    QTest::newRow("16 chosen in the editor, viewing in 5") << 5 << 15 << 16 << 15;
 }
 
 void TestPatternEditor::displayPaletteAndUpdate() {
-    QFETCH(QString, choice);
+    QFETCH(int, choice);
     QFETCH(int, chosen);
     QFETCH(int, palette);
     QFETCH(int, stored);
 
     Editing e(Flat(1, 3));
     MainWindow& form = e.form();
-    form.paletteBox->setEditText(choice);
+    form.paletteBox->setCurrentIndex(choice);
     // The editor shows the palette the record is stored with.
     QCOMPARE(e.editor->paletteBox->currentText(), QStringLiteral("4"));
     if (chosen >= 0) {

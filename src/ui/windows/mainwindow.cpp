@@ -165,16 +165,15 @@ void MainWindow::createControls() {
     paletteBox = new QComboBox(this);
     paletteBox->setObjectName(QStringLiteral("paletteBox"));
     paletteBox->setGeometry(193, 135, 121, 21);
-    // The items first: added to an editable box, each would lay out its text again.
-    QStringList palettes{QStringLiteral("Default")};
+    // A list to choose from, not a text to edit: only a palette can be chosen (typing
+    // "1", "12" or "d" jumps to that item), and the window's keys (Ctrl+E, Ctrl+K)
+    // reach the window instead of a text field's editing keys.
+    QStringList palettes{tr("Default")};
     for (int p = 1; p <= 16; ++p)
         palettes.append(QString::number(p));
     paletteBox->addItems(palettes);
     paletteBox->setCurrentIndex(0);
-    paletteBox->setEditable(true);
-    paletteBox->setInsertPolicy(QComboBox::NoInsert);
-    // What the user types is taken as typed; no completion into an item.
-    paletteBox->setCompleter(nullptr);
+    paletteBox->setToolTip(tr("The palette designs are shown in here; it changes no design"));
 
     // Keyboard order: the list, the palette box, then the picture buttons as they
     // are read: the middle column down, the bottom row from left to right.
@@ -195,9 +194,9 @@ void MainWindow::createControls() {
     // Events to handlers.
     // The list and the palette box set the shared selection; the window follows it.
     connect(slotList, &QListWidget::currentRowChanged, this, &MainWindow::onSlotChosen);
-    // Whatever changes the box's text, typing, a choice from the list or code,
-    // changes the selection's palette.
-    connect(paletteBox, &QComboBox::currentTextChanged, this, &MainWindow::onPaletteChosen);
+    // Whatever changes the box's choice, the keyboard, the list or code, changes the
+    // selection's palette.
+    connect(paletteBox, &QComboBox::currentIndexChanged, this, &MainWindow::onPaletteChosen);
     connect(&selection_, &Selection::slotChanged, this, &MainWindow::onSelectedSlotChanged);
     connect(&selection_, &Selection::paletteChanged, this, &MainWindow::onSelectedPaletteChanged);
 
@@ -336,8 +335,7 @@ int MainWindow::currentSlot() const {
 }
 
 int MainWindow::paletteChoice() const {
-    // Typed text counts as the item it names, in any case; -1 if it names none.
-    return paletteBox->findText(paletteBox->currentText(), Qt::MatchFixedString);
+    return paletteBox->currentIndex();
 }
 
 void MainWindow::selectSlot(int slot) {
@@ -366,7 +364,6 @@ void MainWindow::onPaletteChosen() {
 
 void MainWindow::onSelectedPaletteChanged(int palette) {
     guarded([&] {
-        // Typed text naming no palette stays as it was typed.
         if (palette >= 0 && paletteChoice() != palette) {
             const QSignalBlocker quiet(paletteBox);
             paletteBox->setCurrentIndex(palette);
