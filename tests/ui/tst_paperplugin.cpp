@@ -1,6 +1,7 @@
-// The paper style preview's plugin as the program finds it, and a program whose
+// The paper style preview's plugin as the program finds it, a program whose
 // plugin is missing or broken: it starts, opens the letter editor, and the
-// preview window says what is wrong.
+// preview window says what is wrong; and a build without a paper host, whose ">"
+// says why there is no preview and never loads the plugin.
 
 #include <QLabel>
 #include <QPushButton>
@@ -19,6 +20,8 @@ class TestPaperPlugin : public QObject {
     void pluginFilesFollowTheProgram();
     void missingPluginExplainedInPreview_data();
     void missingPluginExplainedInPreview();
+    void noHostNoPreview_data();
+    void noHostNoPreview();
 };
 
 void TestPaperPlugin::pluginFilesFollowTheProgram() {
@@ -53,8 +56,9 @@ void TestPaperPlugin::missingPluginExplainedInPreview() {
     MainWindow& form = *l.f.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    auto* loader = new PaperPreviewLoader(
-        *l.editor, [e = l.editor.get()] { return e->paperStyle(); }, QString(), {plugin});
+    auto* loader =
+        new PaperPreviewLoader(*l.editor, [e = l.editor.get()] { return e->paperStyle(); },
+                               QStringLiteral("papers.example.invalid"), {plugin});
     l.editor->paperPreview = loader;
 
     QString title, message;
@@ -81,6 +85,42 @@ void TestPaperPlugin::missingPluginExplainedInPreview() {
     QVERIFY(!loader->window()->isVisible());
     QCOMPARE(l.f.prompts.shown.size(), 0);
     QVERIFY(form.isVisible());
+}
+
+void TestPaperPlugin::noHostNoPreview_data() {
+    QTest::addColumn<QString>("host");
+    QTest::newRow("no host") << QString();
+    QTest::newRow("a host") << QStringLiteral("papers.example.invalid");
+}
+
+void TestPaperPlugin::noHostNoPreview() {
+    QFETCH(QString, host);
+    // A plugin that is not there: loading it would make the window that says so.
+    qmtest::TempDir folder;
+    LetterFixture l(LetterFixture::SaveWith({{0, Letter(u"Dear ,", u"Ann", u"5", u"12")}}));
+    auto* loader =
+        new PaperPreviewLoader(*l.editor, [e = l.editor.get()] { return e->paperStyle(); }, host,
+                               {Q(folder.path() / "paperpreview.so")});
+    l.editor->paperPreview = loader;
+    LetterEditor& editor = l.open();
+    QTest::qWait(20);  // the first page request is queued after the showing
+
+    QPushButton* preview = editor.previewButton;
+    if (host.isEmpty()) {
+        QVERIFY(!preview->isEnabled());
+        QVERIFY2(preview->toolTip().contains(QStringLiteral("not configured")),
+                 qPrintable(preview->toolTip()));
+        QCOMPARE(preview->accessibleDescription(), preview->toolTip());
+        editor.onPreviewClicked();
+        loader->showPreview();
+        QVERIFY(!loader->window());
+    } else {
+        QVERIFY(preview->isEnabled());
+        QCOMPARE(preview->toolTip(), QStringLiteral("Preview paper style"));
+        QVERIFY(loader->window());
+    }
+    QVERIFY(l.f.prompts.shown.isEmpty());
+    editor.close();
 }
 
 QTEST_MAIN(TestPaperPlugin)

@@ -407,7 +407,11 @@ void LetterEditor::onPaperStyleChanged() {
     guarded([&] {
         const bool valid = paperStyleValid();
         applyButton->setEnabled(valid);
-        previewButton->setEnabled(valid);
+        // A build without a paper host has no preview: ">" tells why instead.
+        const QString unavailable = paperPreview ? paperPreview->unavailableReason() : QString();
+        previewButton->setEnabled(valid && unavailable.isEmpty());
+        previewButton->setToolTip(unavailable.isEmpty() ? tr("Preview paper style") : unavailable);
+        previewButton->setAccessibleDescription(unavailable);
         markPaperStyle(valid);
         if (valid && paperPreview)
             paperPreview->loadPaperStyle(paperStyleEdit->text());

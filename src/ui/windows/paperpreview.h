@@ -12,4 +12,6 @@ class PaperPreview {
     virtual void hidePreview() = 0;
     // Starts loading the picture of paper style `digits` ("00" to "67"), visible or not.
     virtual void loadPaperStyle(const QString& digits) = 0;
+    // Why no preview can be shown at all, for the player; empty when one can.
+    virtual QString unavailableReason() const { return {}; }
 };

@@ -86,7 +86,17 @@ void PaperPreviewLoader::makeWindow() {
     preview_ = missing;
 }
 
+QString PaperPreviewLoader::unavailableReason() const {
+    if (!host_.trimmed().isEmpty())
+        return {};
+    return tr(
+        "Paper style previews are not configured in this build of Quiltmark: it was "
+        "built without the host of a paper-image service.");
+}
+
 void PaperPreviewLoader::loadPaperStyle(const QString& digits) {
+    if (!unavailableReason().isEmpty())
+        return;
     if (window_) {
         preview_->loadPaperStyle(digits);
         return;
@@ -106,6 +116,8 @@ void PaperPreviewLoader::loadPaperStyle(const QString& digits) {
 }
 
 void PaperPreviewLoader::showPreview() {
+    if (!unavailableReason().isEmpty())
+        return;
     if (!window_) {
         makeWindow();
         if (!pending_.isEmpty())

@@ -36,10 +36,12 @@ class PaperPreviewLoader : public QObject, public PaperPreview {
     // request.
     QString loadError() const { return error_; }
 
-    // PaperPreview.
+    // PaperPreview. Without a paper host there is nothing to preview: the plugin,
+    // and the web engine with it, is never loaded, and unavailableReason() says why.
     void showPreview() override;
     void hidePreview() override;
     void loadPaperStyle(const QString& digits) override;
+    QString unavailableReason() const override;
 
   private:
     void makeWindow();
