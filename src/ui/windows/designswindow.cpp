@@ -4,25 +4,19 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDropEvent>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPainter>
 #include <QScreen>
 #include <QSettings>
-#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 #include <algorithm>
 
 #include "app/prompts.h"
@@ -32,367 +26,19 @@
 #include "pictureio/picturefile.h"
 #include "widgets/accessnames.h"
 #include "widgets/undoactions.h"
+#include "windows/designgridview.h"
 #include "windows/designlistmodel.h"
+#include "windows/designtiledelegate.h"
 #include "windows/importpicturedialog.h"
 
 namespace {
 
 const QString kTitle = QStringLiteral("Designs \u2014 Quiltmark");
-constexpr int kSpacing = 4;
 
 const QString kGeometryKey = QStringLiteral("designs/geometry");
 const QString kShownKey = QStringLiteral("designs/shown");
 
-// Whether a drag carries something a tile takes: a tile, a design, or files of
-// kinds that import (.pat files and pictures).
-bool Droppable(const QMimeData* mime) {
-    if (!mime)
-        return false;
-    if (DesignListModel::SlotFromMime(mime) >= 0 ||
-        mime->hasFormat(QString::fromLatin1(DesignArranger::kDesignMimeType)))
-        return true;
-    if (!mime->hasUrls())
-        return false;
-    for (const QUrl& url : mime->urls()) {
-        if (!url.isLocalFile())
-            return false;
-        const QString path = url.toLocalFile();
-        if (QFileInfo(path).suffix().compare(QLatin1String("pat"), Qt::CaseInsensitive) != 0 &&
-            !qmpic::IsPictureFileName(path))
-            return false;
-    }
-    return !mime->urls().isEmpty();
-}
-
 }  // namespace
-
-// ---------------------------------------------------------------- the delegate
-
-// Paints a tile (or a group's heading, as wide as the view) and gives its size.
-class DesignTileDelegate : public QStyledItemDelegate {
-  public:
-    explicit DesignTileDelegate(QListView& view) : QStyledItemDelegate(&view), view_(view) {}
-
-    void setZoom(int zoom) {
-        zoom_ = zoom;
-        layoutStale_ = true;
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        if (index.data(DesignListModel::HeadingRole).toBool())
-            return {std::max(view_.viewport()->width() - 2 * kSpacing - 2, 1),
-                    headingHeight(option.font)};
-        return layout(option.font).size;
-    }
-
-    // Where a tile's picture lies in the view.
-    QRect pictureRect(const QRect& tile, const QFont& font) const {
-        return layout(font).picture.translated(tile.topLeft());
-    }
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        painter->save();
-        if (index.data(DesignListModel::HeadingRole).toBool()) {
-            QFont bold = option.font;
-            bold.setBold(true);
-            painter->setFont(bold);
-            // Headings are not enabled (they cannot be chosen) but read as text.
-            painter->setPen(option.palette.color(QPalette::Active, QPalette::WindowText));
-            const QRect text = option.rect.adjusted(4, 0, -4, -2);
-            painter->drawText(text, Qt::AlignLeft | Qt::AlignBottom,
-                              index.data(Qt::DisplayRole).toString());
-            painter->setPen(option.palette.color(QPalette::Active, QPalette::Mid));
-            painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
-            painter->restore();
-            return;
-        }
-        const bool selected = option.state.testFlag(QStyle::State_Selected);
-        const QPalette::ColorGroup group =
-            option.state.testFlag(QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
-        // The chosen tile: a light wash of the highlight colour and a frame in
-        // it, so that the design and the grey of an empty tile stay readable.
-        const QColor highlight = option.palette.color(group, QPalette::Highlight);
-        if (selected) {
-            QColor wash = highlight;
-            wash.setAlpha(56);
-            painter->fillRect(option.rect, wash);
-            painter->setPen(QPen(highlight, 2));
-            painter->setBrush(Qt::NoBrush);
-            painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
-        }
-        painter->setFont(option.font);
-        painter->setPen(option.palette.color(QPalette::Active, QPalette::Text));
-        qmpic::PaintDesignTile(*painter, option.rect.topLeft(), layout(option.font),
-                               {index.data(DesignListModel::PictureRole).value<QImage>(),
-                                index.data(Qt::DisplayRole).toString(),
-                                index.data(DesignListModel::PatternNameRole).toString()});
-        if (option.state.testFlag(QStyle::State_HasFocus)) {
-            QPen pen(highlight);
-            pen.setStyle(Qt::DotLine);
-            painter->setPen(pen);
-            painter->setBrush(Qt::NoBrush);
-            painter->drawRect(option.rect.adjusted(3, 3, -4, -4));
-        }
-        painter->restore();
-    }
-
-  private:
-    const qmpic::DesignTileLayout& layout(const QFont& font) const {
-        if (layoutStale_ || font != layoutFont_) {
-            layout_ = qmpic::LayOutDesignTile(zoom_, font);
-            layoutFont_ = font;
-            layoutStale_ = false;
-        }
-        return layout_;
-    }
-    static int headingHeight(const QFont& font) {
-        QFont bold = font;
-        bold.setBold(true);
-        return QFontMetrics(bold).height() + 10;
-    }
-
-    QListView& view_;
-    int zoom_ = 1;
-    mutable QFont layoutFont_;
-    mutable bool layoutStale_ = true;
-    mutable qmpic::DesignTileLayout layout_;
-};
-
-// ------------------------------------------------------------------- the view
-
-// The tiles, left to right and wrapped at the window's width. Keys and the
-// pointer move only between tiles: headings and tiles the filter hides are
-// passed over.
-class DesignView : public QListView {
-  public:
-    DesignView(DesignsWindow& window, QWidget* parent) : QListView(parent), window_(window) {}
-
-    std::function<void(int row)> onOpen;
-    std::function<void(int steps)> onZoom;
-    // The tile menu asked for: at a point of the viewport by the pointer, or
-    // for the current tile from the keyboard (the Menu key, Shift+F10).
-    std::function<void(QPoint at, bool fromKeyboard)> onMenu;
-
-  protected:
-    DesignTileDelegate& tiles() const { return *static_cast<DesignTileDelegate*>(itemDelegate()); }
-    // Pictures announced alone and not painted yet, and where they were then.
-    std::vector<std::pair<QPersistentModelIndex, QRect>> picturesOnly_;
-
-    bool usable(int row) const {
-        return row >= 0 && row < model()->rowCount() && !isRowHidden(row) &&
-               model()->flags(model()->index(row, 0)).testFlag(Qt::ItemIsSelectable);
-    }
-    // The first usable row from `from` (excluded) on in `direction`.
-    QModelIndex step(int from, int direction) const {
-        for (int row = from + direction; row >= 0 && row < model()->rowCount(); row += direction)
-            if (usable(row))
-                return model()->index(row, 0);
-        return {};
-    }
-
-    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
-        const QModelIndex current = currentIndex();
-        const int row = current.isValid() ? current.row() : -1;
-        auto orCurrent = [&](const QModelIndex& index) {
-            return index.isValid() ? index : (current.isValid() ? current : step(-1, 1));
-        };
-        switch (action) {
-            case MoveLeft:
-            case MovePrevious:
-                return orCurrent(step(row, -1));
-            case MoveRight:
-            case MoveNext:
-                return orCurrent(step(row, 1));
-            case MoveHome:
-                return step(-1, 1);
-            case MoveEnd:
-                return step(model()->rowCount(), -1);
-            case MovePageUp:
-            case MovePageDown: {
-                if (!current.isValid())
-                    return step(-1, 1);
-                const bool down = action == MovePageDown;
-                const QRect rect = visualRect(current);
-                const int height = viewport()->height();
-                QPoint target = rect.center() + QPoint(0, down ? height : -height);
-                target.setY(std::clamp(target.y(), 0, height - 1));
-                // The tile at that place, else the nearest one after (or before) it.
-                const QModelIndex at = indexAt(target);
-                if (at.isValid() && usable(at.row()) && at != current)
-                    return at;
-                if (at.isValid())
-                    return orCurrent(step(at.row(), down ? 1 : -1));
-                return orCurrent(down ? step(model()->rowCount(), -1) : step(-1, 1));
-            }
-            default: {
-                const QModelIndex index = QListView::moveCursor(action, modifiers);
-                return index.isValid() && usable(index.row()) ? index : current;
-            }
-        }
-    }
-
-    // A tile comes into sight with its group's heading, when both fit.
-    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override {
-        const auto* designs = static_cast<const DesignListModel*>(model());
-        if (index.isValid() && hint == EnsureVisible && !designs->isHeading(index.row())) {
-            const QModelIndex heading = designs->index(designs->headingOfRow(index.row()));
-            const QRect tile = visualRect(index);
-            const QRect top = visualRect(heading);
-            if (top.top() < 0 && tile.bottom() - top.top() < viewport()->height()) {
-                QListView::scrollTo(heading, EnsureVisible);
-                return;
-            }
-        }
-        QListView::scrollTo(index, hint);
-    }
-
-    // A changed design keeps its tile's size: only that tile is painted again.
-    // (QListView's own handling lays every item out anew and repaints them all.)
-    // A new picture under the same texts: only the picture is painted again.
-    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
-                     const QList<int>& roles) override {
-        if (topLeft == bottomRight && roles == QList<int>{DesignListModel::PictureRole}) {
-            const QRect picture = tiles().pictureRect(visualRect(topLeft), font());
-            picturesOnly_.push_back({QPersistentModelIndex(topLeft), picture});
-            viewport()->update(picture);
-        } else if (topLeft == bottomRight) {
-            QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
-        } else {
-            QListView::dataChanged(topLeft, bottomRight, roles);
-        }
-    }
-
-    void paintEvent(QPaintEvent* event) override {
-        std::vector<std::pair<QPersistentModelIndex, QRect>> pictures;
-        pictures.swap(picturesOnly_);
-        if (!paintPicturesAlone(event->region(), pictures))
-            QListView::paintEvent(event);
-    }
-
-    // Paints the pictures announced alone, when they are all that is to be
-    // painted and their tiles are still where they were (nothing scrolled or
-    // moved meanwhile); false, painting nothing, otherwise. A picture is opaque
-    // and covers all of its place.
-    bool paintPicturesAlone(const QRegion& region,
-                            const std::vector<std::pair<QPersistentModelIndex, QRect>>& pictures) {
-        if (pictures.empty())
-            return false;
-        QRegion covered;
-        std::vector<std::pair<QRect, QImage>> drawn;
-        for (const auto& [tile, rect] : pictures) {
-            if (!tile.isValid() || isRowHidden(tile.row()) ||
-                tiles().pictureRect(visualRect(tile), font()) != rect)
-                return false;
-            QImage picture = tile.data(DesignListModel::PictureRole).value<QImage>();
-            if (picture.isNull())
-                return false;
-            drawn.emplace_back(rect, std::move(picture));
-            covered += rect;
-        }
-        if (!region.subtracted(covered).isEmpty())
-            return false;
-        QPainter painter(viewport());
-        for (const auto& [rect, picture] : drawn)
-            painter.drawImage(rect, picture);
-        return true;
-    }
-
-    void keyPressEvent(QKeyEvent* event) override {
-        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-            event->modifiers() == Qt::NoModifier) {
-            if (currentIndex().isValid() && onOpen)
-                onOpen(currentIndex().row());
-            event->accept();
-            return;
-        }
-        if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
-            if (onMenu)
-                onMenu({}, true);
-            event->accept();
-            return;
-        }
-        QListView::keyPressEvent(event);
-    }
-
-    void contextMenuEvent(QContextMenuEvent* event) override {
-        if (onMenu)
-            onMenu(event->pos(), event->reason() == QContextMenuEvent::Keyboard);
-        event->accept();
-    }
-
-    void mouseDoubleClickEvent(QMouseEvent* event) override {
-        const QModelIndex index = indexAt(event->position().toPoint());
-        if (index.isValid() && usable(index.row()) && event->button() == Qt::LeftButton && onOpen) {
-            setCurrentIndex(index);
-            onOpen(index.row());
-            event->accept();
-            return;
-        }
-        QListView::mouseDoubleClickEvent(event);
-    }
-
-    void wheelEvent(QWheelEvent* event) override {
-        if (!event->modifiers().testFlag(Qt::ControlModifier)) {
-            QListView::wheelEvent(event);
-            return;
-        }
-        // A wheel notch is 120; touchpads send smaller steps, which add up.
-        wheelAngle_ += event->angleDelta().y();
-        const int steps = wheelAngle_ / 120;
-        wheelAngle_ -= steps * 120;
-        if (steps != 0 && onZoom)
-            onZoom(steps);
-        event->accept();
-    }
-
-    // Drops land on a tile; the window decides what they do.
-    int dropSlot(const QPointF& position) const {
-        const QModelIndex index = indexAt(position.toPoint());
-        return index.isValid() && usable(index.row())
-                   ? index.data(DesignListModel::SlotRole).toInt()
-                   : -1;
-    }
-    void dragEnterEvent(QDragEnterEvent* event) override {
-        if (Droppable(event->mimeData())) {
-            QListView::dragEnterEvent(event);
-            event->acceptProposedAction();
-        } else {
-            event->ignore();
-        }
-    }
-    void dragMoveEvent(QDragMoveEvent* event) override {
-        QListView::dragMoveEvent(event);
-        if (Droppable(event->mimeData()) && dropSlot(event->position()) >= 0)
-            event->acceptProposedAction();
-        else
-            event->ignore();
-    }
-    void dropEvent(QDropEvent* event) override {
-        const int slot = dropSlot(event->position());
-        if (slot < 0 || !Droppable(event->mimeData())) {
-            event->ignore();
-            return;
-        }
-        // A tile dragged with Ctrl held comes as a copy; without, as a move.
-        const bool copy = event->modifiers().testFlag(Qt::ControlModifier) ||
-                          event->dropAction() == Qt::CopyAction;
-        // Taken as a copy, whatever it did: the tile dragged out stays where it
-        // is as far as the view is concerned (the document moved the designs).
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-        stopAutoScroll();
-        setState(NoState);
-        viewport()->update();
-        window_.dropOnSlot(event->mimeData(), copy, slot);
-    }
-
-  private:
-    DesignsWindow& window_;
-    int wheelAngle_ = 0;
-};
-
-// ----------------------------------------------------------------- the window
 
 DesignsWindow::DesignsWindow(SaveDocument& document, Selection& selection, Setup setup,
                              QWidget* parent)
@@ -427,7 +73,7 @@ DesignsWindow::~DesignsWindow() = default;
 void DesignsWindow::createControls() {
     model_ = new DesignListModel(document_, selection_, this);
 
-    auto* view = new DesignView(*this, this);
+    auto* view = new DesignGridView(this);
     designView = view;
     view->setObjectName(QStringLiteral("designView"));
     delegate_ = new DesignTileDelegate(*view);
@@ -438,7 +84,7 @@ void DesignsWindow::createControls() {
     view->setWrapping(true);
     view->setResizeMode(QListView::Adjust);
     view->setLayoutMode(QListView::SinglePass);
-    view->setSpacing(kSpacing);
+    view->setSpacing(DesignTileDelegate::kSpacing);
     view->setUniformItemSizes(false);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -451,6 +97,9 @@ void DesignsWindow::createControls() {
     view->onMenu = [this](QPoint at, bool fromKeyboard) { onContextMenu(at, fromKeyboard); };
     view->onOpen = [this](int row) { onTileOpened(row); };
     view->onZoom = [this](int steps) { setZoom(zoom_ + steps); };
+    view->onDrop = [this](const QMimeData* mime, bool copy, int slot) {
+        dropOnSlot(mime, copy, slot);
+    };
 
     filterBox = new QLineEdit(this);
     filterBox->setObjectName(QStringLiteral("filterBox"));
