@@ -52,10 +52,11 @@ DesignsWindow::DesignsWindow(SaveDocument& document, Selection& selection, Setup
     setWindowTitle(kTitle);
     setObjectName(QStringLiteral("designsWindow"));
     arranger_.setPictureChooser(
-        [this](QWidget* owner, int, const QString& path,
+        [this](QWidget* owner, int slot, const QString& path,
                const qm::PatternRecord& base) -> std::optional<qm::PatternRecord> {
             ImportPictureDialog dialog(qmpic::LoadPicture(path), base, path, owner,
                                        setup_.settings);
+            dialog.setTargetSlot(slot);
             const int answer = setup_.runDialog ? setup_.runDialog(dialog) : dialog.exec();
             if (answer != QDialog::Accepted)
                 return std::nullopt;

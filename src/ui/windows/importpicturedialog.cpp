@@ -20,6 +20,7 @@
 
 #include "patterns/palette.h"
 #include "patterns/renderer.h"
+#include "pictureio/designtile.h"
 #include "pictureio/picturesource.h"
 #include "widgets/accessnames.h"
 #include "windows/pictureframer.h"
@@ -370,6 +371,10 @@ void ImportPictureDialog::showChoice() {
                              .arg(name)
                              .arg(chosen.palette)
                              .arg(ErrorText(chosen.meanError())));
+}
+
+void ImportPictureDialog::setTargetSlot(int slot) {
+    setWindowTitle(tr("Import Picture into %1").arg(qmpic::SlotLabel(slot)));
 }
 
 // The handlers keep whatever the core throws (only running out of memory is

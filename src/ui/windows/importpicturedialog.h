@@ -49,6 +49,9 @@ class ImportPictureDialog : public QDialog {
                         const QString& fileName, QWidget* parent = nullptr,
                         QSettings* settings = nullptr);
 
+    // The slot the result goes into, named in the title ("Import Picture into P1-3").
+    void setTargetSlot(int slot);
+
     // The record as Import would write it, for the current choices.
     qm::PatternRecord result() const;
     // The quantised picture for the current choices.

@@ -664,6 +664,7 @@ void MainWindow::importPictureFile(const QString& path) {
         const int slot = currentSlot();
         const qmpic::LoadedPicture picture = qmpic::LoadPicture(path);
         ImportPictureDialog dialog(picture, document_.record(slot), path, this, setup_.settings);
+        dialog.setTargetSlot(slot);
         const int answer = setup_.runDialog ? setup_.runDialog(dialog) : dialog.exec();
         if (answer != QDialog::Accepted)
             return;
