@@ -213,6 +213,7 @@ void TestPatternEditor::layout() {
     QCOMPARE(ed.gridGroup->size(), QSize(45, 55));
     QCOMPARE(ed.gridGroup->title(), QStringLiteral("Grid"));
     QCOMPARE(ed.swapButton->text(), QStringLiteral("Swap"));
+    QVERIFY(ed.swapButton->toolTip().contains(QStringLiteral("simple design and a pro design")));
     QCOMPARE(ed.updateButton->text(), QStringLiteral("Update"));
     // The whole grid shows at first, and the window can be made larger.
     QVERIFY(

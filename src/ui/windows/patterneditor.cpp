@@ -165,6 +165,9 @@ void PatternEditor::createControls() {
     swapButton = new QPushButton(QStringLiteral("Swap"), this);
     swapButton->setObjectName(QStringLiteral("swapButton"));
     swapButton->setFixedSize(75, 25);
+    swapButton->setToolTip(
+        tr("Switches the pattern between a simple design and a pro design; its pixels stay "
+           "as they are"));
     updateButton = new QPushButton(QStringLiteral("Update"), this);
     updateButton->setObjectName(QStringLiteral("updateButton"));
     updateButton->setFixedSize(75, 25);
