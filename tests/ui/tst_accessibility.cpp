@@ -226,11 +226,7 @@ void TestAccessibility::tabGoesThroughTheMainWindow() {
         form.openButton,   form.nextSlotButton,     form.convertButton,
         form.editButton,   form.lettersButton,      form.patternInfoButton,
         form.slotList};
-    // The editable palette box holds the focus in its line edit.
-    auto focused = [&form] {
-        QWidget* w = QApplication::focusWidget();
-        return w && w->parentWidget() == form.paletteBox ? form.paletteBox : w;
-    };
+    auto focused = [] { return QApplication::focusWidget(); };
     for (QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(focused(), next);
@@ -310,14 +306,25 @@ void TestAccessibility::disabledButtonIgnoresKeysAndPress() {
     QVERIFY(f.prompts.shown.isEmpty());
     QVERIFY(Accessible(form.importButton)->state().disabled);
 
-    // Enabled again, the press action runs the command.
+    // Enabled again, the press action runs the command: it answers at once, and the
+    // command (here its file dialog) runs after, from the event loop.
     form.selectSlot(0);
     f.prompts.openFiles.append(std::nullopt);
     Accessible(form.importButton)
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(f.prompts.shown.isEmpty());
+    QTRY_COMPARE(spy.count(), 1);
     QCOMPARE(f.prompts.shown.size(), 1);
+
+    // A press still waiting when the button is disabled does nothing.
+    Accessible(form.importButton)
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    form.selectSlot(qmtest::kEmptySlot);
+    QTest::qWait(10);
+    QCOMPARE(spy.count(), 1);
 }
 
 void TestAccessibility::sectionPicturesTellWhatTheyShow() {

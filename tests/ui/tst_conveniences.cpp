@@ -239,7 +239,8 @@ void TestConveniences::drops() {
                                       ? QList<fs::path>{f.user / "shirt.pat", f.user / "SHIRT.PAT"}
                                       : QList<fs::path>{f.user / file.toStdString()};
     QCOMPARE(Drop(form, files), accepted);
-    QCOMPARE(dialogShown, outcome == "picture dialog" ? QString("Import Picture") : QString());
+    QCOMPARE(dialogShown,
+             outcome == "picture dialog" ? QString("Import Picture into P1-1") : QString());
 
     const Bytes expected = outcome == "imported" ? qmtest::KnownRecord(5) : before;
     QCOMPARE(f.record(slot), expected);

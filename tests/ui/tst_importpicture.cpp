@@ -105,7 +105,8 @@ class TestImportPicture : public QObject {
         f.runDialog = [&](QDialog& d) {
             ++shown;
             auto& dialog = static_cast<ImportPictureDialog&>(d);
-            CHECK(dialog.windowTitle() == QStringLiteral("Import Picture"));
+            // The title names the slot the picture goes into.
+            CHECK(dialog.windowTitle() == QStringLiteral("Import Picture into SP1-1"));
             CHECK(dialog.paletteBox->count() == 17);
             CHECK(dialog.paletteBox->itemText(0).startsWith("Automatic (12, error 0.00)"));
             CHECK(dialog.paletteBox->itemText(12) == QStringLiteral("12 (error 0.00)"));

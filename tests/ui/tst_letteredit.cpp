@@ -645,6 +645,14 @@ void TestLetterEdit::labelsFit() {
             QVERIFY2(!r.intersects(control->geometry()),
                      qPrintable(label->objectName() + " under " + control->objectName()));
     }
+    // The estimate's marks and captions tell what they are.
+    for (const QLabel* mark : {e.upperEstimationLabel, e.upperBarMark, e.upperUnderscoreMark,
+                               e.lowerEstimationLabel, e.lowerBarMark, e.lowerUnderscoreMark})
+        QVERIFY2(mark->toolTip().startsWith(QStringLiteral("Estimation: about where the game ends "
+                                                           "a line of the body")),
+                 qPrintable(mark->objectName()));
+    QVERIFY(e.inGameViewLabel->toolTip().startsWith(QStringLiteral("In-Game View: ")));
+    QCOMPARE(e.headerEstimate->toolTip(), e.inGameViewLabel->toolTip());
 }
 
 QTEST_MAIN(TestLetterEdit)

@@ -5,11 +5,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTimer>
 #include <QToolTip>
 #include <QtTest>
 #include <stdexcept>
 
 #include "formfixture.h"
+#include "windows/patterneditor.h"
 
 using namespace uitest;
 
@@ -95,6 +99,7 @@ class TestMainWindow : public QObject {
     void currentRowStaysSelected();
     void paletteChoiceRedraws_data();
     void paletteChoiceRedraws();
+    void keysWorkFromThePaletteBox();
     void hintsShowAtOnce();
     void creditKeys();
     void missedReleaseIsNoModifier();
@@ -121,9 +126,12 @@ void TestMainWindow::window() {
     const QFontMetrics list(form.slotList->font());
     QVERIFY(list.horizontalAdvance(QStringLiteral("SP4-64")) < form.slotList->viewport()->width());
     const QFontMetrics combo(form.paletteBox->font());
-    QVERIFY(combo.horizontalAdvance(QStringLiteral("Default")) <
-            form.paletteBox->lineEdit()->width());
-    QVERIFY(combo.height() <= form.paletteBox->lineEdit()->height());
+    QStyleOptionComboBox option;
+    option.initFrom(form.paletteBox);
+    const QRect field = form.paletteBox->style()->subControlRect(
+        QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, form.paletteBox);
+    QVERIFY(combo.horizontalAdvance(QStringLiteral("Default")) < field.width());
+    QVERIFY(combo.height() <= field.height());
     QVERIFY(!form.convertButton->pixmap().isNull());
     QCOMPARE(form.saveButton->pixmap().size(), QSize(40, 20));
 }
@@ -278,9 +286,10 @@ void TestMainWindow::paletteChoiceRedraws_data() {
     QTest::newRow("picked 5") << 5 << "" << 5 << 5;
     QTest::newRow("picked 16") << 16 << "" << 16 << 16;
     QTest::newRow("typed 12") << 0 << "12" << 12 << 12;
-    QTest::newRow("typed default") << 0 << "default" << 0 << -1;
-    QTest::newRow("typed text matching nothing") << 0 << "pink" << -1 << -1;
-    QTest::newRow("typed 17") << 0 << "17" << -1 << -1;
+    QTest::newRow("typed default") << 3 << "default" << 0 << -1;
+    // Only palettes can be chosen: typing goes as far as an item matches.
+    QTest::newRow("typed 99") << 0 << "99" << 9 << 9;
+    QTest::newRow("typed text matching nothing") << 2 << "pink" << 2 << 2;
 }
 
 void TestMainWindow::paletteChoiceRedraws() {
@@ -296,13 +305,51 @@ void TestMainWindow::paletteChoiceRedraws() {
 
     for (int i = 0; i < downKeys; ++i)
         QTest::keyClick(form.paletteBox, Qt::Key_Down);
-    if (!typed.isEmpty()) {
-        form.paletteBox->lineEdit()->selectAll();
-        QTest::keyClicks(form.paletteBox->lineEdit(), typed);
-    }
+    if (!typed.isEmpty())
+        QTest::keyClicks(form.paletteBox, typed);
+    QVERIFY(!form.paletteBox->isEditable());
     QCOMPARE(form.paletteChoice(), choice);
     QCOMPARE(form.currentSlot(), qmtest::kKnownSlot2);
     QCOMPARE(f.picturesDiffer(record, palette == -1 ? OwnPalette(record) : palette), QString());
+}
+
+void TestMainWindow::keysWorkFromThePaletteBox() {
+    // On X11 desktops Ctrl+E and Ctrl+K are a text field's editing keys (to the end
+    // of the line, delete to it): run under xcb, an editable box took them. The
+    // palette box has no text field, so the window's commands answer there as
+    // anywhere in the window.
+    Fixture f;
+    MainWindow& form = f.start();
+    form.patternEditor = new PatternEditor(*f.document, *f.selection, f.prompts, &form);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.paletteBox->setFocus();
+    QCOMPARE(QApplication::focusWidget(), form.paletteBox);
+
+    QWidget* seen = nullptr;
+    QTimer::singleShot(0, form.patternEditor, [&] {
+        seen = QApplication::activeModalWidget();
+        form.patternEditor->reject();
+    });
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence(QStringLiteral("Ctrl+E")));
+    QCOMPARE(seen, static_cast<QWidget*>(form.patternEditor));
+
+    f.prompts.clear();
+    f.prompts.answers.append(false);
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QCOMPARE(f.prompts.shown.size(), 1);
+    QCOMPARE(f.prompts.shown.first().text, QStringLiteral("Are you sure you want to save?"));
+    QCOMPARE(form.paletteChoice(), 0);
+
+    // Undo of the last change to the save.
+    const Bytes before = f.record(qmtest::kKnownSlot);
+    f.document->importRecord(qmtest::kKnownSlot,
+                             qm::PatternRecord::FromBytes(qmtest::KnownRecord(5)));
+    QVERIFY(f.record(qmtest::kKnownSlot) != before);
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    QCOMPARE(f.record(qmtest::kKnownSlot), before);
+    form.hide();
 }
 
 void TestMainWindow::hintsShowAtOnce() {
@@ -348,7 +395,7 @@ void TestMainWindow::creditKeys() {
     MainWindow& form = f.start();
     f.prompts.clear();
     const KeyPresses list(form.slotList);
-    const KeyPresses edit(form.paletteBox->lineEdit());
+    const KeyPresses edit(form.paletteBox);
 
     // Handled: the credit, and the focused control never sees the key.
     QTest::keyClick(form.slotList, Qt::Key_C, kCtrlAlt);
@@ -364,7 +411,7 @@ void TestMainWindow::creditKeys() {
     QCOMPARE(list.count, 3);
 
     // From any control of the window.
-    QTest::keyClick(form.paletteBox->lineEdit(), Qt::Key_C, kCtrlAlt);
+    QTest::keyClick(form.paletteBox, Qt::Key_C, kCtrlAlt);
     QCOMPARE(f.prompts.messages().size(), 2);
     QCOMPARE(edit.count, 0);
     QCOMPARE(form.paletteBox->currentText(), QStringLiteral("Default"));

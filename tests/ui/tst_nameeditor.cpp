@@ -71,7 +71,9 @@ class Naming {
         return save;
     }
 
+    // Opens the window as Pattern Info does, on the main window's selected slot.
     void open() {
+        names->chooseSlot(f.form->currentSlot());
         names->show();
         QVERIFY(QTest::qWaitForWindowExposed(names));
     }
@@ -125,7 +127,7 @@ class TestNameEditor : public QObject {
     void untouchedFieldKeepsItsBytes();
     void chosenSlotNotTheMainList();
     void noSlotWritesNothing();
-    void stateKeptAcrossOpenings();
+    void opensOnTheSelectedSlot();
     void typingLimits();
 };
 
@@ -135,7 +137,8 @@ void TestNameEditor::layout() {
     QCOMPARE(w.windowTitle(), QStringLiteral("Pattern Name Editor"));
     QCOMPARE(w.size(), QSize(225, 174));
     QCOMPARE(w.slotBox->geometry(), QRect(8, 16, 145, 21));
-    QCOMPARE(w.slotBox->currentText(), QStringLiteral("Patterns"));
+    // Opened on the main window's selected slot.
+    QCOMPARE(w.slotBox->currentText(), QStringLiteral("P1-1"));
     QCOMPARE(w.slotBox->count(), 316);
     QCOMPARE(w.slotBox->itemText(0), QStringLiteral("P1-1"));
     QCOMPARE(w.slotBox->itemText(kG3), QStringLiteral("G-3"));
@@ -156,11 +159,14 @@ void TestNameEditor::layout() {
         // The label ends before its field starts.
         QVERIFY2(row.label->x() + row.label->sizeHint().width() <= 94, qPrintable(row.text));
         QCOMPARE(row.edit->geometry(), QRect(94, row.y, 121, 21));
-        QVERIFY(row.edit->text().isEmpty());
     }
+    QCOMPARE(w.patternNameEdit->text(), QStringLiteral("Name1"));
     QCOMPARE(w.applyButton->geometry(), QRect(80, 143, 59, 24));
     QCOMPARE(w.applyButton->text(), QStringLiteral("Apply"));
-    QVERIFY(!w.baseOffset());
+    QCOMPARE(*w.baseOffset(), qm::PatternOffset(0) + 0x823u);
+    // The count line fits between the last field and Apply.
+    QVERIFY(w.countLabel->geometry().top() >= w.creatorTownEdit->geometry().bottom());
+    QVERIFY(w.countLabel->geometry().bottom() < w.applyButton->geometry().top());
 }
 
 void TestNameEditor::applyWritesField_data() {
@@ -322,11 +328,6 @@ void TestNameEditor::chosenSlotNotTheMainList() {
 void TestNameEditor::noSlotWritesNothing() {
     Naming n;
     const Bytes before = n.window();
-    // Before any choice.
-    Naming::type(n.names->patternNameEdit, QStringLiteral("Lost"));
-    n.apply();
-    QCOMPARE(n.window(), before);
-
     // A typed text that names no slot empties the fields and unchooses the slot.
     n.choose(QStringLiteral("SP1-1"));
     n.typeSlot(QStringLiteral("SP1-"));
@@ -341,8 +342,9 @@ void TestNameEditor::noSlotWritesNothing() {
     QVERIFY(n.f.prompts.shown.isEmpty());
 }
 
-void TestNameEditor::stateKeptAcrossOpenings() {
+void TestNameEditor::opensOnTheSelectedSlot() {
     Naming n;
+    MainWindow& form = *n.f.form;
     n.choose(QStringLiteral("SP1-1"));
     Naming::type(n.names->creatorNameEdit, QStringLiteral("Kim"));
     // Closing with the text not applied asks; Cancel keeps the window as it is.
@@ -359,11 +361,26 @@ void TestNameEditor::stateKeptAcrossOpenings() {
     QCOMPARE(n.f.prompts.shown.size(), 2);
     QCOMPARE(n.f.prompts.shown[1].text, QStringLiteral("Apply your changes to SP1-1?"));
 
-    // Reopened: the slot and the texts of the last opening.
-    n.open();
-    QCOMPARE(n.names->slotBox->currentText(), QStringLiteral("SP1-1"));
-    QCOMPARE(n.names->creatorNameEdit->text(), QStringLiteral("Kim"));
-    QCOMPARE(n.names->patternNameEdit->text(), QStringLiteral("Name2"));
+    // Pattern Info (Ctrl+N) opens on the main window's selected slot, read afresh:
+    // P1-1, then SP1-1 with the creator applied, and after an undo without it.
+    QString shown;
+    auto look = [&] {
+        QTimer::singleShot(0, n.names, [&] {
+            shown = n.names->slotBox->currentText() + QLatin1Char(' ') +
+                    n.names->creatorNameEdit->text();
+            n.names->close();
+        });
+        form.onPatternInfoClicked();
+    };
+    look();
+    QCOMPARE(shown, QStringLiteral("P1-1 Maker"));
+    form.selectSlot(kSlot);
+    look();
+    QCOMPARE(shown, QStringLiteral("SP1-1 Kim"));
+    n.f.document->undo();
+    look();
+    QCOMPARE(shown, QStringLiteral("SP1-1 Maker"));
+    QVERIFY(n.f.prompts.unexpected.isEmpty());
 }
 
 void TestNameEditor::typingLimits() {
@@ -386,15 +403,31 @@ void TestNameEditor::typingLimits() {
     PutBytes(expected, kCreator.offset, kCreator.bytes, Hex("41004200430044004500460047004800"));
     QCOMPARE(n.record(), expected);
 
-    // Typed text stops at the field's length.
+    // Typed text stops at the field's length, and the line beneath says so.
+    Naming::type(n.names->patternNameEdit, QStringLiteral("ABCDEFGHIJKLMNO"));
+    QCOMPARE(n.names->countLabel->text(), QStringLiteral("15 of 16 characters"));
     Naming::type(n.names->patternNameEdit, QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
     QCOMPARE(n.names->patternNameEdit->text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
+    QCOMPARE(n.names->countLabel->text(), QStringLiteral("Only 16 characters fit"));
+    QTest::keyClick(n.names->patternNameEdit, Qt::Key_Backspace);
+    QCOMPARE(n.names->countLabel->text(), QStringLiteral("15 of 16 characters"));
+    // A paste that does not fit is cut, with the same word.
+    n.names->patternNameEdit->selectAll();
+    n.names->patternNameEdit->insert(QStringLiteral("A name far longer than sixteen"));
+    QCOMPARE(n.names->patternNameEdit->text(), QStringLiteral("A name far longe"));
+    QCOMPARE(n.names->countLabel->text(), QStringLiteral("Only 16 characters fit"));
+
     Naming::type(n.names->creatorTownEdit, QStringLiteral("ABCDEFGHIJ"));
     QCOMPARE(n.names->creatorTownEdit->text(), QStringLiteral("ABCDEFGH"));
+    QCOMPARE(n.names->countLabel->text(), QStringLiteral("Only 8 characters fit"));
     // Typing in the middle of a full field adds nothing.
     n.names->creatorTownEdit->setCursorPosition(3);
     QTest::keyClick(n.names->creatorTownEdit, Qt::Key_X);
     QCOMPARE(n.names->creatorTownEdit->text(), QStringLiteral("ABCDEFGH"));
+    QCOMPARE(n.names->countLabel->text(), QStringLiteral("Only 8 characters fit"));
+    // Each field tells its limit.
+    QCOMPARE(n.names->patternNameEdit->toolTip(), QStringLiteral("At most 16 characters"));
+    QCOMPARE(n.names->creatorNameEdit->toolTip(), QStringLiteral("At most 8 characters"));
 }
 
 QTEST_MAIN(TestNameEditor)

@@ -1,6 +1,8 @@
-// The paper style preview's plugin as the program finds it, and a program whose
+// The paper style preview's plugin as the program finds it, a program whose
 // plugin is missing or broken: it starts, opens the letter editor, and the
-// preview window says what is wrong. A build without the preview offers none.
+// preview window says what is wrong; and a build without a paper host, whose ">"
+// says why there is no preview and never loads the plugin. A build without the
+// preview offers none.
 
 #include <QComboBox>
 #include <QLabel>
@@ -22,6 +24,8 @@ class TestPaperPlugin : public QObject {
     void missingPluginExplainedInPreview_data();
     void missingPluginExplainedInPreview();
     void previewNotPartOfTheBuild();
+    void noHostNoPreview_data();
+    void noHostNoPreview();
 };
 
 void TestPaperPlugin::pluginFilesFollowTheProgram() {
@@ -61,8 +65,9 @@ void TestPaperPlugin::missingPluginExplainedInPreview() {
     MainWindow& form = *l.f.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    auto* loader = new PaperPreviewLoader(
-        *l.editor, [e = l.editor.get()] { return e->paperStyle(); }, QString(), {plugin});
+    auto* loader =
+        new PaperPreviewLoader(*l.editor, [e = l.editor.get()] { return e->paperStyle(); },
+                               QStringLiteral("papers.example.invalid"), {plugin});
     l.editor->paperPreview = loader;
 
     QString title, message;
@@ -124,7 +129,41 @@ void TestPaperPlugin::previewNotPartOfTheBuild() {
     QCOMPARE(loader->window(), nullptr);
     QVERIFY(loader->loadError().isEmpty());
     QCOMPARE(l.f.prompts.shown.size(), 0);
-}
+    void TestPaperPlugin::noHostNoPreview_data() {
+        QTest::addColumn<QString>("host");
+        QTest::newRow("no host") << QString();
+        QTest::newRow("a host") << QStringLiteral("papers.example.invalid");
+    }
 
-QTEST_MAIN(TestPaperPlugin)
+    void TestPaperPlugin::noHostNoPreview() {
+        QFETCH(QString, host);
+        // A plugin that is not there: loading it would make the window that says so.
+        qmtest::TempDir folder;
+        LetterFixture l(LetterFixture::SaveWith({{0, Letter(u"Dear ,", u"Ann", u"5", u"12")}}));
+        auto* loader =
+            new PaperPreviewLoader(*l.editor, [e = l.editor.get()] { return e->paperStyle(); },
+                                   host, {Q(folder.path() / "paperpreview.so")});
+        l.editor->paperPreview = loader;
+        LetterEditor& editor = l.open();
+        QTest::qWait(20);  // the first page request is queued after the showing
+
+        QPushButton* preview = editor.previewButton;
+        if (host.isEmpty()) {
+            QVERIFY(!preview->isEnabled());
+            QVERIFY2(preview->toolTip().contains(QStringLiteral("not configured")),
+                     qPrintable(preview->toolTip()));
+            QCOMPARE(preview->accessibleDescription(), preview->toolTip());
+            editor.onPreviewClicked();
+            loader->showPreview();
+            QVERIFY(!loader->window());
+        } else {
+            QVERIFY(preview->isEnabled());
+            QCOMPARE(preview->toolTip(), QStringLiteral("Preview paper style"));
+            QVERIFY(loader->window());
+        }
+        QVERIFY(l.f.prompts.shown.isEmpty());
+        editor.close();
+    }
+
+    QTEST_MAIN(TestPaperPlugin)
 #include "tst_paperplugin.moc"

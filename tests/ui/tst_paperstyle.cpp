@@ -167,7 +167,7 @@ class TestPaperStyle : public QObject {
     void loadingPictureThenPage();
     void placementFollowsEditorAtEachShowing();
     void refusedPortLeftToView();
-    void noHostShowsLocalPage();
+    void noHostLoadsNothing();
     void pageCannotGoElsewhere();
 };
 
@@ -280,14 +280,15 @@ void TestPaperStyle::refusedPortLeftToView() {
     QCOMPARE(p.l.f.prompts.shown.size(), 0);
 }
 
-void TestPaperStyle::noHostShowsLocalPage() {
+void TestPaperStyle::noHostLoadsNothing() {
+    // Without a host ">" stays disabled and the plugin, with the web engine, is
+    // never loaded, whatever the editor shows.
     PreviewFixture p(QString(), u"33");
-    QVERIFY(p.pageAddress(QStringLiteral("33")).isEmpty());
     p.editor().show();
+    QTest::qWait(200);
+    QVERIFY(!p.editor().previewButton->isEnabled());
     p.editor().onPreviewClicked();
-    QTRY_COMPARE_WITH_TIMEOUT(p.title(), QStringLiteral("Paper Style #33"), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(p.pageText().contains(QStringLiteral("not configured")), 5000);
-    QVERIFY(p.pageText().contains(QStringLiteral("33")));
+    QVERIFY(!p.window());
     QCOMPARE(p.l.f.prompts.shown.size(), 0);
 }
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QImageWriter>
 #include <QLabel>
@@ -173,6 +174,7 @@ class TestPatternEditor : public QObject {
     void paintsOneNibble();
     void displayPaletteAndUpdate_data();
     void displayPaletteAndUpdate();
+    void viewingPaletteNeverRecolours();
     void swapTwice();
     void closeDiscardsEdits();
     void reopenResetsColourKeepsSectionAndGrid();
@@ -211,6 +213,7 @@ void TestPatternEditor::layout() {
     QCOMPARE(ed.gridGroup->size(), QSize(45, 55));
     QCOMPARE(ed.gridGroup->title(), QStringLiteral("Grid"));
     QCOMPARE(ed.swapButton->text(), QStringLiteral("Swap"));
+    QVERIFY(ed.swapButton->toolTip().contains(QStringLiteral("simple design and a pro design")));
     QCOMPARE(ed.updateButton->text(), QStringLiteral("Update"));
     // The whole grid shows at first, and the window can be made larger.
     QVERIFY(
@@ -283,8 +286,9 @@ void TestPatternEditor::layout() {
         order.append(ed.focusWidget());
     }
     const QList<QWidget*> first{ed.pixelGrid,    ed.paletteColumn,  ed.sectionButtons[0],
-                                ed.updateButton, ed.gridButtons[0], ed.swapButton};
-    QCOMPARE(order.mid(0, 6), first);
+                                ed.updateButton, ed.gridButtons[0], ed.swapButton,
+                                ed.paletteBox};
+    QCOMPARE(order.mid(0, 7), first);
     for (QAction* action : ed.toolBar->allActions())
         if (action->isEnabled())
             QVERIFY2(order.contains(ed.toolBar->button(action)), qPrintable(action->text()));
@@ -339,24 +343,32 @@ void TestPatternEditor::paintsOneNibble() {
 }
 
 void TestPatternEditor::displayPaletteAndUpdate_data() {
-    QTest::addColumn<QString>("choice");  // the main window's palette selector text
-    QTest::addColumn<int>("palette");     // what both grids paint with
-    QTest::addColumn<int>("stored");      // PaletteIndex after Update
+    QTest::addColumn<int>("choice");   // the main window's palette selector item
+    QTest::addColumn<int>("chosen");   // item chosen in the editor's palette box; -1 none
+    QTest::addColumn<int>("palette");  // what both grids paint with
+    QTest::addColumn<int>("stored");   // PaletteIndex after Update
 
-    QTest::newRow("Default keeps the record's palette") << "Default" << 4 << 3;
-    QTest::newRow("7 becomes the record's palette") << "7" << 7 << 6;
-    QTest::newRow("16") << "16" << 16 << 15;
-    QTest::newRow("typed text naming no palette") << "x" << 4 << 3;
+    QTest::newRow("Default keeps the record's palette") << 0 << -1 << 4 << 3;
+    QTest::newRow("viewing in 7 keeps the record's palette") << 7 << -1 << 4 << 3;
+    QTest::newRow("7 chosen in the editor") << 0 << 6 << 7 << 6;
+    QTest::newRow("16 chosen in the editor, viewing in 5") << 5 << 15 << 16 << 15;
 }
 
 void TestPatternEditor::displayPaletteAndUpdate() {
-    QFETCH(QString, choice);
+    QFETCH(int, choice);
+    QFETCH(int, chosen);
     QFETCH(int, palette);
     QFETCH(int, stored);
 
     Editing e(Flat(1, 3));
     MainWindow& form = e.form();
-    form.paletteBox->setEditText(choice);
+    form.paletteBox->setCurrentIndex(choice);
+    // The editor shows the palette the record is stored with.
+    QCOMPARE(e.editor->paletteBox->currentText(), QStringLiteral("4"));
+    if (chosen >= 0) {
+        e.editor->paletteBox->setCurrentIndex(chosen);
+        emit e.editor->paletteBox->activated(chosen);
+    }
     e.editor->pixelGrid->update();
     QCOMPARE(e.editor->displayPalette(), palette);
     for (int row = 0; row < 15; ++row)
@@ -379,8 +391,49 @@ void TestPatternEditor::displayPaletteAndUpdate() {
     Bytes whole = e.f.original;
     qmtest::PutRecord(whole, kSlot, expected);
     QCOMPARE(qmtest::ReadFile(e.f.workingCopy()), whole);
-    // The main window shows the new record.
-    QCOMPARE(e.f.picturesDiffer(expected, palette), QString());
+    // The main window shows the new record in its own palette choice.
+    QCOMPARE(e.f.picturesDiffer(expected, qm::EffectivePalette(form.paletteChoice(), stored)),
+             QString());
+}
+
+void TestPatternEditor::viewingPaletteNeverRecolours() {
+    // The main window's palette box on "3": Update without drawing changes nothing.
+    const Bytes original = Flat(2, 5);
+    Editing e(original, 3);
+    QCOMPARE(e.editor->paletteBox->currentText(), QStringLiteral("6"));
+    QTest::mouseClick(e.editor->updateButton, Qt::LeftButton);
+    QVERIFY(!e.editor->isVisible());
+    QCOMPARE(e.stored(), original);
+    QCOMPARE(e.workingCopyRecord(), original);
+    QVERIFY(!e.f.document->isModified());
+    QCOMPARE(e.f.document->undoStack().count(), 0);
+
+    // Palette 3 chosen in the editor: one step in the editor, Update stores it,
+    // and one undo of the save puts the record back.
+    e.open();
+    QCOMPARE(e.editor->paletteBox->currentText(), QStringLiteral("6"));
+    e.editor->paletteBox->setFocus();
+    QTest::keyClick(e.editor->paletteBox, Qt::Key_3);
+    QCOMPARE(e.editor->paletteBox->currentText(), QStringLiteral("3"));
+    QCOMPARE(e.editor->displayPalette(), 3);
+    Bytes recoloured = original;
+    recoloured[0x86F] = 2;
+    QCOMPARE(e.buffer(), recoloured);
+    // The editor's own undo takes it back and the box follows.
+    e.editor->undo();
+    QCOMPARE(e.buffer(), original);
+    QCOMPARE(e.editor->paletteBox->currentText(), QStringLiteral("6"));
+    e.editor->redo();
+    QCOMPARE(e.editor->paletteBox->currentText(), QStringLiteral("3"));
+
+    QTest::mouseClick(e.editor->updateButton, Qt::LeftButton);
+    QCOMPARE(e.stored(), recoloured);
+    QVERIFY(e.f.document->isModified());
+    QCOMPARE(e.f.document->undoStack().count(), 1);
+    e.f.document->undo();
+    QCOMPARE(e.stored(), original);
+    QCOMPARE(e.workingCopyRecord(), original);
+    QVERIFY(!e.f.document->isModified());
 }
 
 void TestPatternEditor::swapTwice() {

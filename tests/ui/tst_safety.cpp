@@ -197,23 +197,20 @@ void TestSafety::everyKindOfChangeCounts() {
 void TestSafety::questionBeforeClosingOrOpening_data() {
     QTest::addColumn<bool>("open");       // Open instead of closing the window
     QTest::addColumn<Unsaved>("answer");  // to the question
-    QTest::addColumn<bool>("sure");       // answer to "Are you sure you want to save?"
     QTest::addColumn<bool>("goesOn");     // the window closes / the file dialog comes
     QTest::addColumn<bool>("saved");      // the change reached the save file
 
     for (const bool open : {false, true}) {
         const char* what = open ? "open: " : "close: ";
-        QTest::addRow("%ssave", what) << open << Unsaved::Save << true << true << true;
-        QTest::addRow("%ssave, then No", what) << open << Unsaved::Save << false << false << false;
-        QTest::addRow("%sdiscard", what) << open << Unsaved::Discard << false << true << false;
-        QTest::addRow("%scancel", what) << open << Unsaved::Cancel << false << false << false;
+        QTest::addRow("%ssave", what) << open << Unsaved::Save << true << true;
+        QTest::addRow("%sdiscard", what) << open << Unsaved::Discard << true << false;
+        QTest::addRow("%scancel", what) << open << Unsaved::Cancel << false << false;
     }
 }
 
 void TestSafety::questionBeforeClosingOrOpening() {
     QFETCH(bool, open);
     QFETCH(Unsaved, answer);
-    QFETCH(bool, sure);
     QFETCH(bool, goesOn);
     QFETCH(bool, saved);
     Fixture f;
@@ -222,8 +219,6 @@ void TestSafety::questionBeforeClosingOrOpening() {
     f.prompts.clear();
 
     f.prompts.unsavedAnswers.append(answer);
-    if (answer == Unsaved::Save)
-        f.prompts.answers.append(sure);
     bool wentOn = false;
     const fs::path other = f.user / "other.dat";
     if (open) {
@@ -242,8 +237,9 @@ void TestSafety::questionBeforeClosingOrOpening() {
 
     QCOMPARE(f.prompts.shown.first().kind, ScriptedPrompts::Kind::UnsavedQuestion);
     QCOMPARE(f.prompts.shown.first().text, kQuestion);
-    if (answer == Unsaved::Save)
-        QCOMPARE(f.prompts.shown.at(1).text, kSureToSave);
+    // Save in the question was the answer: no "Are you sure" after it, only "Saved!".
+    for (const ScriptedPrompts::Shown& shown : f.prompts.shown)
+        QVERIFY(shown.kind != ScriptedPrompts::Kind::Question);
     QCOMPARE(f.prompts.messages(), saved ? QStringList{"Saved!"} : QStringList());
     QCOMPARE(qmtest::ReadFile(f.savePath) == f.original, !saved);
     // After an Open that went on, the other save is open, unchanged.

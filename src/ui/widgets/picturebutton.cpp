@@ -43,10 +43,16 @@ class PictureButtonAccessible : public QAccessibleWidget {
     }
 
     void doAction(const QString& action) override {
-        if (action == pressAction())
-            button()->click();
-        else
+        // The press is answered at once and the click comes from the event loop,
+        // as Qt's own buttons do: a command that opens a dialog would otherwise
+        // keep the screen reader waiting until the dialog is closed.
+        // A press on a disabled button is refused then and there.
+        if (action == pressAction()) {
+            if (button()->isEnabled())
+                QMetaObject::invokeMethod(button(), &PictureButton::click, Qt::QueuedConnection);
+        } else {
             QAccessibleWidget::doAction(action);
+        }
     }
 
     QStringList keyBindingsForAction(const QString& action) const override {

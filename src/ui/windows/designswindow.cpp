@@ -50,9 +50,10 @@ DesignsWindow::DesignsWindow(SaveDocument& document, Selection& selection, Setup
       cardExporter_(document, *setup_.prompts) {
     updateTitle();
     setObjectName(QStringLiteral("designsWindow"));
-    arranger_.setPictureChooser([this](QWidget* owner, int, const qmpic::LoadedPicture& picture,
-                                       const QString& name, const qm::PatternRecord& base) {
-        return ImportPictureDialog::Choose(picture, base, name, owner, setup_.settings,
+    arranger_.setPictureChooser([this](QWidget* owner, int slot,
+                                       const qmpic::LoadedPicture& picture, const QString& name,
+                                       const qm::PatternRecord& base) {
+        return ImportPictureDialog::Choose(picture, base, slot, name, owner, setup_.settings,
                                            setup_.runDialog);
     });
     createControls();

@@ -20,6 +20,7 @@
 
 #include "patterns/palette.h"
 #include "patterns/renderer.h"
+#include "pictureio/designtile.h"
 #include "pictureio/picturesource.h"
 #include "widgets/accessnames.h"
 #include "windows/pictureframer.h"
@@ -318,9 +319,11 @@ const qm::Quantised& ImportPictureDialog::chosenResult() const {
 }
 
 std::optional<qm::PatternRecord> ImportPictureDialog::Choose(
-    qmpic::LoadedPicture picture, const qm::PatternRecord& record, const QString& fileName,
-    QWidget* parent, QSettings* settings, const std::function<int(QDialog&)>& run) {
+    qmpic::LoadedPicture picture, const qm::PatternRecord& record, int slot,
+    const QString& fileName, QWidget* parent, QSettings* settings,
+    const std::function<int(QDialog&)>& run) {
     ImportPictureDialog dialog(std::move(picture), record, fileName, parent, settings);
+    dialog.setTargetSlot(slot);
     const int answer = run ? run(dialog) : dialog.exec();
     if (answer != QDialog::Accepted)
         return std::nullopt;
@@ -380,6 +383,10 @@ void ImportPictureDialog::showChoice() {
                              .arg(name)
                              .arg(chosen.palette)
                              .arg(ErrorText(chosen.meanError())));
+}
+
+void ImportPictureDialog::setTargetSlot(int slot) {
+    setWindowTitle(tr("Import Picture into %1").arg(qmpic::SlotLabel(slot)));
 }
 
 // The handlers keep whatever the core throws (only running out of memory is

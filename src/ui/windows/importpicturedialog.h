@@ -50,11 +50,14 @@ class ImportPictureDialog : public QDialog {
                         const QString& fileName, QWidget* parent = nullptr,
                         QSettings* settings = nullptr);
 
+    // The slot the result goes into, named in the title ("Import Picture into P1-3").
+    void setTargetSlot(int slot);
+
     // Runs the dialog for `picture` over `record` (as the constructor takes
-    // them) through `run` (exec() when empty); the record chosen, or
+    // them) for `slot` through `run` (exec() when empty); the record chosen, or
     // std::nullopt when it was cancelled.
     static std::optional<qm::PatternRecord> Choose(qmpic::LoadedPicture picture,
-                                                   const qm::PatternRecord& record,
+                                                   const qm::PatternRecord& record, int slot,
                                                    const QString& fileName, QWidget* parent,
                                                    QSettings* settings,
                                                    const std::function<int(QDialog&)>& run);

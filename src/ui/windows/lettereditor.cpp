@@ -212,6 +212,21 @@ void LetterEditor::createControls() {
     NameFromLabel(footerLabel, footerEdit);
     NameFromLabel(nameLabel, nameEdit);
     headerEstimate->setAccessibleName(QStringLiteral("Header estimation (in-game view)"));
+
+    // What the estimates are, where they are shown.
+    const QString inGame =
+        tr("In-Game View: the header as the game shows it, with the name put "
+           "in at the name position (an estimate)");
+    for (QWidget* w :
+         {static_cast<QWidget*>(headerEstimate), static_cast<QWidget*>(inGameViewLabel)})
+        w->setToolTip(inGame);
+    const QString wrap =
+        tr("Estimation: about where the game ends a line of the body. The game wraps the body "
+           "at about the width of its field; the marks \"__\" and \"|\" show that estimate, "
+           "not the exact place.");
+    for (QLabel* mark : {upperEstimationLabel, upperBarMark, upperUnderscoreMark,
+                         lowerEstimationLabel, lowerBarMark, lowerUnderscoreMark})
+        mark->setToolTip(wrap);
     previewButton->setAccessibleName(QStringLiteral("Preview paper style"));
 
     // Events to handlers.

@@ -160,16 +160,15 @@ void MainWindow::createControls() {
     paletteBox = new QComboBox(this);
     paletteBox->setObjectName(QStringLiteral("paletteBox"));
     paletteBox->setGeometry(193, 135, 121, 21);
-    // The items first: added to an editable box, each would lay out its text again.
-    QStringList palettes{QStringLiteral("Default")};
+    // A list to choose from, not a text to edit: only a palette can be chosen (typing
+    // "1", "12" or "d" jumps to that item), and the window's keys (Ctrl+E, Ctrl+K)
+    // reach the window instead of a text field's editing keys.
+    QStringList palettes{tr("Default")};
     for (int p = 1; p <= 16; ++p)
         palettes.append(QString::number(p));
     paletteBox->addItems(palettes);
     paletteBox->setCurrentIndex(0);
-    paletteBox->setEditable(true);
-    paletteBox->setInsertPolicy(QComboBox::NoInsert);
-    // What the user types is taken as typed; no completion into an item.
-    paletteBox->setCompleter(nullptr);
+    paletteBox->setToolTip(tr("The palette designs are shown in here; it changes no design"));
 
     // Keyboard order: the list, the palette box, then the picture buttons as they
     // are read: the middle column down, the bottom row from left to right.
@@ -190,9 +189,9 @@ void MainWindow::createControls() {
     // Events to handlers.
     // The list and the palette box set the shared selection; the window follows it.
     connect(slotList, &QListWidget::currentRowChanged, this, &MainWindow::onSlotChosen);
-    // Whatever changes the box's text, typing, a choice from the list or code,
-    // changes the selection's palette.
-    connect(paletteBox, &QComboBox::currentTextChanged, this, &MainWindow::onPaletteChosen);
+    // Whatever changes the box's choice, the keyboard, the list or code, changes the
+    // selection's palette.
+    connect(paletteBox, &QComboBox::currentIndexChanged, this, &MainWindow::onPaletteChosen);
     connect(&selection_, &Selection::slotChanged, this, &MainWindow::onSelectedSlotChanged);
     connect(&selection_, &Selection::paletteChanged, this, &MainWindow::onSelectedPaletteChanged);
 
@@ -331,8 +330,7 @@ int MainWindow::currentSlot() const {
 }
 
 int MainWindow::paletteChoice() const {
-    // Typed text counts as the item it names, in any case; -1 if it names none.
-    return paletteBox->findText(paletteBox->currentText(), Qt::MatchFixedString);
+    return paletteBox->currentIndex();
 }
 
 void MainWindow::selectSlot(int slot) {
@@ -361,7 +359,6 @@ void MainWindow::onPaletteChosen() {
 
 void MainWindow::onSelectedPaletteChanged(int palette) {
     guarded([&] {
-        // Typed text naming no palette stays as it was typed.
         if (palette >= 0 && paletteChoice() != palette) {
             const QSignalBlocker quiet(paletteBox);
             paletteBox->setCurrentIndex(palette);
@@ -573,7 +570,7 @@ void MainWindow::onPatternInfoClicked() {
     guarded([&] {
         if (!patternInfoButton->isEnabled() || !document_.loaded() || !patternNameEditor)
             return;
-        patternNameEditor->exec();
+        patternNameEditor->openOnSlot(currentSlot());
     });
 }
 
@@ -661,8 +658,8 @@ void MainWindow::importPictureFile(const QString& path) {
             return;
         const int slot = currentSlot();
         const std::optional<qm::PatternRecord> chosen =
-            ImportPictureDialog::Choose(qmpic::LoadPicture(path), document_.record(slot), path,
-                                        this, setup_.settings, setup_.runDialog);
+            ImportPictureDialog::Choose(qmpic::LoadPicture(path), document_.record(slot), slot,
+                                        path, this, setup_.settings, setup_.runDialog);
         if (chosen)
             document_.importRecord(slot, *chosen);
     });
@@ -671,6 +668,10 @@ void MainWindow::importPictureFile(const QString& path) {
 // --------------------------------------------------------------- save and open
 
 void MainWindow::onSaveClicked() {
+    save(true);
+}
+
+void MainWindow::save(bool askFirst) {
     guarded([&] {
         if (!saveButton->isEnabled() || !document_.loaded())
             return;
@@ -679,7 +680,7 @@ void MainWindow::onSaveClicked() {
             savingCaption_ = false;
             updateTitle();
         });
-        if (!prompts_.ask(this, QStringLiteral("Are you sure you want to save?")))
+        if (askFirst && !prompts_.ask(this, QStringLiteral("Are you sure you want to save?")))
             return;
         // The game may have written the save while it was open here: replacing its
         // progress takes the user's say-so, asked again if it changes once more.
@@ -827,9 +828,9 @@ bool MainWindow::settleUnsavedChanges() {
         case Prompts::Unsaved::Save:
             break;
     }
-    // The Save command as the Save button runs it; only a Save that went
-    // through lets the caller go on.
-    onSaveClicked();
+    // The Save command without its "Are you sure": Save was just chosen. Only a
+    // Save that went through lets the caller go on.
+    save(false);
     return !hasUnsavedChanges();
 }
 
@@ -969,9 +970,10 @@ void MainWindow::createShortcuts() {
     auto* beforeClipboard = new QAction(slotList);
     beforeClipboard->setSeparator(true);
     slotList->addAction(beforeClipboard);
-    arranger_.setPictureChooser([this](QWidget* owner, int, const qmpic::LoadedPicture& picture,
-                                       const QString& name, const qm::PatternRecord& base) {
-        return ImportPictureDialog::Choose(picture, base, name, owner, setup_.settings,
+    arranger_.setPictureChooser([this](QWidget* owner, int slot,
+                                       const qmpic::LoadedPicture& picture, const QString& name,
+                                       const qm::PatternRecord& base) {
+        return ImportPictureDialog::Choose(picture, base, slot, name, owner, setup_.settings,
                                            setup_.runDialog);
     });
     new ClipboardActions(document_, selection_, arranger_, prompts_, slotList, Qt::WidgetShortcut);

@@ -84,7 +84,7 @@ class MainWindow : public QWidget {
     const SaveDocument& document() const { return document_; }
 
     // The slot list's current row (-1 for none) and the palette box's choice
-    // (0 "Default", 1..16, -1 for typed text matching no item).
+    // (0 "Default", 1..16).
     int currentSlot() const;
     int paletteChoice() const;
     // Selects a slot, as choosing it in the list does.
@@ -149,7 +149,7 @@ class MainWindow : public QWidget {
     DesignsWindow* designsWindow = nullptr;
     void showDesigns();
 
-    // The list's current row and the palette box's text become the selection.
+    // The list's current row and the palette box's choice become the selection.
     void onSlotChosen();
     void onPaletteChosen();
 
@@ -211,6 +211,8 @@ class MainWindow : public QWidget {
     void onSelectedSlotChanged(int slot);
     void onSelectedPaletteChanged(int palette);
 
+    // The Save command; `askFirst` asks "Are you sure" before it.
+    void save(bool askFirst);
     // Before unsaved changes would be lost: asks Save / Discard / Cancel. True
     // when the caller may go on (nothing changed, saved, or discarded).
     bool settleUnsavedChanges();

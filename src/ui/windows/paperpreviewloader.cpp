@@ -92,9 +92,13 @@ void PaperPreviewLoader::makeWindow() {
 }
 
 QString PaperPreviewLoader::unavailableReason() const {
-    if (!pluginFiles_.isEmpty())
-        return {};
-    return tr("The paper style preview is not part of this build.");
+    if (pluginFiles_.isEmpty())
+        return tr("The paper style preview is not part of this build.");
+    if (host_.trimmed().isEmpty())
+        return tr(
+            "Paper style previews are not configured in this build of Quiltmark: it was "
+            "built without the host of a paper-image service.");
+    return {};
 }
 
 void PaperPreviewLoader::loadPaperStyle(const QString& digits) {

@@ -39,7 +39,8 @@ class PaperPreviewLoader : public QObject, public PaperPreview {
     QString loadError() const { return error_; }
 
     // PaperPreview. Without `pluginFiles` to try (a build without the preview)
-    // nothing is ever loaded, and unavailableReason() says why.
+    // or without a paper host there is nothing to preview: the plugin, and the
+    // web engine with it, is never loaded, and unavailableReason() says why.
     void showPreview() override;
     void hidePreview() override;
     void loadPaperStyle(const QString& digits) override;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -14,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -121,6 +123,15 @@ void PatternEditor::createControls() {
     paletteLabel = new QLabel(QStringLiteral("Palette:"), this);
     paletteLabel->setObjectName(QStringLiteral("paletteLabel"));
 
+    // The palette the design is stored with. It starts at the record's own at
+    // every opening, so Update without touching it keeps that palette.
+    paletteBox = new QComboBox(this);
+    paletteBox->setObjectName(QStringLiteral("paletteBox"));
+    for (int p = 1; p <= static_cast<int>(qm::kPalettes.size()); ++p)
+        paletteBox->addItem(QString::number(p));
+    paletteBox->setToolTip(
+        tr("The palette this design is stored with: Update keeps the one chosen here"));
+
     designKindLabel = new QLabel(QStringLiteral("Undetermined"), this);
     designKindLabel->setObjectName(QStringLiteral("designKindLabel"));
 
@@ -154,6 +165,9 @@ void PatternEditor::createControls() {
     swapButton = new QPushButton(QStringLiteral("Swap"), this);
     swapButton->setObjectName(QStringLiteral("swapButton"));
     swapButton->setFixedSize(75, 25);
+    swapButton->setToolTip(
+        tr("Switches the pattern between a simple design and a pro design; its pixels stay "
+           "as they are"));
     updateButton = new QPushButton(QStringLiteral("Update"), this);
     updateButton->setObjectName(QStringLiteral("updateButton"));
     updateButton->setFixedSize(75, 25);
@@ -213,6 +227,7 @@ void PatternEditor::createControls() {
             .arg(colourWords(buffer_.Pixel(sectionNumber(), col, row)));
     });
     NameFromLabel(paletteLabel, paletteColumn);
+    NameField(paletteBox, tr("Design's palette"));
     paletteColumn->setAccessibleDescription(
         QStringLiteral("The arrow keys choose the current colour"));
     paletteColumn->setCellDescriber([colourWords](int, int row) { return colourWords(row + 1); });
@@ -253,6 +268,7 @@ void PatternEditor::createControls() {
             onGridChosen();
     });
     connect(swapButton, &QPushButton::clicked, this, &PatternEditor::onSwapClicked);
+    connect(paletteBox, &QComboBox::activated, this, &PatternEditor::onPaletteChosen);
     connect(updateButton, &QPushButton::clicked, this, &PatternEditor::onUpdateClicked);
     connect(wholeDesign, &WholeDesignView::sectionClicked, this,
             &PatternEditor::onWholeDesignClicked);
@@ -298,6 +314,7 @@ void PatternEditor::arrangeControls() {
 
     auto* palette = new QVBoxLayout;
     palette->addWidget(paletteLabel);
+    palette->addWidget(paletteBox);
     palette->addWidget(paletteColumn);
     palette->addStretch(1);
     outer->addLayout(palette);
@@ -313,10 +330,11 @@ void PatternEditor::arrangeControls() {
     outer->addLayout(side);
 
     // Keyboard order: pixel grid, palette column, section selector, Update, grid
-    // selector, Swap, then the tools and the tracing opacity.
-    QList<QWidget*> order{
-        pixelGrid,         paletteColumn, sectionButtons[0], sectionButtons[1], sectionButtons[2],
-        sectionButtons[3], updateButton,  gridButtons[0],    gridButtons[1],    swapButton};
+    // selector, Swap, the palette box, then the tools and the tracing opacity.
+    QList<QWidget*> order{pixelGrid,         paletteColumn,     sectionButtons[0],
+                          sectionButtons[1], sectionButtons[2], sectionButtons[3],
+                          updateButton,      gridButtons[0],    gridButtons[1],
+                          swapButton,        paletteBox};
     for (QAction* action : toolBar->allActions())
         order.append(toolBar->button(action));
     order.append(opacitySlider);
@@ -385,7 +403,7 @@ int PatternEditor::openOnCurrentSlot() {
 }
 
 int PatternEditor::displayPalette() const {
-    return qm::EffectivePalette(selection_.palette(), buffer_.PaletteIndex());
+    return qm::EffectivePalette(0, buffer_.PaletteIndex());
 }
 
 void PatternEditor::showEvent(QShowEvent* event) {
@@ -520,6 +538,7 @@ void PatternEditor::loadCurrentSlot() {
     buffer_ = document_.record(selection_.slot());
     loaded_ = buffer_;
     showDesignKind();
+    showPalette();
     undo_.clear();
     redo_.clear();
     open_.reset();
@@ -756,17 +775,24 @@ void PatternEditor::onSwapClicked() {
     endStep();
 }
 
+void PatternEditor::onPaletteChosen(int index) {
+    if (index < 0 || index == buffer_.PaletteIndex() || strokeDepth_ > 0) {
+        showPalette();
+        return;
+    }
+    beginStep();
+    buffer_.SetPaletteIndex(static_cast<std::uint8_t>(index));
+    showChangedSections();
+    endStep();
+}
+
 void PatternEditor::onUpdateClicked() {
     guarded([&] {
-        qm::PatternRecord record = buffer_;
-        // The palette the pattern was painted in becomes its own.
-        const int choice = selection_.palette();
-        if (choice >= 1 && choice <= 16)
-            record.SetPaletteIndex(static_cast<std::uint8_t>(choice - 1));
+        // The record as edited, with the palette chosen here: the main window's
+        // palette box only changes how designs are shown.
         // On a failed write the window stays open with its edits, for another try.
-        document_.storeRecord(selection_.slot(), record);
-        buffer_ = record;
-        loaded_ = record;
+        document_.storeRecord(selection_.slot(), buffer_);
+        loaded_ = buffer_;
         accept();
     });
 }
@@ -872,6 +898,13 @@ void PatternEditor::showDesignKind() {
                                                        : QStringLiteral("Pro Design"));
 }
 
+void PatternEditor::showPalette() {
+    // A stored index past the 16 palettes shows no choice and stays as it is.
+    const QSignalBlocker quiet(paletteBox);
+    const int index = buffer_.PaletteIndex();
+    paletteBox->setCurrentIndex(index < paletteBox->count() ? index : -1);
+}
+
 void PatternEditor::showSection(int offset) {
     shownSection_ = offset;
     anchor_.reset();
@@ -938,6 +971,7 @@ void PatternEditor::restore(std::deque<Step>& from, std::deque<Step>& to) {
     buffer_ = step.record;
     anchor_.reset();
     showDesignKind();
+    showPalette();
     // Show where the change was made.
     if (step.section != shownSection_) {
         const auto item = std::find(kSectionOffsets.begin(), kSectionOffsets.end(), step.section);

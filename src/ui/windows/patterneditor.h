@@ -23,6 +23,7 @@
 #include "widgets/tracingpicture.h"
 
 class QButtonGroup;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPainter;
@@ -51,7 +52,8 @@ class PatternEditor : public QDialog {
 
     // The private copy of the record being edited, the current colour (a
     // PixelValue, 1 to 15), the shown section (record offset 0, 1024, 1536 or
-    // 512) and the palette number both grids paint with.
+    // 512) and the palette number both grids paint with: the copy's own, the one
+    // Update stores (the main window's palette box is a way of looking only).
     const qm::PatternRecord& editedRecord() const { return buffer_; }
     int currentColour() const { return colour_; }
     int shownSection() const { return shownSection_; }
@@ -81,6 +83,7 @@ class PatternEditor : public QDialog {
     CellGrid* pixelGrid;      // the pixel grid
     CellGrid* paletteColumn;  // the palette column
     QLabel* paletteLabel;
+    QComboBox* paletteBox;    // the record's palette, "1" to "16"
     QLabel* designKindLabel;  // design kind
     QGroupBox* sectionGroup;
     std::array<QRadioButton*, 4> sectionButtons;
@@ -105,6 +108,8 @@ class PatternEditor : public QDialog {
     void onSectionChosen();
     void onGridChosen();
     void onSwapClicked();
+    // A palette chosen in the box becomes the copy's own; one undo step.
+    void onPaletteChosen(int index);
     void onUpdateClicked();
     // Right click on the pixel grid: the cell's colour becomes the current colour.
     void onPixelCellPicked(int col, int row);
@@ -155,6 +160,8 @@ class PatternEditor : public QDialog {
     int sectionNumber() const { return shownSection_ / static_cast<int>(qm::kSectionBytes); }
     void setColour(int colour);
     void showDesignKind();
+    // The palette box follows the copy's palette.
+    void showPalette();
     void showSection(int offset);
     // The caption follows the pointer, changing at most every 30 ms:
     // a quick pointer would otherwise rewrite the title bar on every move.

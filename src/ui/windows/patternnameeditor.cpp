@@ -1,5 +1,6 @@
 #include "windows/patternnameeditor.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QValidator>
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "app/prompts.h"
@@ -25,10 +27,12 @@ constexpr int kClientHeight = 174;
 
 // A typing limit: the user cannot type a field's text longer than `limit`
 // characters (what does not fit of an insertion is cut off), while a longer text
-// put in by the program stays whole and can only be shortened by typing.
+// put in by the program stays whole and can only be shortened by typing. An edit
+// that did not fit whole calls `cut`.
 class TypingLimit : public QValidator {
   public:
-    TypingLimit(QLineEdit* edit, int limit) : QValidator(edit), limit_(limit) {
+    TypingLimit(QLineEdit* edit, int limit, std::function<void()> cut)
+        : QValidator(edit), limit_(limit), cut_(std::move(cut)) {
         connect(edit, &QLineEdit::textChanged, this,
                 [this](const QString& text) { shown_ = text.size(); });
     }
@@ -37,6 +41,7 @@ class TypingLimit : public QValidator {
         const qsizetype allowed = std::max<qsizetype>(limit_, shown_);
         if (input.size() <= allowed)
             return Acceptable;
+        cut_();
         // The insertion ends at the cursor: drop its end.
         const qsizetype excess = input.size() - allowed;
         if (excess > pos)
@@ -48,6 +53,7 @@ class TypingLimit : public QValidator {
 
   private:
     int limit_;
+    std::function<void()> cut_;
     qsizetype shown_ = 0;
 };
 
@@ -84,20 +90,33 @@ void PatternNameEditor::createControls() {
         return l;
     };
     std::array<QValidator*, 3> limits{};
-    auto edit = [this, &limits](const char* name, int y, int limit, std::size_t index) {
+    auto edit = [this, &limits](const char* name, int y, std::size_t chars, std::size_t index) {
+        const int limit = static_cast<int>(chars);
         auto* e = new QLineEdit(this);
         e->setObjectName(QLatin1String(name));
         e->setGeometry(94, y, 121, 21);
-        limits[index] = new TypingLimit(e, limit);
+        limits[index] = new TypingLimit(e, limit, [this] {
+            cut_ = true;
+            showCount();
+        });
         e->setValidator(limits[index]);
+        e->setToolTip(tr("At most %n characters", nullptr, limit));
         return e;
     };
     patternNameLabel = label("patternNameLabel", QStringLiteral("Pattern Name:"), 8, 54);
-    patternNameEdit = edit("patternNameEdit", 51, 16, 0);
+    patternNameEdit = edit("patternNameEdit", 51, qm::kPatternNameField.maxChars(), 0);
     creatorNameLabel = label("creatorNameLabel", QStringLiteral("Pattern Creator:"), 8, 81);
-    creatorNameEdit = edit("creatorNameEdit", 78, 8, 1);
+    creatorNameEdit = edit("creatorNameEdit", 78, qm::kCreatorNameField.maxChars(), 1);
     creatorTownLabel = label("creatorTownLabel", QStringLiteral("Creator's Town:"), 8, 109);
-    creatorTownEdit = edit("creatorTownEdit", 106, 8, 2);
+    creatorTownEdit = edit("creatorTownEdit", 106, qm::kCreatorTownField.maxChars(), 2);
+
+    countLabel = new QLabel(this);
+    countLabel->setObjectName(QStringLiteral("countLabel"));
+    countLabel->setGeometry(8, 128, 207, 14);
+    countLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QPalette grey = countLabel->palette();
+    grey.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    countLabel->setPalette(grey);
 
     applyButton = new QPushButton(QStringLiteral("Apply"), this);
     applyButton->setObjectName(QStringLiteral("applyButton"));
@@ -107,8 +126,15 @@ void PatternNameEditor::createControls() {
     fields_ = {Field{patternNameEdit, limits[0], qm::kPatternNameField, QString(), false},
                Field{creatorNameEdit, limits[1], qm::kCreatorNameField, QString(), false},
                Field{creatorTownEdit, limits[2], qm::kCreatorTownField, QString(), false}};
-    for (Field& field : fields_)
+    for (Field& field : fields_) {
         connect(field.edit, &QLineEdit::textEdited, this, [&field] { field.typed = true; });
+        connect(field.edit, &QLineEdit::textChanged, this, &PatternNameEditor::showCount);
+    }
+    // The count is of the field the keyboard is in.
+    connect(qApp, &QApplication::focusChanged, this, [this] {
+        cut_ = false;
+        showCount();
+    });
 
     // Names for screen readers.
     NameField(slotBox, QStringLiteral("Pattern slot"));
@@ -119,6 +145,36 @@ void PatternNameEditor::createControls() {
     connect(slotBox, &QComboBox::activated, this, [this] { onSlotChosen(); });
     connect(slotBox->lineEdit(), &QLineEdit::textEdited, this, [this] { onSlotChosen(); });
     connect(applyButton, &QPushButton::clicked, this, &PatternNameEditor::onApplyClicked);
+}
+
+int PatternNameEditor::openOnSlot(int slot) {
+    chooseSlot(slot);
+    return exec();
+}
+
+void PatternNameEditor::chooseSlot(int slot) {
+    if (slot < 0 || slot >= slotBox->count())
+        return;
+    {
+        const QSignalBlocker quiet(slotBox);
+        slotBox->setCurrentIndex(slot);
+    }
+    onSlotChosen();
+}
+
+void PatternNameEditor::showCount() {
+    const auto field = std::find_if(fields_.begin(), fields_.end(),
+                                    [this](const Field& f) { return f.edit == focusWidget(); });
+    if (field == fields_.end()) {
+        countLabel->clear();
+        return;
+    }
+    const int limit = static_cast<int>(field->field.maxChars());
+    // Told once something did not fit, until the text is short again.
+    const qsizetype length = field->edit->text().size();
+    cut_ = cut_ && length >= limit;
+    countLabel->setText(cut_ ? tr("Only %n characters fit", nullptr, limit)
+                             : tr("%1 of %n characters", nullptr, limit).arg(length));
 }
 
 std::optional<std::uint32_t> PatternNameEditor::baseOffset() const {

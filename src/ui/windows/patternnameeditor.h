@@ -25,6 +25,12 @@ class PatternNameEditor : public QDialog {
     // A tool window of `parent` over the pattern names of `document`.
     PatternNameEditor(SaveDocument& document, Prompts& prompts, QWidget* parent);
 
+    // Opens the window modally on `slot` (the main window's selected slot), its
+    // texts read afresh; the selector chooses any other slot from there.
+    int openOnSlot(int slot);
+    // Chooses `slot` in the selector, as picking it there does.
+    void chooseSlot(int slot);
+
     // The slot chosen in the window's own selector; none while no slot is chosen.
     std::optional<int> chosenSlot() const { return slot_; }
     // File offset of the chosen slot's CreatorTown field; none while no slot is chosen.
@@ -38,6 +44,9 @@ class PatternNameEditor : public QDialog {
     QLineEdit* creatorNameEdit;  // CreatorName
     QLabel* creatorTownLabel;
     QLineEdit* creatorTownEdit;  // CreatorTown
+    // The length of the field being typed in against its limit, and when a paste
+    // or a key did not fit, that it did not.
+    QLabel* countLabel;
     QPushButton* applyButton;
 
     // A slot is chosen and some field differs from what was last loaded or applied.
@@ -61,6 +70,7 @@ class PatternNameEditor : public QDialog {
 
     void createControls();
     void load(Field& field);
+    void showCount();
     // Writes the changed fields; false when it failed (the error box said why).
     bool apply();
     // Before unapplied changes would be lost: Apply, Discard or Cancel. True when
@@ -70,6 +80,7 @@ class PatternNameEditor : public QDialog {
     SaveDocument& document_;
     Prompts& prompts_;
     std::optional<int> slot_;
+    bool cut_ = false;             // an edit did not fit whole since the field was last short
     std::array<Field, 3> fields_;  // in the order Apply writes them: patternNameEdit,
                                    // creatorNameEdit, creatorTownEdit
 };
