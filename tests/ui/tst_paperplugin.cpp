@@ -129,41 +129,43 @@ void TestPaperPlugin::previewNotPartOfTheBuild() {
     QCOMPARE(loader->window(), nullptr);
     QVERIFY(loader->loadError().isEmpty());
     QCOMPARE(l.f.prompts.shown.size(), 0);
-    void TestPaperPlugin::noHostNoPreview_data() {
-        QTest::addColumn<QString>("host");
-        QTest::newRow("no host") << QString();
-        QTest::newRow("a host") << QStringLiteral("papers.example.invalid");
+}
+
+void TestPaperPlugin::noHostNoPreview_data() {
+    QTest::addColumn<QString>("host");
+    QTest::newRow("no host") << QString();
+    QTest::newRow("a host") << QStringLiteral("papers.example.invalid");
+}
+
+void TestPaperPlugin::noHostNoPreview() {
+    QFETCH(QString, host);
+    // A plugin that is not there: loading it would make the window that says so.
+    qmtest::TempDir folder;
+    LetterFixture l(LetterFixture::SaveWith({{0, Letter(u"Dear ,", u"Ann", u"5", u"12")}}));
+    auto* loader =
+        new PaperPreviewLoader(*l.editor, [e = l.editor.get()] { return e->paperStyle(); }, host,
+                               {Q(folder.path() / "paperpreview.so")});
+    l.editor->paperPreview = loader;
+    LetterEditor& editor = l.open();
+    QTest::qWait(20);  // the first page request is queued after the showing
+
+    QPushButton* preview = editor.previewButton;
+    if (host.isEmpty()) {
+        QVERIFY(!preview->isEnabled());
+        QVERIFY2(preview->toolTip().contains(QStringLiteral("not configured")),
+                 qPrintable(preview->toolTip()));
+        QCOMPARE(preview->accessibleDescription(), preview->toolTip());
+        editor.onPreviewClicked();
+        loader->showPreview();
+        QVERIFY(!loader->window());
+    } else {
+        QVERIFY(preview->isEnabled());
+        QCOMPARE(preview->toolTip(), QStringLiteral("Preview paper style"));
+        QVERIFY(loader->window());
     }
+    QVERIFY(l.f.prompts.shown.isEmpty());
+    editor.close();
+}
 
-    void TestPaperPlugin::noHostNoPreview() {
-        QFETCH(QString, host);
-        // A plugin that is not there: loading it would make the window that says so.
-        qmtest::TempDir folder;
-        LetterFixture l(LetterFixture::SaveWith({{0, Letter(u"Dear ,", u"Ann", u"5", u"12")}}));
-        auto* loader =
-            new PaperPreviewLoader(*l.editor, [e = l.editor.get()] { return e->paperStyle(); },
-                                   host, {Q(folder.path() / "paperpreview.so")});
-        l.editor->paperPreview = loader;
-        LetterEditor& editor = l.open();
-        QTest::qWait(20);  // the first page request is queued after the showing
-
-        QPushButton* preview = editor.previewButton;
-        if (host.isEmpty()) {
-            QVERIFY(!preview->isEnabled());
-            QVERIFY2(preview->toolTip().contains(QStringLiteral("not configured")),
-                     qPrintable(preview->toolTip()));
-            QCOMPARE(preview->accessibleDescription(), preview->toolTip());
-            editor.onPreviewClicked();
-            loader->showPreview();
-            QVERIFY(!loader->window());
-        } else {
-            QVERIFY(preview->isEnabled());
-            QCOMPARE(preview->toolTip(), QStringLiteral("Preview paper style"));
-            QVERIFY(loader->window());
-        }
-        QVERIFY(l.f.prompts.shown.isEmpty());
-        editor.close();
-    }
-
-    QTEST_MAIN(TestPaperPlugin)
+QTEST_MAIN(TestPaperPlugin)
 #include "tst_paperplugin.moc"
