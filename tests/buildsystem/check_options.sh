@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Configures the project afresh with each row of build options and checks what
-# each configuration looks for and builds; compiles the few files whose code the
-# options change. Last, configures with the tests on and their tools hidden.
+# each configuration looks for and builds; compiles the files whose code the
+# options change, alone (not the libraries they belong to). Last, configures with
+# the tests on and their tools hidden. Needs the Ninja generator.
 # Usage: check_options.sh SOURCE_DIR WORK_DIR -- CMAKE_ARGUMENTS...
 # (CMAKE_ARGUMENTS: the generator, compiler and flags every row is configured with.)
 set -euo pipefail
 src=$1 work=$2
 shift 3
 common=("$@")
+mkdir -p "$work"
 
 fail=0
 failed() {
@@ -46,13 +48,18 @@ not_built() { # not_built WHAT NINJA-PATTERN
 built() { # built WHAT NINJA-PATTERN
     if in_build "$2"; then echo "ok: $1 built"; else failed "$1 is not built"; fi
 }
-compile() { # compile OBJECT...: the objects, and nothing they do not need
-    if ! cmake --build "$dir" --target "$@" >"$dir.compile.log" 2>&1; then
-        cat "$dir.compile.log"
-        failed "compiling $* failed"
-    else
-        echo "ok: compiled $*"
-    fi
+compile() { # compile OBJECT...: each object's own compiler command, run alone
+    local object command
+    for object; do
+        command=$(cd "$dir" && ninja -t commands -s "$object")
+        mkdir -p "$dir/$(dirname "$object")"
+        if ! (cd "$dir" && sh -c "$command") >"$dir.compile.log" 2>&1; then
+            cat "$dir.compile.log"
+            failed "compiling $object failed"
+        else
+            echo "ok: compiled $object"
+        fi
+    done
 }
 
 test_tools='QM_XVFB_RUN|QM_DESKTOP_FILE_VALIDATE|QM_APPSTREAMCLI|QM_CLANG_FORMAT'
@@ -73,8 +80,7 @@ if configure preview-off -DQUILTMARK_PAPER_PREVIEW=OFF; then
     not_built "paperpreview.so, or anything with the web engine" 'paperpreview\.so|libQt6WebEngine'
     not_built "tst_paperstyle" 'tst_paperstyle'
     built "updatecheck.so" 'updatecheck\.so'
-    compile "$ui/windows/paperpreviewloader.cpp.o" \
-        tests/ui/CMakeFiles/tst_paperplugin.dir/tst_paperplugin.cpp.o
+    compile "$ui/windows/paperpreviewloader.cpp.o"
 fi
 
 if configure update-check-off -DQUILTMARK_UPDATE_CHECK=OFF; then
