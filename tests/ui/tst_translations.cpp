@@ -120,17 +120,23 @@ void TestTranslations::sourcesAreCompleteAndKeepPlaceholders() {
             }
             // Plural forms are one <numerusform> each; a plain text has none.
             QStringList forms;
+            QString plain;
+            bool inForm = false;
             while (!xml.atEnd()) {
                 xml.readNext();
                 if (xml.isEndElement() && xml.name() == QLatin1String("translation"))
                     break;
-                if (xml.isCharacters()) {
-                    if (forms.isEmpty())
-                        forms.append(QString());
-                    forms.last().append(xml.text());
-                } else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
                     forms.append(QString());
+                    inForm = true;
+                } else if (xml.isEndElement() && xml.name() == QLatin1String("numerusform")) {
+                    inForm = false;
+                } else if (xml.isCharacters()) {
+                    (inForm ? forms.last() : plain).append(xml.text());
+                }
             }
+            if (forms.isEmpty())
+                forms.append(plain);
             for (const QString& form : std::as_const(forms)) {
                 QStringList wanted = Placeholders(source);
                 // A plural form may leave out the number ("one design").
