@@ -137,7 +137,7 @@ ImportPictureDialog::ImportPictureDialog(qmpic::LoadedPicture picture,
     }
     // Every cell as wide as the widest text a result can have: the 16 pictures line
     // up in their columns, and nothing moves when "(auto)" goes to another palette.
-    paletteChoices[0]->setText(ResultText(16, true, 888.88));
+    paletteChoices[0]->setText(ResultText(16, true, 88.88));
     const int cellWidth = paletteChoices[0]->sizeHint().width();
     for (QToolButton* choice : paletteChoices) {
         choice->setMinimumWidth(cellWidth);
