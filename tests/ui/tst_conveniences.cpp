@@ -2,12 +2,14 @@
 // line, where the save dialog starts, drag and drop, keyboard shortcuts and what
 // the slot list tells about each slot.
 
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QSettings>
 #include <QtTest>
 
 #include "formfixture.h"
+#include "widgets/windowlook.h"
 
 using namespace uitest;
 
@@ -73,6 +75,7 @@ class TestConveniences : public QObject {
     void shortcuts_data();
     void shortcuts();
     void slotListShowsContent();
+    void messageBoxesFitTheirTitle();
 };
 
 void TestConveniences::saveOnCommandLine() {
@@ -378,6 +381,22 @@ void TestConveniences::slotListShowsContent() {
     f.prompts.openFiles.append(Q(f.user / "shirt.pat"));
     form.onImportClicked();
     QVERIFY(tip(qmtest::kKnownSlot2).contains("Name: Name6<br>"));
+}
+
+void TestConveniences::messageBoxesFitTheirTitle() {
+    // "Saved!" is far shorter than "Quiltmark" with the title bar's buttons.
+    QtPrompts prompts;
+    int width = 0, needed = 0;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            width = box->width();
+            needed = TitleFitWidth(*box);
+            box->accept();
+        }
+    });
+    prompts.message(nullptr, QStringLiteral("Saved!"));
+    QVERIFY(needed > 0);
+    QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
 }
 
 QTEST_MAIN(TestConveniences)

@@ -229,6 +229,37 @@ class TestImportPicture : public QObject {
         QCOMPARE(f.record(qmtest::kKnownSlot2)[0x86F], std::uint8_t{4});
     }
 
+    // The 16 small results stand in a grid of equal cells, the wider "(auto)"
+    // caption included, so every picture is in line with those above and beside it.
+    void resultsLineUp() {
+        Fixture f;
+        MainWindow& form = f.start();
+        const fs::path picture = f.user / "photo.png";
+        QImage photo(64, 64, QImage::Format_RGB32);
+        photo.fill(qRgb(200, 40, 90));
+        QVERIFY(photo.save(Q(picture), "PNG"));
+        f.runDialog = [&](QDialog& d) {
+            auto& dialog = static_cast<ImportPictureDialog&>(d);
+            dialog.show();
+            CHECK(QTest::qWaitForWindowExposed(&dialog));
+            const QRect first = dialog.paletteChoices[0]->geometry();
+            for (std::size_t i = 0; i < 16; ++i) {
+                const QRect cell = dialog.paletteChoices[i]->geometry();
+                CHECK(cell.size() == first.size());
+                CHECK(cell.width() >= dialog.paletteChoices[i]->sizeHint().width());
+                // Columns and rows in line.
+                CHECK(cell.x() == dialog.paletteChoices[i % 8]->x());
+                CHECK(cell.y() == dialog.paletteChoices[i / 8 * 8]->y());
+            }
+            CHECK(std::any_of(dialog.paletteChoices.begin(), dialog.paletteChoices.end(),
+                              [](QToolButton* b) { return b->text().contains("(auto)"); }));
+            dialog.hide();
+            return static_cast<int>(QDialog::Rejected);
+        };
+        form.importPictureFile(Q(picture));
+        QCOMPARE(problems, QStringList());
+    }
+
     // The frame moves with the arrow keys, a picture pixel at a time (ten with
     // Shift); the preview and the chosen result follow it. The fit and the
     // resampling chosen are there again the next time.

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "formfixture.h"
+#include "widgets/windowlook.h"
 #include "windows/patternnameeditor.h"
 
 using namespace uitest;
@@ -135,7 +136,11 @@ void TestNameEditor::layout() {
     Naming n;
     PatternNameEditor& w = *n.names;
     QCOMPARE(w.windowTitle(), QStringLiteral("Pattern Name Editor"));
-    QCOMPARE(w.size(), QSize(225, 174));
+    // At least as wide as its place, and wide enough for its title beside the
+    // title bar's buttons; the fields take the extra width.
+    QCOMPARE(w.height(), 174);
+    QCOMPARE(w.width(), std::max(225, TitleFitWidth(w)));
+    const int extra = w.width() - 225;
     QCOMPARE(w.slotBox->geometry(), QRect(8, 16, 145, 21));
     // Opened on the main window's selected slot.
     QCOMPARE(w.slotBox->currentText(), QStringLiteral("P1-1"));
@@ -158,10 +163,10 @@ void TestNameEditor::layout() {
         QCOMPARE(row.label->pos(), row.at);
         // The label ends before its field starts.
         QVERIFY2(row.label->x() + row.label->sizeHint().width() <= 94, qPrintable(row.text));
-        QCOMPARE(row.edit->geometry(), QRect(94, row.y, 121, 21));
+        QCOMPARE(row.edit->geometry(), QRect(94, row.y, 121 + extra, 21));
     }
     QCOMPARE(w.patternNameEdit->text(), QStringLiteral("Name1"));
-    QCOMPARE(w.applyButton->geometry(), QRect(80, 143, 59, 24));
+    QCOMPARE(w.applyButton->geometry(), QRect(80 + extra / 2, 143, 59, 24));
     QCOMPARE(w.applyButton->text(), QStringLiteral("Apply"));
     QCOMPARE(*w.baseOffset(), qm::PatternOffset(0) + 0x823u);
     // The count line fits between the last field and Apply.

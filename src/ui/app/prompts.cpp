@@ -10,9 +10,17 @@
 #include <QWidget>
 #include <exception>
 
+#include "widgets/windowlook.h"
+
 namespace {
 
 const QString kCaption = QStringLiteral("Quiltmark");
+
+// Shows a message box modally, wide enough for its title.
+int Run(QMessageBox& box) {
+    FitTitle(box);
+    return box.exec();
+}
 
 std::optional<QString> RunFileDialog(QWidget* parent, FileDialogSettings& settings, bool save) {
     QFileDialog dialog(parent, settings.title);
@@ -78,19 +86,19 @@ void ShowErrors(Prompts& prompts, QWidget* parent, const std::function<void()>& 
 
 void QtPrompts::message(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, kCaption, text, QMessageBox::Ok, parent);
-    box.exec();
+    Run(box);
 }
 
 void QtPrompts::error(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Critical, kCaption, text, QMessageBox::Ok, parent);
-    box.exec();
+    Run(box);
 }
 
 bool QtPrompts::ask(QWidget* parent, const QString& question) {
     QMessageBox box(QMessageBox::Warning, kCaption, question, QMessageBox::Yes | QMessageBox::No,
                     parent);
     box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return Run(box) == QMessageBox::Yes;
 }
 
 Prompts::Unsaved QtPrompts::askUnsaved(QWidget* parent, const QString& question) {
@@ -98,7 +106,7 @@ Prompts::Unsaved QtPrompts::askUnsaved(QWidget* parent, const QString& question)
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
-    switch (box.exec()) {
+    switch (Run(box)) {
         case QMessageBox::Save:
             return Unsaved::Save;
         case QMessageBox::Discard:
@@ -113,7 +121,7 @@ Prompts::Unapplied QtPrompts::askUnapplied(QWidget* parent, const QString& quest
                     QMessageBox::Apply | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Apply);
     box.setEscapeButton(QMessageBox::Cancel);
-    switch (box.exec()) {
+    switch (Run(box)) {
         case QMessageBox::Apply:
             return Unapplied::Apply;
         case QMessageBox::Discard:
@@ -126,7 +134,7 @@ Prompts::Unapplied QtPrompts::askUnapplied(QWidget* parent, const QString& quest
 void QtPrompts::messageWithDetail(QWidget* parent, const QString& text, const QString& detail) {
     QMessageBox box(QMessageBox::NoIcon, kCaption, text, QMessageBox::Ok, parent);
     box.setInformativeText(detail);
-    box.exec();
+    Run(box);
 }
 
 bool QtPrompts::askDefaultNo(QWidget* parent, const QString& question) {
@@ -134,7 +142,7 @@ bool QtPrompts::askDefaultNo(QWidget* parent, const QString& question) {
                     parent);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return Run(box) == QMessageBox::Yes;
 }
 
 std::optional<QString> QtPrompts::openFile(QWidget* parent, FileDialogSettings& dialog) {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <Qt>
 
+class QMessageBox;
 class QString;
 class QWidget;
 
@@ -18,6 +19,15 @@ void SetNarrowTahoma(QWidget& window);
 
 // Gives `window` a fixed client size and a white face.
 void SetFixedWhiteFace(QWidget& window, int width, int height);
+
+// The width `window` needs for its title to show whole in the title bar, beside
+// the window manager's icon and buttons: the title in the desktop's font, bold,
+// and room for the buttons. An estimate, as the window manager draws the bar.
+int TitleFitWidth(const QWidget& window);
+
+// Makes a message box at least TitleFitWidth() wide, so that a short message
+// ("Saved!") does not cut its title.
+void FitTitle(QMessageBox& box);
 
 // Places `window` in the middle of the primary screen's free area.
 void CentreOnScreen(QWidget& window);

@@ -44,6 +44,14 @@ QString ErrorText(double error) {
     return QString::number(error, 'f', 2);
 }
 
+// The caption of one palette's small result: "7: 4.12", "3 (auto): 2.50".
+QString ResultText(int palette, bool automatic, double error) {
+    return QStringLiteral("%1%2: %3")
+        .arg(palette)
+        .arg(automatic ? ImportPictureDialog::tr(" (auto)") : QString())
+        .arg(ErrorText(error));
+}
+
 // The small picture of one palette's result: the sections 2 x 2, 32 x 32 each,
 // and below them the palette's 15 colours as a strip.
 constexpr int kSmallSide = 64;
@@ -126,6 +134,14 @@ ImportPictureDialog::ImportPictureDialog(qmpic::LoadedPicture picture,
             onPaletteChosen();
         });
         paletteChoices[static_cast<std::size_t>(p - 1)] = choice;
+    }
+    // Every cell as wide as the widest text a result can have: the 16 pictures line
+    // up in their columns, and nothing moves when "(auto)" goes to another palette.
+    paletteChoices[0]->setText(ResultText(16, true, 88.88));
+    const int cellWidth = paletteChoices[0]->sizeHint().width();
+    for (QToolButton* choice : paletteChoices) {
+        choice->setMinimumWidth(cellWidth);
+        choice->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     }
     resultLabel = new QLabel(this);
     importButton = new QPushButton(QStringLiteral("Import"), this);
@@ -362,10 +378,7 @@ void ImportPictureDialog::showAllResults() {
         const qm::Quantised& result = results_[static_cast<std::size_t>(p - 1)];
         QToolButton* choice = paletteChoices[static_cast<std::size_t>(p - 1)];
         choice->setIcon(QIcon(QPixmap::fromImage(SmallPicture(renderSections(result, 1), p))));
-        choice->setText(QStringLiteral("%1%2: %3")
-                            .arg(p)
-                            .arg(p == automatic_ ? QStringLiteral(" (auto)") : QString())
-                            .arg(ErrorText(result.meanError())));
+        choice->setText(ResultText(p, p == automatic_, result.meanError()));
         choice->setToolTip(QStringLiteral("Palette %1: mean colour difference %2")
                                .arg(p)
                                .arg(ErrorText(result.meanError())));

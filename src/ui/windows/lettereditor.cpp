@@ -221,9 +221,8 @@ void LetterEditor::createControls() {
          {static_cast<QWidget*>(headerEstimate), static_cast<QWidget*>(inGameViewLabel)})
         w->setToolTip(inGame);
     const QString wrap =
-        tr("Estimation: about where the game ends a line of the body. The game wraps the body "
-           "at about the width of its field; the marks \"__\" and \"|\" show that estimate, "
-           "not the exact place.");
+        tr("Estimation: about where the game ends a line of the body; the exact place "
+           "depends on the game's own font");
     for (QLabel* mark : {upperEstimationLabel, upperBarMark, upperUnderscoreMark,
                          lowerEstimationLabel, lowerBarMark, lowerUnderscoreMark})
         mark->setToolTip(wrap);

@@ -67,7 +67,11 @@ PatternNameEditor::PatternNameEditor(SaveDocument& document, Prompts& prompts, Q
 void PatternNameEditor::createControls() {
     setWindowTitle(QStringLiteral("Pattern Name Editor"));
     SetNarrowTahoma(*this);
-    SetFixedWhiteFace(*this, kClientWidth, kClientHeight);
+    // Wide enough for its title ("Pattern Name Editor") beside the window
+    // manager's buttons; the fields take any width it gains.
+    const int width = std::max(kClientWidth, TitleFitWidth(*this));
+    const int extra = width - kClientWidth;
+    SetFixedWhiteFace(*this, width, kClientHeight);
     CentreOnScreen(*this);
 
     slotBox = new QComboBox(this);
@@ -90,11 +94,12 @@ void PatternNameEditor::createControls() {
         return l;
     };
     std::array<QValidator*, 3> limits{};
-    auto edit = [this, &limits](const char* name, int y, std::size_t chars, std::size_t index) {
+    auto edit = [this, &limits, extra](const char* name, int y, std::size_t chars,
+                                       std::size_t index) {
         const int limit = static_cast<int>(chars);
         auto* e = new QLineEdit(this);
         e->setObjectName(QLatin1String(name));
-        e->setGeometry(94, y, 121, 21);
+        e->setGeometry(94, y, 121 + extra, 21);
         limits[index] = new TypingLimit(e, limit, [this] {
             cut_ = true;
             showCount();
@@ -112,7 +117,7 @@ void PatternNameEditor::createControls() {
 
     countLabel = new QLabel(this);
     countLabel->setObjectName(QStringLiteral("countLabel"));
-    countLabel->setGeometry(8, 128, 207, 14);
+    countLabel->setGeometry(8, 128, 207 + extra, 14);
     countLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette grey = countLabel->palette();
     grey.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
@@ -120,7 +125,7 @@ void PatternNameEditor::createControls() {
 
     applyButton = new QPushButton(QStringLiteral("Apply"), this);
     applyButton->setObjectName(QStringLiteral("applyButton"));
-    applyButton->setGeometry(80, 143, 59, 24);
+    applyButton->setGeometry(80 + extra / 2, 143, 59, 24);
     applyButton->setAutoDefault(false);
 
     fields_ = {Field{patternNameEdit, limits[0], qm::kPatternNameField, QString(), false},
