@@ -25,6 +25,7 @@
 #include "app/prompts.h"
 #include "app/savedocument.h"
 #include "app/selection.h"
+#include "program/startupsequence.h"
 #include "ratioreporter.h"
 #include "scriptedprompts.h"
 #include "synthsave.h"
@@ -73,12 +74,16 @@ struct Program {
         const auto save = folder / "save.dat";
         qmtest::WriteFile(save, qmtest::MakeSyntheticSave());
         prompts.openFiles.append(QString::fromStdString(save.string()));
+        StartupSequence::Setup startup;
+        startup.prompts = &prompts;
+        startup.requestEnd = [] {};
+        StartupSequence(document, selection, startup).run();
         MainWindow::Setup setup;
         setup.prompts = &prompts;
         setup.requestEnd = [] {};
         form = std::make_unique<MainWindow>(document, selection, setup);
         form->selectSlot(qmtest::kKnownSlot2);
-        form->patternEditor = editor = new PatternEditor(document, selection, prompts, form.get());
+        editor = new PatternEditor(document, selection, prompts, form.get());
         editor->show();
         // Painting starts once the platform shows the window.
         for (int i = 0;

@@ -17,6 +17,7 @@
 #include "app/prompts.h"
 #include "app/savedocument.h"
 #include "app/selection.h"
+#include "program/startupsequence.h"
 #include "scriptedprompts.h"
 #include "synthsave.h"
 #include "widgets/sectionpicture.h"
@@ -36,6 +37,10 @@ struct Program {
         const auto save = folder / "save.dat";
         qmtest::WriteFile(save, qmtest::MakeSyntheticSave());
         prompts.openFiles.append(QString::fromStdString(save.string()));
+        StartupSequence::Setup startup;
+        startup.prompts = &prompts;
+        startup.requestEnd = [] {};
+        StartupSequence(document, selection, startup).run();
         MainWindow::Setup setup;
         setup.prompts = &prompts;
         setup.requestEnd = [] {};

@@ -2,8 +2,8 @@
 //
 // Up to the save-open dialog: once with no update host (no check) and once with
 // the update check against a loopback server answering "5". Each iteration starts
-// this program again as a child that builds the main window exactly as the program
-// entry does and exits the moment the dialog is asked for; it reports the time
+// this program again as a child that runs start-up exactly as the program entry
+// does and exits the moment the dialog is asked for; it reports the time
 // since its parent started it.
 //
 // Up to the main window, with a save given as argument: the program `quiltmark`
@@ -56,9 +56,9 @@
 #include "app/savedocument.h"
 #include "app/selection.h"
 #include "app/updatecheckstep.h"
+#include "program/startupsequence.h"
 #include "scriptedprompts.h"
 #include "synthsave.h"
-#include "windows/mainwindow.h"
 
 extern char** environ;
 
@@ -89,8 +89,7 @@ int RunChild(int argc, char** argv) {
     const QString working = QString::fromStdString(folder.path().string());
     SaveDocument document(working, {});
     Selection selection;
-    MainWindow::Setup setup;
-    setup.screenshotFolder = working;
+    StartupSequence::Setup setup;
     setup.downloadFolder = working;
     setup.prompts = &prompts;
     setup.requestEnd = [] {};
@@ -107,7 +106,7 @@ int RunChild(int argc, char** argv) {
             return goOn;
         };
     }
-    MainWindow form(document, selection, setup);
+    StartupSequence(document, selection, setup).run();
     // Only reached when the dialog was never asked for.
     std::fprintf(stderr, "start-up did not reach the save-open dialog: %s\n",
                  qPrintable(prompts.errors().join(QStringLiteral("; "))));
@@ -606,31 +605,32 @@ void PrintMainWindowFigures() {
                     programShown.size(),
                     qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") ? "no session bus"
                                                                             : "on a session bus");
-        std::printf(
-            "  time from process start: quiltmark %.0f ms, bare Qt window %.0f ms: "
-            "%.2fx (target: at most 1.3x)\n",
-            pMs, bMs, pMs / bMs);
+        std::vector<double> textMs;
+        for (const Shown& s : bareTextShown)
+            textMs.push_back(s.ms);
+        const double tMs = textMs.empty() ? 0 : Median(textMs);
+        if (tMs > 0)
+            std::printf(
+                "  time from process start: quiltmark %.0f ms, the bare window with one line "
+                "of text %.0f ms: %.2fx (target: at most 1.25x)\n",
+                pMs, tMs, pMs / tMs);
+        std::printf("  the bare Qt window: %.0f ms; quiltmark is %.2fx that\n", bMs, pMs / bMs);
         std::printf(
             "  memory (RSS) then: quiltmark %.1f MB, bare Qt window %.1f MB: %.2fx, "
             "+%.1f MB (target: at most +20 MB)\n",
             pMb, bMb, pMb / bMb, pMb - bMb);
-        if (!bareTextShown.empty()) {
-            std::vector<double> textMs;
-            for (const Shown& s : bareTextShown)
-                textMs.push_back(s.ms);
-            const double tMs = Median(textMs);
-            std::printf(
-                "  the bare window with one line of text: %.0f ms (%.2fx the bare window); "
-                "quiltmark is %.2fx that\n",
-                tMs, tMs / bMs, pMs / tMs);
-        }
         if (!otherShown.empty()) {
             std::vector<double> otherMs;
             for (const Shown& s : otherShown)
                 otherMs.push_back(s.ms);
+            std::vector<double> otherMb;
+            for (const Shown& s : otherShown)
+                otherMb.push_back(s.rssKb / 1024.0);
             const double oMs = Median(otherMs);
-            std::printf("  %s (QM_BENCH_OTHER): %.0f ms: %.2fx the bare window\n",
-                        OtherProgram().c_str(), oMs, oMs / bMs);
+            std::printf(
+                "  %s (QM_BENCH_OTHER): %.0f ms: %.2fx the one-line-text window, %.2fx the bare "
+                "window; %.1f MB\n",
+                OtherProgram().c_str(), oMs, tMs > 0 ? oMs / tMs : 0.0, oMs / bMs, Median(otherMb));
         }
     }
     if (!previewMemory.empty()) {

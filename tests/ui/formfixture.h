@@ -22,6 +22,8 @@
 #include "filetraps.h"
 #include "patterns/palette.h"
 #include "patterns/patternrecord.h"
+#include "program/startupsequence.h"
+#include "program/windowowner.h"
 #include "save/slots.h"
 #include "scriptedprompts.h"
 #include "synthsave.h"
@@ -103,6 +105,45 @@ inline void ExpectNothingUnscripted(const ScriptedPrompts& prompts) {
 // place of the unsaved-changes mark and the program's name.
 inline const QString kOpenSaveTitle = QStringLiteral("save.dat[*] \u2014 Quiltmark");
 
+// What the program's entry is given: start-up's settings and those of the
+// windows' owner, in one.
+struct ProgramSetup {
+    QString screenshotFolder;
+    QString downloadFolder;
+    Prompts* prompts = nullptr;
+    QSettings* settings = nullptr;
+    QString saveArgument;
+    std::function<bool(const QStringList& arguments)> startNewInstance;
+    std::function<void()> requestEnd;
+    StartupStep beforeLoad;
+    std::function<int(QDialog&)> runDialog;
+};
+
+// The program as its entry leaves it: start-up run, then the owner of the
+// windows. It reads as its main window (made on first use), which the entry
+// makes only when start-up did not end the program.
+class StartedProgram {
+  public:
+    StartedProgram() = default;
+    StartedProgram(std::unique_ptr<WindowOwner> owner, StartupSequence::Outcome outcome)
+        : owner_(std::move(owner)), outcome_(outcome) {}
+
+    MainWindow& operator*() const { return owner_->mainWindow(); }
+    MainWindow* operator->() const { return &owner_->mainWindow(); }
+    MainWindow* get() const { return &owner_->mainWindow(); }
+    explicit operator bool() const { return owner_ != nullptr; }
+    void reset() { owner_.reset(); }
+
+    WindowOwner& windows() const { return *owner_; }
+    StartupSequence::Outcome outcome() const { return outcome_; }
+    // Start-up ended the program: the entry would make no window.
+    bool startupEnded() const { return outcome_ == StartupSequence::Outcome::End; }
+
+  private:
+    std::unique_ptr<WindowOwner> owner_;
+    StartupSequence::Outcome outcome_ = StartupSequence::Outcome::WithoutSave;
+};
+
 class Fixture {
   public:
     explicit Fixture(const Bytes& save = qmtest::MakeSyntheticSave())
@@ -123,8 +164,8 @@ class Fixture {
     Fixture(const Fixture&) = delete;
     Fixture& operator=(const Fixture&) = delete;
 
-    MainWindow::Setup setup() {
-        MainWindow::Setup s;
+    ProgramSetup setup() {
+        ProgramSetup s;
         s.screenshotFolder = Q(program);
         s.downloadFolder = Q(program);
         s.prompts = &prompts;
@@ -156,16 +197,31 @@ class Fixture {
         return *form;
     }
 
-    // A new main window over a new document, its working copy in `workingFolder`
-    // (the program folder when empty); the window before it goes first.
-    std::unique_ptr<MainWindow> makeWindow(const MainWindow::Setup& s,
-                                           const QString& workingFolder = {}) {
+    // Start-up on a new document, its working copy in `workingFolder` (the
+    // program folder when empty), then the owner of the windows over it, as the
+    // program's entry does; the program before it goes first. The windows of the
+    // commands are only those a test sets.
+    StartedProgram makeWindow(const ProgramSetup& s, const QString& workingFolder = {}) {
         form.reset();
         document = std::make_unique<SaveDocument>(
             workingFolder.isEmpty() ? Q(program) : workingFolder, Q(backups));
         selection = std::make_unique<Selection>();
-        return std::make_unique<MainWindow>(*document, *selection, s);
+        const StartupSequence::Outcome outcome =
+            StartupSequence(*document, *selection,
+                            {s.prompts, s.settings, s.saveArgument, s.downloadFolder, s.beforeLoad,
+                             s.requestEnd})
+                .run();
+        WindowOwner::Setup windows;
+        windows.prompts = s.prompts;
+        windows.settings = s.settings;
+        windows.screenshotFolder = s.screenshotFolder;
+        windows.startNewInstance = s.startNewInstance;
+        windows.requestEnd = s.requestEnd;
+        windows.runDialog = s.runDialog;
+        windows.makeCommandWindows = false;
+        return {std::make_unique<WindowOwner>(*document, *selection, std::move(windows)), outcome};
     }
+    WindowOwner& windows() { return form.windows(); }
     MainWindow& start() { return start(Q(savePath)); }
 
     fs::path workingCopy() const { return program / "save.tmp"; }
@@ -205,7 +261,7 @@ class Fixture {
     std::function<int(QDialog&)> runDialog;
     std::unique_ptr<SaveDocument> document;
     std::unique_ptr<Selection> selection;
-    std::unique_ptr<MainWindow> form;  // last: goes before its document and the folder
+    StartedProgram form;  // last: goes before its document and the folder
 };
 
 // Palette number of a record drawn under "Default".

@@ -57,11 +57,11 @@ class LetterFixture {
         f.prompts.clear();  // the open dialog of the start-up
         editor = std::make_unique<LetterEditor>(*f.document, f.prompts, f.form.get());
         editor->paperPreview = &preview;
-        f.form->letterEditor = editor.get();
+        f.windows().letterEditor = editor.get();
     }
     ~LetterFixture() {
         if (f.form)
-            f.form->letterEditor = nullptr;
+            f.windows().letterEditor = nullptr;
         editor.reset();
     }
 

@@ -109,7 +109,7 @@ void TestConveniences::saveOnCommandLineMissing() {
     f.form = f.makeWindow(f.setup());
     QCOMPARE(f.prompts.messages(), QStringList{"Error 2: Error copying to temporary file"});
     QCOMPARE(f.prompts.dialogs.size(), 0);
-    QVERIFY(f.form->endRequested());
+    QVERIFY(f.form.startupEnded());
 }
 
 void TestConveniences::programHelpAndVersion() {
@@ -142,7 +142,7 @@ void TestConveniences::saveDialogStartFolder() {
     const ScopedEnv dataEnv("XDG_DATA_HOME", QFile::encodeName(Q(data)));
     QSettings settings(Q(f.tmp / "settings.ini"), QSettings::IniFormat);
     auto startFolder = [&f, &settings] {
-        MainWindow::Setup setup = f.setup();
+        ProgramSetup setup = f.setup();
         setup.settings = &settings;
         f.prompts.clear();
         f.prompts.openFiles.append(Q(f.savePath));

@@ -277,7 +277,7 @@ void TestConvert::convertButtonOpensItModally() {
             f.beforeLoad = [](const StartupContext&) { return false; };
         MainWindow& form = withSave ? f.start() : *(f.form = f.makeWindow(f.setup()));
         auto* converter = new ConverterWindow(f.prompts, &form);
-        form.converterWindow = converter;
+        f.windows().converterWindow = converter;
         QVERIFY(form.convertButton->isEnabled());
 
         const fs::path input = f.user / "design.acs";

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QScrollBar>
@@ -25,6 +26,7 @@
 #include "patterns/patfile.h"
 #include "pictureio/designcard.h"
 #include "pictureio/designtile.h"
+#include "widgets/commandactions.h"
 #include "windows/designlistmodel.h"
 #include "windows/designswindow.h"
 #include "windows/importpicturedialog.h"
@@ -460,16 +462,16 @@ class TestDesignsWindow : public QObject {
     void opensOnFirstSaveAndRemembersWhereAndWhether() {
         Fixture f;
         QSettings settings(Q(f.tmp / "settings.ini"), QSettings::IniFormat);
-        MainWindow::Setup setup = f.setup();
+        ProgramSetup setup = f.setup();
         setup.settings = &settings;
         f.prompts.openFiles.append(Q(f.savePath));
         f.form = f.makeWindow(setup);
         // Not made during the start-up, nor before the main window has painted.
         QTest::qWait(20);
-        QVERIFY(!f.form->designsWindow);
+        QVERIFY(!f.windows().designsWindow.made());
         f.form->show();
-        QTRY_VERIFY(f.form->designsWindow && f.form->designsWindow->isVisible());
-        DesignsWindow& gallery = *f.form->designsWindow;
+        QTRY_VERIFY(f.windows().designsWindow.made() && f.windows().designsWindow->isVisible());
+        DesignsWindow& gallery = *f.windows().designsWindow.made();
         QCOMPARE(ShownTitle(gallery), QStringLiteral("Designs \u2014 save.dat \u2014 Quiltmark"));
         gallery.setGeometry(120, 140, 640, 480);
         gallery.close();
@@ -479,36 +481,106 @@ class TestDesignsWindow : public QObject {
         f.prompts.openFiles.append(Q(f.savePath));
         f.form = f.makeWindow(setup);
         QTest::qWait(20);
-        QVERIFY(!f.form->designsWindow);
+        QVERIFY(!f.windows().designsWindow.made());
         f.form->show();
         QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
         QTest::keyClick(f.form.get(), Qt::Key_G, Qt::ControlModifier);
-        QVERIFY(f.form->designsWindow && f.form->designsWindow->isVisible());
-        QCOMPARE(f.form->designsWindow->size(), QSize(640, 480));
+        QVERIFY(f.windows().designsWindow.made() && f.windows().designsWindow->isVisible());
+        QCOMPARE(f.windows().designsWindow->size(), QSize(640, 480));
         // Open at the end of a run: open again with the next save.
         f.form.reset();
         QVERIFY(settings.value(QStringLiteral("designs/shown")).toBool());
         f.prompts.openFiles.append(Q(f.savePath));
         f.form = f.makeWindow(setup);
         f.form->show();
-        QTRY_VERIFY(f.form->designsWindow && f.form->designsWindow->isVisible());
+        QTRY_VERIFY(f.windows().designsWindow.made() && f.windows().designsWindow->isVisible());
     }
 
     void editAndTheSlotListMenuReachTheMainWindow() {
         Fixture f;
         f.start();
-        f.form->showDesigns();
-        DesignsWindow& gallery = *f.form->designsWindow;
+        f.windows().showDesigns();
+        DesignsWindow& gallery = *f.windows().designsWindow.made();
         // The slot list's menu has the command too.
         QStringList menu;
         for (QAction* a : f.form->slotList->actions())
             menu.append(a->text());
         QVERIFY(menu.contains(QStringLiteral("Show all designs")));
-        QSignalSpy shown(&gallery, &DesignsWindow::editRequested);
+        // Its Edit is the program's own command, as in the main window.
+        QCOMPARE(gallery.editAction, f.windows().commands().edit);
+        QSignalSpy shown(f.form.get(), &MainWindow::editRequested);
         f.selection->setSlot(qmtest::kKnownSlot2);
         gallery.editAction->trigger();
         QCOMPARE(shown.count(), 1);
         QCOMPARE(f.form->currentSlot(), qmtest::kKnownSlot2);
+    }
+
+    // Open when the program ends by the main window's close: it stays recorded
+    // as open and comes back at the next start.
+    void comesBackWhenOpenAtTheEnd() {
+        Fixture f;
+        QSettings settings(Q(f.tmp / "settings.ini"), QSettings::IniFormat);
+        ProgramSetup setup = f.setup();
+        setup.settings = &settings;
+        f.prompts.openFiles.append(Q(f.savePath));
+        f.form = f.makeWindow(setup);
+        f.form->show();
+        QTRY_VERIFY(f.windows().designsWindow.made() && f.windows().designsWindow->isVisible());
+
+        QVERIFY(f.form->close());
+        QVERIFY(settings.value(QStringLiteral("designs/shown")).toBool());
+        QVERIFY(!f.windows().designsWindow->isVisible());
+        f.form.reset();
+
+        f.prompts.openFiles.append(Q(f.savePath));
+        f.form = f.makeWindow(setup);
+        f.form->show();
+        QTRY_VERIFY(f.windows().designsWindow.made() && f.windows().designsWindow->isVisible());
+    }
+
+    // The program's commands are one set of actions, in the Designs window's
+    // menu too, and their keys work with that window in front.
+    void programCommandsWorkFromTheDesignsWindow() {
+        Fixture f;
+        f.start();
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        f.windows().showDesigns();
+        DesignsWindow& gallery = *f.windows().designsWindow.made();
+        QVERIFY(QTest::qWaitForWindowActive(&gallery));
+        QList<QAction*> menus;
+        for (const QMenu* menu : gallery.menuBar->findChildren<QMenu*>())
+            menus += menu->actions();
+        for (QAction* shared : {f.form->saveAction, f.form->openAction})
+            QVERIFY(menus.contains(shared));
+
+        // Ctrl+S saves, with the Save command's question and word.
+        f.form->document().importRecord(1, qm::PatternRecord::FromBytes(qmtest::KnownRecord(7)));
+        QVERIFY(f.form->hasUnsavedChanges());
+        f.prompts.clear();
+        f.prompts.answers.append(true);
+        QTest::keyClick(gallery.designView, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(f.prompts.messages(), QStringList{"Saved!"});
+        QVERIFY(!f.form->hasUnsavedChanges());
+        QCOMPARE(qmtest::GetRecord(qmtest::ReadFile(f.savePath), 1), qmtest::KnownRecord(7));
+
+        // Ctrl+E edits the selected design, Ctrl+L opens the letters.
+        QSignalSpy edit(f.form.get(), &MainWindow::editRequested);
+        QSignalSpy letters(f.form.get(), &MainWindow::lettersRequested);
+        f.selection->setSlot(qmtest::kKnownSlot2);
+        QTest::keyClick(gallery.designView, Qt::Key_E, Qt::ControlModifier);
+        QTest::keyClick(gallery.designView, Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(edit.count(), 1);
+        QCOMPARE(letters.count(), 1);
+        QCOMPARE(f.form->currentSlot(), qmtest::kKnownSlot2);
+
+        // Ctrl+O asks for the save to open.
+        f.prompts.clear();
+        f.prompts.openFiles.append(std::nullopt);
+        QTest::keyClick(gallery.designView, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(f.prompts.dialogs.size(), 1);
+        QCOMPARE(f.prompts.dialogs.first().title,
+                 QStringLiteral("Open Animal Crossing: City Folk Save"));
     }
 
     // "Save design card…" on a tile and in the slot list's menu, with the dialog's
@@ -516,8 +588,8 @@ class TestDesignsWindow : public QObject {
     void cardsAndBooksOfTheShownDesigns() {
         Fixture f;
         f.start();
-        f.form->showDesigns();
-        DesignsWindow& gallery = *f.form->designsWindow;
+        f.windows().showDesigns();
+        DesignsWindow& gallery = *f.windows().designsWindow.made();
         QVERIFY(gallery.tileMenu->actions().contains(gallery.saveCardAction));
         f.selection->setSlot(qmtest::kEmptySlot);
         QVERIFY(!gallery.saveCardAction->isEnabled());

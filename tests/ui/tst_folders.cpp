@@ -266,7 +266,7 @@ void TestFolders::startUpFromInstalledProgram() {
     fs::create_directories(user.home / "Downloads");
     const ProgramFolders chosen = ChooseFolders(Q(user.program), false);
     auto withFolders = [&](Fixture& f) {
-        MainWindow::Setup s = f.setup();
+        ProgramSetup s = f.setup();
         s.screenshotFolder = chosen.screenshot;
         s.downloadFolder = chosen.download;
         return s;
@@ -277,7 +277,7 @@ void TestFolders::startUpFromInstalledProgram() {
         Fixture first;
         first.prompts.openFiles.append(Q(first.savePath));
         first.form = first.makeWindow(withFolders(first), chosen.working);
-        QVERIFY(!first.form->endRequested());
+        QVERIFY(!first.form.startupEnded());
         QVERIFY(first.prompts.messages().isEmpty());
         QCOMPARE(qmtest::ReadFile(workingCopy), first.original);
         QVERIFY(fs::is_empty(user.program));
@@ -288,7 +288,7 @@ void TestFolders::startUpFromInstalledProgram() {
         Fixture second;
         second.prompts.openFiles.append(Q(second.savePath));
         second.form = second.makeWindow(withFolders(second), chosen.working);
-        QVERIFY(second.form->endRequested());
+        QVERIFY(second.form.startupEnded());
         second.form.reset();
         QCOMPARE(second.prompts.messages(),
                  QStringList({"Error 2: Error copying to temporary file"}));

@@ -592,7 +592,7 @@ void TestLetterEdit::lettersCommandRefusedWithoutSave() {
     MainWindow& form = f.start(std::nullopt);
     f.prompts.openFiles.clear();
     LetterEditor editor(*f.document, f.prompts, &form);
-    form.letterEditor = &editor;
+    f.windows().letterEditor = &editor;
     QVERIFY(!form.lettersButton->isEnabled());
     bool opened = false;
     QTimer::singleShot(0, [&] {
@@ -602,7 +602,7 @@ void TestLetterEdit::lettersCommandRefusedWithoutSave() {
     form.onLettersClicked();
     QVERIFY(!opened);
     QVERIFY(!editor.isVisible());
-    form.letterEditor = nullptr;
+    f.windows().letterEditor = nullptr;
 }
 
 void TestLetterEdit::previewFollowsEditor() {

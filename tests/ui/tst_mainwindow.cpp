@@ -55,6 +55,13 @@ void SendKey(QWidget* to, QEvent::Type type, int key, Qt::KeyboardModifiers modi
     QApplication::sendEvent(to, &event);
 }
 
+// The hidden keys are shortcuts of the window: they act while it is the active one.
+bool ShowActive(MainWindow& form) {
+    form.show();
+    form.activateWindow();
+    return QTest::qWaitForWindowActive(&form);
+}
+
 bool OnFrame(int x, int y) {
     for (const int left : {7, 87})
         for (const int top : {7, 87}) {
@@ -393,6 +400,7 @@ void TestMainWindow::hintsShowAtOnce() {
 void TestMainWindow::creditKeys() {
     Fixture f;
     MainWindow& form = f.start();
+    QVERIFY(ShowActive(form));
     f.prompts.clear();
     const KeyPresses list(form.slotList);
     const KeyPresses edit(form.paletteBox);
@@ -420,6 +428,7 @@ void TestMainWindow::creditKeys() {
 void TestMainWindow::missedReleaseIsNoModifier() {
     Fixture f;
     MainWindow& form = f.start();
+    QVERIFY(ShowActive(form));
     f.prompts.clear();
 
     // Ctrl and Alt went down in the window; their releases were never seen.
@@ -438,13 +447,14 @@ void TestMainWindow::missedReleaseIsNoModifier() {
 void TestMainWindow::errorInHiddenKeysIsShown() {
     Fixture f;
     MainWindow& form = f.start();
+    QVERIFY(ShowActive(form));
     f.prompts.clear();
     f.prompts.onShow = [](const ScriptedPrompts::Shown& shown) {
         if (shown.kind == ScriptedPrompts::Kind::Message)
             throw std::runtime_error("no room for the credit");
     };
 
-    // Raised inside the application's event filter, it ends in the error box.
+    // Raised inside the shortcut's handler, it ends in the error box.
     QTest::keyClick(form.slotList, Qt::Key_C, kCtrlAlt);
     QCOMPARE(f.prompts.errors(), QStringList{"no room for the credit"});
     // And the window goes on as before.
@@ -498,34 +508,34 @@ void TestMainWindow::scribbleNotBeforeWindowShows() {
 void TestMainWindow::bothCombinationsCreditFirst() {
     Fixture f;
     MainWindow& form = f.start();
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(ShowActive(form));
     form.repaint();
     f.prompts.clear();
 
-    // Ctrl, Alt, C and P go down in turn, one event each.
-    SendKey(form.slotList, QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
-    SendKey(form.slotList, QEvent::KeyPress, Qt::Key_Alt, kCtrlAlt);
+    // Ctrl, Alt, C and P go down in turn and stay down: C brings the credit, and
+    // no drawing with it.
+    QTest::keyPress(form.slotList, Qt::Key_Control, Qt::ControlModifier);
+    QTest::keyPress(form.slotList, Qt::Key_Alt, kCtrlAlt);
     QVERIFY(f.prompts.messages().isEmpty());
-    SendKey(form.slotList, QEvent::KeyPress, Qt::Key_C, kCtrlAlt);
-    QCOMPARE(f.prompts.messages().size(), 1);
-    QCOMPARE(BackgroundDifferences(form, OnScreen(form)), 0);
-
-    // With C still held, P shows the credit again and then draws.
     int drawnAtCredit = -1;
     f.prompts.onShow = [&](const ScriptedPrompts::Shown&) {
         drawnAtCredit = BackgroundDifferences(form, OnScreen(form));
     };
-    SendKey(form.slotList, QEvent::KeyPress, Qt::Key_P, kCtrlAlt);
+    QTest::keyPress(form.slotList, Qt::Key_C, kCtrlAlt);
+    QCOMPARE(f.prompts.messages().size(), 1);
     QCOMPARE(drawnAtCredit, 0);
-    QCOMPARE(f.prompts.messages().size(), 2);
+    QCOMPARE(BackgroundDifferences(form, OnScreen(form)), 0);
+
+    // With C still held, P draws, after the credit: no second one.
+    QTest::keyPress(form.slotList, Qt::Key_P, kCtrlAlt);
+    QCOMPARE(f.prompts.messages().size(), 1);
     QVERIFY(BackgroundDifferences(form, OnScreen(form)) > 100);
-    SendKey(form.slotList, QEvent::KeyRelease, Qt::Key_P, kCtrlAlt);
-    SendKey(form.slotList, QEvent::KeyRelease, Qt::Key_C, kCtrlAlt);
+    QTest::keyRelease(form.slotList, Qt::Key_P, kCtrlAlt);
+    QTest::keyRelease(form.slotList, Qt::Key_C, kCtrlAlt);
 
     // Released keys count no more.
     QTest::keyClick(form.slotList, Qt::Key_X, kCtrlAlt);
-    QCOMPARE(f.prompts.messages().size(), 2);
+    QCOMPARE(f.prompts.messages().size(), 1);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -162,7 +162,7 @@ void TestMouseOver::placement() {
     form.move(300, 200);
     form.show();
     auto* popup = new GarmentPreview(*f.document, *f.selection, form);
-    form.garmentPreview = popup;
+    f.windows().garmentPreview = popup;
     QPoint at[4];
     for (int k = 0; k < 4; ++k) {
         Enter(form, k);
@@ -185,20 +185,20 @@ void TestMouseOver::madeOnFirstEntry() {
     MainWindow& form = f.start();
     form.show();
     int made = 0;
-    form.garmentPreview.setMaker([&] {
+    f.windows().garmentPreview.setMaker([&] {
         ++made;
         return new GarmentPreview(*f.document, *f.selection, form);
     });
-    QCOMPARE(form.garmentPreview.made(), nullptr);
+    QCOMPARE(f.windows().garmentPreview.made(), nullptr);
     QVERIFY(form.findChildren<GarmentPreview*>().isEmpty());
     Enter(form, 2);
-    GarmentPreview* popup = form.garmentPreview.made();
+    GarmentPreview* popup = f.windows().garmentPreview.made();
     QVERIFY(popup);
     QVERIFY(popup->isVisible());
     QCOMPARE(popup->section(), 2);
     popup->onMouseLeft();
     Enter(form, 1);
-    QCOMPARE(form.garmentPreview.made(), popup);
+    QCOMPARE(f.windows().garmentPreview.made(), popup);
     QCOMPARE(made, 1);
     QCOMPARE(form.findChildren<GarmentPreview*>().size(), 1);
 }
@@ -212,7 +212,7 @@ void TestMouseOver::composition() {
     Fixture f;
     MainWindow& form = f.start();
     auto* popup = new GarmentPreview(*f.document, *f.selection, form);
-    form.garmentPreview = popup;
+    f.windows().garmentPreview = popup;
     Enter(form, piece);
 
     const QImage shown = popup->composition();
@@ -238,7 +238,7 @@ void TestMouseOver::followsPaletteChoice() {
     Fixture f;
     MainWindow& form = f.start();
     auto* popup = new GarmentPreview(*f.document, *f.selection, form);
-    form.garmentPreview = popup;
+    f.windows().garmentPreview = popup;
     form.paletteBox->setCurrentIndex(9);
     form.onPaletteChosen();
     form.onSectionEntered(3);
@@ -252,7 +252,7 @@ void TestMouseOver::neverDrawnSection() {
     f.form = f.makeWindow(f.setup());
     MainWindow& form = *f.form;
     auto* popup = new GarmentPreview(*f.document, *f.selection, form);
-    form.garmentPreview = popup;
+    f.windows().garmentPreview = popup;
     form.onSectionEntered(0);
     const QImage shown = popup->composition();
     QCOMPARE(shown.pixel(24, 90), kCard | 0xFF000000u);
@@ -263,7 +263,7 @@ void TestMouseOver::hiding() {
     Fixture f;
     MainWindow& form = f.start();
     auto* popup = new GarmentPreview(*f.document, *f.selection, form);
-    form.garmentPreview = popup;
+    f.windows().garmentPreview = popup;
 
     form.onSectionEntered(1);
     QVERIFY(popup->holdsModelView());
@@ -292,7 +292,7 @@ void TestMouseOver::nothingAccumulates() {
     Fixture f;
     MainWindow& form = f.start();
     auto* popup = new GarmentPreview(*f.document, *f.selection, form);
-    form.garmentPreview = popup;
+    f.windows().garmentPreview = popup;
     const int before = LoadedModelView::live();
     for (int i = 0; i < 1000; ++i) {
         Enter(form, i % 4);
@@ -320,7 +320,7 @@ void TestMouseOver::enteringASectionPicture() {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* popup = new GarmentPreview(*f.document, *f.selection, form);
-    form.garmentPreview = popup;
+    f.windows().garmentPreview = popup;
     QEnterEvent enter(QPointF(10, 10), form.sectionPictures[2]->mapTo(&form, QPointF(10, 10)),
                       form.sectionPictures[2]->mapToGlobal(QPointF(10, 10)));
     QApplication::sendEvent(form.sectionPictures[2], &enter);

@@ -61,7 +61,8 @@ class Naming {
   public:
     explicit Naming(const Bytes& record = NamedRecord()) : f(Save(record)) {
         MainWindow& form = f.start();
-        form.patternNameEditor = names = new PatternNameEditor(*f.document, f.prompts, &form);
+        f.windows().patternNameEditor = names =
+            new PatternNameEditor(*f.document, f.prompts, &form);
         f.prompts.clear();
         open();
     }

@@ -98,7 +98,7 @@ class Editing {
         form.selectSlot(kSlot);
         form.paletteBox->setCurrentIndex(palette);
         form.onSlotChosen();
-        form.patternEditor = editor =
+        f.windows().patternEditor = editor =
             new PatternEditor(*f.document, *f.selection, f.prompts, &form);
         f.prompts.clear();
         open();
@@ -1126,8 +1126,8 @@ void TestPatternEditor::tracingPictureNeverReachesTheSave() {
 void TestPatternEditor::commandsOpenModalWindows() {
     Fixture f;
     MainWindow& form = f.start();
-    form.patternEditor = new PatternEditor(*f.document, *f.selection, f.prompts, &form);
-    form.patternNameEditor = new PatternNameEditor(*f.document, f.prompts, &form);
+    f.windows().patternEditor = new PatternEditor(*f.document, *f.selection, f.prompts, &form);
+    f.windows().patternNameEditor = new PatternNameEditor(*f.document, f.prompts, &form);
 
     // Seen from inside the modal loop of each window.
     QWidget* seen = nullptr;
@@ -1137,24 +1137,24 @@ void TestPatternEditor::commandsOpenModalWindows() {
             window->reject();
         });
     };
-    closeWhenShown(form.patternEditor);
+    closeWhenShown(f.windows().patternEditor);
     QTest::mouseClick(form.editButton, Qt::LeftButton);
-    QCOMPARE(seen, static_cast<QWidget*>(form.patternEditor));
-    QVERIFY(!form.patternEditor->isVisible());
+    QCOMPARE(seen, static_cast<QWidget*>(f.windows().patternEditor));
+    QVERIFY(!f.windows().patternEditor->isVisible());
 
     seen = nullptr;
-    closeWhenShown(form.patternNameEditor);
+    closeWhenShown(f.windows().patternNameEditor);
     QTest::mouseClick(form.patternInfoButton, Qt::LeftButton);
-    QCOMPARE(seen, static_cast<QWidget*>(form.patternNameEditor));
+    QCOMPARE(seen, static_cast<QWidget*>(f.windows().patternNameEditor));
 
     // An empty slot has nothing to edit; its names can still be changed.
     form.selectSlot(qmtest::kEmptySlot);
     form.onSlotChosen();
     seen = nullptr;
-    closeWhenShown(form.patternEditor);  // in case it opens after all
+    closeWhenShown(f.windows().patternEditor);  // in case it opens after all
     form.onEditClicked();
     QCOMPARE(seen, nullptr);
-    QVERIFY(!form.patternEditor->isVisible());
+    QVERIFY(!f.windows().patternEditor->isVisible());
     QVERIFY(f.prompts.errors().isEmpty());
 }
 
@@ -1163,12 +1163,12 @@ void TestPatternEditor::commandsRefuseWithoutSave() {
     f.beforeLoad = [](const StartupContext&) { return false; };
     MainWindow& form = f.start();
     f.prompts.openFiles.clear();
-    form.patternEditor = new PatternEditor(*f.document, *f.selection, f.prompts, &form);
-    form.patternNameEditor = new PatternNameEditor(*f.document, f.prompts, &form);
+    f.windows().patternEditor = new PatternEditor(*f.document, *f.selection, f.prompts, &form);
+    f.windows().patternNameEditor = new PatternNameEditor(*f.document, f.prompts, &form);
     form.onEditClicked();
     form.onPatternInfoClicked();
-    QVERIFY(!form.patternEditor->isVisible());
-    QVERIFY(!form.patternNameEditor->isVisible());
+    QVERIFY(!f.windows().patternEditor->isVisible());
+    QVERIFY(!f.windows().patternNameEditor->isVisible());
     QVERIFY(f.prompts.shown.isEmpty());
 }
 

@@ -242,7 +242,7 @@ void TestSaveDocument::viewsFollowAnEditInAnotherWindow() {
     MainWindow& form = f.start();
     form.selectSlot(kKnownSlot2);
     auto* popup = new GarmentPreview(*f.document, *f.selection, form);
-    form.garmentPreview = popup;
+    f.windows().garmentPreview = popup;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.onSectionEntered(0);
@@ -250,7 +250,7 @@ void TestSaveDocument::viewsFollowAnEditInAnotherWindow() {
     const QImage popupBefore = popup->composition();
 
     auto* editor = new PatternEditor(*f.document, *f.selection, f.prompts, &form);
-    form.patternEditor = editor;
+    f.windows().patternEditor = editor;
     editor->show();
     // The area around the first cell in another colour, then Update.
     const int colour = editor->editedRecord().Pixel(0, 0, 0) % 15 + 1;
@@ -447,8 +447,9 @@ void TestSaveDocument::stepsOfTwoWindowsUndoInTurn() {
     QCOMPARE(document.undoStack().count(), 2);
     QCOMPARE(form.undoAction->text(), QStringLiteral("Undo Import into SP1-1"));
     // The Designs window's Edit menu offers the same step.
-    form.showDesigns();
-    QCOMPARE(form.designsWindow->undoAction->text(), QStringLiteral("Undo Import into SP1-1"));
+    f.windows().showDesigns();
+    QCOMPARE(f.windows().designsWindow->undoAction->text(),
+             QStringLiteral("Undo Import into SP1-1"));
 
     form.undoAction->trigger();
     QVERIFY(BytesOf(f) == swapped);
@@ -514,8 +515,8 @@ void TestSaveDocument::saveIsNoPatternFile() {
     if (file == "other")
         qmtest::WriteFile(chosen = f.user / "other.pat", f.original);
     form.selectSlot(kKnownSlot2);
-    form.showDesigns();
-    QVERIFY(form.designsWindow);
+    f.windows().showDesigns();
+    QVERIFY(f.windows().designsWindow.made());
     const SaveBytes before = BytesOf(f);
     f.prompts.clear();
 
@@ -523,7 +524,7 @@ void TestSaveDocument::saveIsNoPatternFile() {
     form.onImportClicked();
     f.prompts.openFiles.append(Q(chosen));
     f.prompts.answers = {true};  // "Replace the design in SP1-1?"
-    form.designsWindow->importAction->trigger();
+    f.windows().designsWindow->importAction->trigger();
     DesignArranger gallery(*f.document, f.prompts);
     f.prompts.answers = {true};
     ShowErrors(f.prompts, nullptr, [&] { gallery.dropFiles(nullptr, kKnownSlot2, {Q(chosen)}); });

@@ -138,7 +138,7 @@ void TestScreenshot::newStyle() {
     MainWindow& form = f.start();
     auto* composer =
         new ScreenshotComposer(*f.document, *f.selection, f.prompts, Q(f.program), form);
-    form.screenshotComposer = composer;
+    f.windows().screenshotComposer = composer;
     ChoosePalette(form, 5);
     f.prompts.clear();
     const fs::path file = f.program / "screenshot.bmp";
@@ -189,7 +189,7 @@ void TestScreenshot::noSecondPictureWhileShown() {
     MainWindow& form = f.start();
     auto* composer =
         new ScreenshotComposer(*f.document, *f.selection, f.prompts, Q(f.program), form);
-    form.screenshotComposer = composer;
+    f.windows().screenshotComposer = composer;
     f.prompts.clear();
     f.prompts.answers = {true, true};
     form.onScreenshotClicked();
@@ -214,7 +214,7 @@ void TestScreenshot::unwritableTarget() {
     MainWindow& form = f.start();
     auto* composer =
         new ScreenshotComposer(*f.document, *f.selection, f.prompts, Q(f.program), form);
-    form.screenshotComposer = composer;
+    f.windows().screenshotComposer = composer;
     f.prompts.clear();
     fs::create_directory(f.program / "screenshot.bmp");
 

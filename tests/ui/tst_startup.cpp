@@ -2,8 +2,10 @@
 
 #include <QtTest>
 
+#include "app/saveopening.h"
 #include "filetraps.h"
 #include "formfixture.h"
+#include "save/accfcrc.h"
 
 using namespace uitest;
 
@@ -23,6 +25,7 @@ class TestStartup : public QObject {
 
   private slots:
     void startsOnFirstSlotInDefaultPalette();
+    void stepsRunBeforeAnyWindow();
     void replacesStaleWorkingCopy();
     void failedStartEndsProgram_data();
     void failedStartEndsProgram();
@@ -45,7 +48,7 @@ void TestStartup::startsOnFirstSlotInDefaultPalette() {
     QVERIFY(f.prompts.messages().isEmpty());
     QVERIFY(f.prompts.errors().isEmpty());
     QCOMPARE(f.endRequests, 0);
-    QVERIFY(!form.endRequested());
+    QCOMPARE(f.form.outcome(), StartupSequence::Outcome::Opened);
 
     QCOMPARE(form.currentSlot(), 0);
     QCOMPARE(form.slotList->currentItem()->text(), QStringLiteral("P1-1"));
@@ -70,6 +73,47 @@ void TestStartup::startsOnFirstSlotInDefaultPalette() {
     for (PictureButton* b : {form.editButton, form.importButton, form.exportButton, form.saveButton,
                              form.lettersButton, form.patternInfoButton})
         QVERIFY(b->isEnabled());
+}
+
+// The entry runs start-up before it makes a window: the update check, the open
+// dialog and the checksum warning come, in that order, while there is none; the
+// main window is made afterwards on the save they opened.
+void TestStartup::stepsRunBeforeAnyWindow() {
+    Bytes save = qmtest::MakeSyntheticSave();
+    save[qm::kChecksumRegions[0].dataStart] ^= 0x01;
+    Fixture f(save);
+    QStringList steps;
+    auto windows = [] {
+        int count = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            count += qobject_cast<MainWindow*>(widget) != nullptr;
+        return count;
+    };
+    f.beforeLoad = [&](const StartupContext& context) {
+        steps.append(QStringLiteral("check, windows: %1").arg(windows()));
+        // Its questions stand over no window.
+        return context.window == nullptr;
+    };
+    f.prompts.onShow = [&](const ScriptedPrompts::Shown& shown) {
+        steps.append(QStringLiteral("%1, windows: %2")
+                         .arg(shown.kind == ScriptedPrompts::Kind::OpenDialog
+                                  ? QStringLiteral("dialog")
+                                  : QStringLiteral("message"))
+                         .arg(windows()));
+    };
+    MainWindow& form = f.start();
+    QCOMPARE(steps,
+             (QStringList{"check, windows: 0", "dialog, windows: 0", "message, windows: 0"}));
+    QVERIFY(f.prompts.messages().first().contains(QStringLiteral("checksum")));
+    QCOMPARE(windows(), 1);
+    // The window shows what start-up opened and selected.
+    QCOMPARE(f.form.outcome(), StartupSequence::Outcome::Opened);
+    QCOMPARE(form.currentSlot(), 0);
+    QCOMPARE(form.paletteBox->currentText(), QStringLiteral("Default"));
+    QCOMPARE(form.windowTitle(), kOpenSaveTitle);
+    QCOMPARE(f.picturesDiffer(qmtest::KnownRecord(1), OwnPalette(qmtest::KnownRecord(1))),
+             QString());
+    QVERIFY(form.saveButton->isEnabled());
 }
 
 void TestStartup::replacesStaleWorkingCopy() {
@@ -140,7 +184,8 @@ void TestStartup::failedStartEndsProgram() {
     if (answer == "<pipe>" || answer == "<device>" || answer == "<folder>")
         reply = Q(odd);
     const qmtest::FifoRescue rescue(odd, 5);
-    MainWindow& form = f.start(reply);
+    f.prompts.openFiles.append(reply);
+    f.form = f.makeWindow(f.setup());
     QVERIFY2(!rescue.rescued(), "start-up waited on the pipe");
 
     QCOMPARE(f.prompts.messages(), message.isEmpty() ? QStringList() : QStringList{message});
@@ -155,13 +200,12 @@ void TestStartup::failedStartEndsProgram() {
         QVERIFY2(f.prompts.errors().first().contains(QStringLiteral("save.dat")),
                  qPrintable(f.prompts.errors().first()));
     QCOMPARE(f.endRequests, 1);
-    QVERIFY(form.endRequested());
+    QVERIFY(f.form.startupEnded());
     // Asked for once the user has read why: the dialog and the message come first.
     QCOMPARE(f.shownAtEndRequest, 2);
     QCOMPARE(f.prompts.shown.size(), 2);
     // Nothing that could be saved back, and nothing left behind.
-    QVERIFY(!form.document().loaded());
-    QVERIFY(!form.saveButton->isEnabled());
+    QVERIFY(!f.document->loaded());
     QVERIFY(!fs::exists(f.workingCopy()));
     QCOMPARE(qmtest::ReadFile(f.savePath), f.original);
 }
@@ -174,16 +218,18 @@ void TestStartup::secondInstanceInSameFolder() {
     ScriptedPrompts prompts;
     prompts.openFiles.append(Q(first.savePath));
     int ends = 0;
-    MainWindow::Setup setup;
+    StartupSequence::Setup setup;
     setup.prompts = &prompts;
     setup.requestEnd = [&ends] { ++ends; };
     SaveDocument secondDocument(Q(first.program), {});
     Selection secondSelection;
-    auto second = std::make_unique<MainWindow>(secondDocument, secondSelection, setup);
+    QCOMPARE(StartupSequence(secondDocument, secondSelection, setup).run(),
+             StartupSequence::Outcome::End);
     QCOMPARE(prompts.messages(), QStringList{"Error 2: Error copying to temporary file"});
     QCOMPARE(ends, 1);
-    // Its end leaves the working copy it did not make alone, without a word.
-    second.reset();
+    // Its end, as the entry ends a failed start, leaves the working copy it did
+    // not make alone, without a word.
+    EndRun(prompts, secondDocument);
     QCOMPARE(prompts.messages(), QStringList{"Error 2: Error copying to temporary file"});
     QVERIFY(prompts.shown.last().detail.endsWith("is in use by another running Quiltmark"));
     ExpectNothingUnscripted(prompts);
@@ -310,7 +356,7 @@ void TestStartup::withoutSaveCommandsRefuse() {
     QCOMPARE(f.prompts.errors(), thrown.isEmpty() ? QStringList() : QStringList{thrown});
     QCOMPARE(f.prompts.shown.size(), thrown.isEmpty() ? 0 : 1);
     QCOMPARE(f.endRequests, 0);
-    QVERIFY(!form.endRequested());
+    QCOMPARE(f.form.outcome(), StartupSequence::Outcome::WithoutSave);
     QCOMPARE(form.currentSlot(), -1);
     QVERIFY(form.sectionPictures[0]->picture().isNull());
     for (PictureButton* off : {form.saveButton, form.editButton, form.lettersButton,

@@ -26,9 +26,10 @@ class Editors {
         MainWindow& form = *l.f.form;
         form.selectSlot(0);
         form.onSlotChosen();
-        form.patternEditor = pattern =
+        l.f.windows().patternEditor = pattern =
             new PatternEditor(*l.f.document, *l.f.selection, l.f.prompts, &form);
-        form.patternNameEditor = names = new PatternNameEditor(*l.f.document, l.f.prompts, &form);
+        l.f.windows().patternNameEditor = names =
+            new PatternNameEditor(*l.f.document, l.f.prompts, &form);
     }
 
     QDialog* open(Editor which) {

@@ -119,7 +119,7 @@ void WriteAll(const fs::path& path, const QByteArray& bytes) {
 // The window opened without a save: nothing selected or drawn, nothing to save.
 void VerifyNoSave(Fixture& f) {
     MainWindow& form = *f.form;
-    QVERIFY(!form.endRequested());
+    QCOMPARE(f.form.outcome(), StartupSequence::Outcome::WithoutSave);
     QCOMPARE(f.endRequests, 0);
     QVERIFY(!form.document().loaded());
     QCOMPARE(form.currentSlot(), -1);
@@ -335,7 +335,7 @@ void TestUpdateCheck::downloadReplacesInstaller() {
     // The program ends there, after the message; no save is opened.
     QCOMPARE(f.endRequests, 1);
     QCOMPARE(f.shownAtEndRequest, 2);
-    QVERIFY(f.form->endRequested());
+    QVERIFY(f.form.startupEnded());
     QVERIFY(!f.form->document().loaded());
     QCOMPARE(f.prompts.openFiles.size(), 1);
     f.prompts.openFiles.clear();
@@ -394,7 +394,7 @@ void TestUpdateCheck::downloadFails() {
     }
     f.beforeLoad = DirectUpdateCheckStep(server.host(), kQuick);
     f.prompts.answers.append(true);
-    MainWindow::Setup settings = f.setup();
+    ProgramSetup settings = f.setup();
     settings.downloadFolder = Q(folder);
     f.form = f.makeWindow(settings);
 

@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     uitest::Fixture f;
     MainWindow& form = f.start();
-    form.garmentPreview = new GarmentPreview(*f.document, *f.selection, form);
+    f.windows().garmentPreview = new GarmentPreview(*f.document, *f.selection, form);
     form.show();
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QByteArray pending;
@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
         }
         pending.append(buffer, n);
         for (qsizetype end; (end = pending.indexOf('\n')) >= 0; pending.remove(0, end + 1))
-            form.garmentPreview->showSection(pending.left(end).toInt());
+            f.windows().garmentPreview->showSection(pending.left(end).toInt());
     });
     return app.exec();
 }

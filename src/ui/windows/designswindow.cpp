@@ -24,6 +24,7 @@
 #include "pictureio/picturefile.h"
 #include "widgets/accessnames.h"
 #include "widgets/clipboardactions.h"
+#include "widgets/commandactions.h"
 #include "widgets/undoactions.h"
 #include "windows/designgridview.h"
 #include "windows/designlistmodel.h"
@@ -175,7 +176,15 @@ void DesignsWindow::createActions() {
         addAction(a);
         return a;
     };
-    editAction = action(QStringLiteral("Edit\u2026"), &DesignsWindow::onEdit);
+    const CommandActions* commands = setup_.commands;
+    if (commands) {
+        // The program's commands, one set with the main window's: Save, Open,
+        // Letters and the rest work from here on their usual keys.
+        commands->addTo(*this);
+        editAction = commands->edit;
+    } else {
+        editAction = action(QStringLiteral("Edit\u2026"), &DesignsWindow::onEdit);
+    }
     importAction =
         action(QStringLiteral("Import pattern or picture\u2026"), &DesignsWindow::onImport);
     exportPatternAction =
@@ -224,6 +233,14 @@ void DesignsWindow::createActions() {
     tileMenu->addAction(showInMainWindowAction);
 
     QMenu* designs = menuBar->addMenu(QStringLiteral("&Designs"));
+    if (commands) {
+        designs->addAction(commands->open);
+        designs->addAction(commands->save);
+        designs->addSeparator();
+        designs->addAction(commands->letters);
+        designs->addAction(commands->patternInfo);
+        designs->addSeparator();
+    }
     designs->addAction(exportAllAction);
     designs->addAction(contactSheetAction);
     designs->addAction(patternBookAction);

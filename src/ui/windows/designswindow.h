@@ -24,6 +24,7 @@ class QMenuBar;
 class QMimeData;
 class QSettings;
 class QToolButton;
+class CommandActions;
 class DesignListModel;
 class ClipboardActions;
 class DesignTileDelegate;
@@ -40,6 +41,9 @@ class DesignsWindow : public QWidget {
         QSettings* settings = nullptr;
         // Runs a modal dialog and returns its result (default: exec()).
         std::function<int(QDialog&)> runDialog;
+        // The program's commands this window offers too (Save, Open, Edit,
+        // Letters...): their keys work here, and the menus show them. Null: none.
+        const CommandActions* commands = nullptr;
     };
 
     DesignsWindow(SaveDocument& document, Selection& selection, Setup setup,
@@ -73,7 +77,7 @@ class DesignsWindow : public QWidget {
     QMenu* tileMenu;  // the context menu of a tile
 
     // The commands on the current slot (the tile menu holds them), and the
-    // window's own.
+    // window's own. Edit is the program's shared command when there is one.
     QAction* editAction;
     QAction* importAction;
     QAction* exportPatternAction;

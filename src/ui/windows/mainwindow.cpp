@@ -29,6 +29,7 @@
 #include <exception>
 
 #include "app/savedocument.h"
+#include "app/saveopening.h"
 #include "app/selection.h"
 #include "conversion/acs.h"
 #include "patterns/patternrecord.h"
@@ -40,18 +41,12 @@
 #include "save/slots.h"
 #include "widgets/accessnames.h"
 #include "widgets/clipboardactions.h"
-#include "widgets/keyhook.h"
+#include "widgets/commandactions.h"
 #include "widgets/picturebutton.h"
 #include "widgets/sectionpicture.h"
 #include "widgets/undoactions.h"
 #include "widgets/windowlook.h"
-#include "windows/converterwindow.h"
-#include "windows/designswindow.h"
-#include "windows/garmentpreview.h"
 #include "windows/importpicturedialog.h"
-#include "windows/lettereditor.h"
-#include "windows/patterneditor.h"
-#include "windows/patternnameeditor.h"
 #include "windows/screenshotcomposer.h"
 #include "windows/scribble.h"
 #include "windows/slotitem.h"
@@ -99,11 +94,17 @@ MainWindow::MainWindow(SaveDocument& document, Selection& selection, Setup setup
       setup_(std::move(setup)),
       prompts_(*setup_.prompts) {
     InstallWindowAccessibility();
+    openDialog = OpenSaveDialog();
     createControls();
     connectDocument();
-    keyHook = new KeyHook(this);
-    keyHook->setHandler([this](QKeyEvent* event, bool& handled) { onHiddenKeys(event, handled); });
-    runStartup();
+    // What start-up selected, shown: the first slot of the save it opened, in
+    // "Default"; nothing when it opened none.
+    if (selection_.palette() >= 0) {
+        const QSignalBlocker quiet(paletteBox);
+        paletteBox->setCurrentIndex(selection_.palette());
+    }
+    if (selection_.slot() >= 0)
+        guarded([&] { onSelectedSlotChanged(selection_.slot()); });
 }
 
 MainWindow::~MainWindow() {
@@ -234,8 +235,8 @@ void MainWindow::createControls() {
 
     slotList->setFocus();
     // Until a save is loaded the commands that need one refuse to run.
-    updateCommands();
     createShortcuts();
+    updateCommands();
     setAcceptDrops(true);
 }
 
@@ -252,50 +253,6 @@ void MainWindow::connectDocument() {
         updateTitle();
         updateCommands();
         slotList->viewport()->update();
-        // The Designs window opens by itself with the first save ever loaded,
-        // and again whenever it was open at the end of the last run; once this
-        // window has painted, so that it never delays the start.
-        if (document_.loaded() && setup_.settings &&
-            (!setup_.settings->value(QStringLiteral("designs/offered")).toBool() ||
-             setup_.settings->value(QStringLiteral("designs/shown")).toBool())) {
-            setup_.settings->setValue(QStringLiteral("designs/offered"), true);
-            designsDue_ = true;
-            if (painted_)
-                openDueDesigns();
-        }
-    });
-}
-
-void MainWindow::openDueDesigns() {
-    designsDue_ = false;
-    QTimer::singleShot(0, this, [this] {
-        // Already open (another save opened): left where it is.
-        if (!endRequested_ && document_.loaded() && !(designsWindow && designsWindow->isVisible()))
-            showDesigns();
-    });
-}
-
-void MainWindow::showDesigns() {
-    guarded([&] {
-        if (!designsWindow) {
-            designsWindow = new DesignsWindow(document_, selection_,
-                                              {&prompts_, setup_.settings, setup_.runDialog}, this);
-            connect(designsWindow, &DesignsWindow::editRequested, this, [this](int slot) {
-                selectSlot(slot);
-                onEditClicked();
-            });
-            connect(designsWindow, &DesignsWindow::showInMainWindowRequested, this,
-                    [this](int slot) {
-                        selectSlot(slot);
-                        show();
-                        raise();
-                        activateWindow();
-                    });
-            designsWindow->placeBeside(*this);
-        }
-        designsWindow->show();
-        designsWindow->raise();
-        designsWindow->activateWindow();
     });
 }
 
@@ -317,9 +274,7 @@ void MainWindow::requestEnd() {
     endRequested_ = true;
     if (setup_.requestEnd)
         setup_.requestEnd();
-    else if (!starting_)
-        // During start-up no event loop runs yet, and the nested loop of a message
-        // box would swallow a quit; the program entry checks endRequested() instead.
+    else
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
@@ -390,6 +345,15 @@ void MainWindow::updateCommands() {
     lettersButton->setEnabled(loaded);
     patternInfoButton->setEnabled(loaded);
     saveButton->setEnabled(loaded);
+    // The shared actions as their buttons, for the menus of the other windows.
+    if (commandActions_) {
+        commandActions_->edit->setEnabled(record);
+        commandActions_->importDesign->setEnabled(record);
+        commandActions_->exportDesign->setEnabled(record);
+        commandActions_->letters->setEnabled(loaded);
+        commandActions_->patternInfo->setEnabled(loaded);
+        commandActions_->save->setEnabled(loaded);
+    }
 }
 
 void MainWindow::redraw() {
@@ -421,9 +385,6 @@ void MainWindow::drawSections(int palette) {
 
 void MainWindow::paintEvent(QPaintEvent*) {
     paintFrames();
-    painted_ = true;
-    if (designsDue_)
-        openDueDesigns();
 }
 
 void MainWindow::paintFrames() {
@@ -442,84 +403,8 @@ void MainWindow::paintFrames() {
     frame(87, 87);
 }
 
-// --------------------------------------------------------------------- start-up
-
-void MainWindow::runStartup() {
-    starting_ = true;
-    // The update check. Refusing or failing, it leaves the window without a save:
-    // no selection, empty pictures, the commands that need a save disabled.
-    bool loadSave = false;
-    guarded([&] {
-        loadSave = !setup_.beforeLoad ||
-                   setup_.beforeLoad(StartupContext{this, prompts_, setup_.downloadFolder,
-                                                    [this] { requestEnd(); }});
-    });
-    if (loadSave) {
-        bool loaded = false;
-        // A file too short to be a save is reported in the error box.
-        guarded([&] { loaded = openSave(); });
-        if (!loaded)
-            requestEnd();
-
-        // The first selection and drawing come in every case, on an empty window
-        // if the save did not load; such a window is never shown.
-        guarded([&] {
-            {
-                const QSignalBlocker quiet(paletteBox);
-                paletteBox->setCurrentIndex(0);
-            }
-            {
-                // One drawing, below, whatever the selection was.
-                const QSignalBlocker quiet(&selection_);
-                selection_.setPalette(0);
-                selection_.setSlot(0);
-            }
-            onSelectedSlotChanged(0);
-            drawSections(0);
-        });
-    }
-    starting_ = false;
-}
-
-bool MainWindow::openSave() {
-    openDialog.title = QStringLiteral("Open Animal Crossing: City Folk Save");
-    openDialog.filter = QStringLiteral("Animal Crossing Save (*.dat)");
-    openDialog.defaultSuffix = QStringLiteral("dat");
-    const bool fromArgument = !setup_.saveArgument.isEmpty();
-    if (fromArgument)
-        openDialog.fileName = setup_.saveArgument;
-    else if (openDialog.fileName.isEmpty()) {
-        openDialog.directory = saveStartFolder();
-        // The game's own save there is the likely choice: offer it.
-        const QString game =
-            openDialog.directory + QLatin1Char('/') + QLatin1String(qm::kGameSaveFileName);
-        if (QFileInfo(game).isFile())
-            openDialog.fileName = game;
-    }
-    const std::optional<QString> chosen =
-        fromArgument ? std::optional(setup_.saveArgument) : prompts_.openFile(this, openDialog);
-    if (!chosen || chosen->isEmpty()) {
-        prompts_.message(this, QStringLiteral("Error 1: No file chosen"));
-        return false;
-    }
-    if (document_.open(*chosen) == SaveDocument::OpenResult::CopyFailed) {
-        prompts_.messageWithDetail(this, QStringLiteral("Error 2: Error copying to temporary file"),
-                                   document_.failureReason());
-        return false;
-    }
-    if (!fromArgument && setup_.settings)
-        setup_.settings->setValue(QStringLiteral("saveFolder"), QFileInfo(*chosen).absolutePath());
-    warnOfBadChecksums();
-    return true;
-}
-
 void MainWindow::endRun() {
-    try {
-        if (!document_.close())
-            prompts_.message(nullptr, QStringLiteral("Error 3: Couldn't delete temporary file"));
-    } catch (const std::exception& e) {
-        prompts_.error(nullptr, QString::fromUtf8(e.what()));
-    }
+    EndRun(prompts_, document_);
 }
 
 // -------------------------------------------------------------- list and palette
@@ -543,34 +428,31 @@ void MainWindow::onNextSlotClicked() {
 // the section pictures the composer and the garment preview.
 
 void MainWindow::onConvertClicked() {
-    guarded([&] {
-        if (converterWindow)
-            converterWindow->exec();
-    });
+    guarded([&] { emit convertRequested(); });
 }
 
 void MainWindow::onEditClicked() {
     guarded([&] {
         // Only a record that is there can be edited.
-        if (!editButton->isEnabled() || !document_.loaded() || currentSlot() < 0 || !patternEditor)
+        if (!editButton->isEnabled() || !document_.loaded() || currentSlot() < 0)
             return;
-        patternEditor->openOnCurrentSlot();
+        emit editRequested();
     });
 }
 
 void MainWindow::onLettersClicked() {
     guarded([&] {
-        if (!lettersButton->isEnabled() || !document_.loaded() || !letterEditor)
+        if (!lettersButton->isEnabled() || !document_.loaded())
             return;
-        letterEditor->exec();
+        emit lettersRequested();
     });
 }
 
 void MainWindow::onPatternInfoClicked() {
     guarded([&] {
-        if (!patternInfoButton->isEnabled() || !document_.loaded() || !patternNameEditor)
+        if (!patternInfoButton->isEnabled() || !document_.loaded())
             return;
-        patternNameEditor->openOnSlot(currentSlot());
+        emit patternInfoRequested();
     });
 }
 
@@ -582,15 +464,12 @@ void MainWindow::onScreenshotClicked() {
             prompts_.message(this, QStringLiteral("Extracted to ") + path);
             return;
         }
-        // Already shown, the composer is taking its picture: no second one.
-        if (screenshotComposer)
-            screenshotComposer->show();
+        emit screenshotRequested();
     });
 }
 
 void MainWindow::onSectionEntered(int section) {
-    if (garmentPreview)
-        guarded([&] { garmentPreview->showSection(section); });
+    guarded([&] { emit sectionEntered(section); });
 }
 
 // ---------------------------------------------------------- import and export
@@ -741,15 +620,14 @@ void MainWindow::openAnotherSave(const QString& file) {
                                    document_.failureReason());
         return;
     }
-    if (setup_.settings)
-        setup_.settings->setValue(QStringLiteral("saveFolder"), QFileInfo(file).absolutePath());
+    RememberSaveFolder(setup_.settings, file);
     // The new save is shown from its first slot, as at start-up.
     {
         const QSignalBlocker quiet(&selection_);
         selection_.setSlot(0);
     }
     onSelectedSlotChanged(0);
-    warnOfBadChecksums();
+    WarnOfBadChecksums(prompts_, this, document_);
 }
 
 // ------------------------------------------------------------------------ hints
@@ -761,28 +639,15 @@ void MainWindow::showHint(PictureButton* button, const QString& text) {
 
 // ------------------------------------------------------------- hidden keys
 
-void MainWindow::onHiddenKeys(QKeyEvent* event, bool& handled) {
-    // Runs inside the application's event filter: nothing may escape from here.
-    guarded([&] {
-        // Ctrl and Alt as the event has them: a release the hook missed (the key let
-        // go over another program, say) must not leave them held. C and P are no
-        // modifiers; only the hook knows whether they are down.
-        const Qt::KeyboardModifiers mods = event->modifiers();
-        if (!mods.testFlag(Qt::ControlModifier) || !mods.testFlag(Qt::AltModifier))
-            return;
-        // A combination is handled once recognised, even if showing it fails: the
-        // key then goes no further than the error box.
-        if (keyHook->isDown(Qt::Key_C)) {
-            handled = true;
-            prompts_.message(this, kCredit);
-        }
-        // Before the window is shown (the start-up dialogs) the drawing would only
-        // appear at its first paint, long after the keys.
-        if (keyHook->isDown(Qt::Key_P) && isVisible()) {
-            handled = true;
-            scribble();
-        }
-    });
+void MainWindow::onCreditKeys() {
+    guarded([&] { prompts_.message(this, kCredit); });
+}
+
+void MainWindow::onScribbleKeys() {
+    // Before the window is shown the drawing would only appear at its first
+    // paint, long after the keys.
+    if (isVisible())
+        guarded([&] { scribble(); });
 }
 
 void MainWindow::scribble() {
@@ -839,30 +704,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     bool close = true;
     if (!endRequested_)
         guarded([&] { close = settleUnsavedChanges(); });
-    if (close)
+    if (close) {
         event->accept();
-    else
+        emit closing();
+    } else
         event->ignore();
-}
-
-void MainWindow::warnOfBadChecksums() {
-    const QStringList names = document_.mismatchedChecksums();
-    if (names.empty())
-        return;
-    const QString list = names.size() == 1
-                             ? names.first()
-                             : names.mid(0, names.size() - 1).join(QStringLiteral(", ")) +
-                                   QStringLiteral(" and ") + names.last();
-    const QString file = document_.fileName();
-    prompts_.message(
-        this,
-        QStringLiteral("The %1 of %2 in \"%3\" %4 not match the data %5 protect%6.\n\n"
-                       "The game may reject the file as it is, or the file may be damaged. "
-                       "Save writes correct checksums.")
-            .arg(names.size() == 1 ? QStringLiteral("checksum") : QStringLiteral("checksums"), list,
-                 file, names.size() == 1 ? QStringLiteral("does") : QStringLiteral("do"),
-                 names.size() == 1 ? QStringLiteral("it") : QStringLiteral("they"),
-                 names.size() == 1 ? QStringLiteral("s") : QString()));
 }
 
 QString MainWindow::importStartFolder() const {
@@ -874,19 +720,6 @@ QString MainWindow::importStartFolder() const {
             return last;
     }
     return document_.loaded() ? QFileInfo(document_.filePath()).absolutePath() : QString();
-}
-
-QString MainWindow::saveStartFolder() const {
-    if (setup_.settings) {
-        const QString last = setup_.settings->value(QStringLiteral("saveFolder")).toString();
-        if (!last.isEmpty() && QFileInfo(last).isDir())
-            return last;
-    }
-    const QString home = QDir::homePath();
-    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (const auto emulator = qm::FindEmulatorSaveFolder(ToPath(dataHome), ToPath(home)))
-        return qmpic::FromPath(*emulator);
-    return home;
 }
 
 void MainWindow::importPatternFile(const QString& file) {
@@ -910,45 +743,44 @@ void MainWindow::startInstance(const QStringList& arguments) {
 // ------------------------------------------------------------------- keyboard
 
 void MainWindow::createShortcuts() {
-    // Each command is an action of the window: on the desktop's standard keys where
-    // there are such (Save, Open, Quit), on the program's own otherwise. A button's
+    // Each command is an action: on the desktop's standard keys where there are
+    // such (Save, Open, Quit), on the program's own otherwise. The actions are
+    // the program's, shared with the other windows that offer them; a button's
     // action runs its command only while that button is enabled.
-    auto command = [this](const QString& name, QList<QKeySequence> keys, PictureButton* button,
-                          void (MainWindow::*handler)()) {
-        auto* action = new QAction(name, this);
-        action->setShortcuts(keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
+    CommandActions* commands = setup_.commands ? setup_.commands : new CommandActions(this);
+    commands->addTo(*this);
+    auto command = [this](QAction* action, PictureButton* button, void (MainWindow::*handler)()) {
         if (button)
-            button->setShortcutKeys(keys.first());
+            button->setShortcutKeys(action->shortcut());
         connect(action, &QAction::triggered, this, [this, button, handler] {
             if (!button || button->isEnabled())
                 (this->*handler)();
         });
         return action;
     };
-    auto standard = [](QKeySequence::StandardKey key, const QKeySequence& usual) {
-        QList<QKeySequence> keys = QKeySequence::keyBindings(key);
-        if (!keys.contains(usual))
-            keys.prepend(usual);
-        return keys;
+    saveAction = command(commands->save, saveButton, &MainWindow::onSaveClicked);
+    openAction = command(commands->open, openButton, &MainWindow::onOpenClicked);
+    quitAction = command(commands->quit, nullptr, &MainWindow::onQuit);
+    command(commands->importDesign, importButton, &MainWindow::onImportClicked);
+    command(commands->exportDesign, exportButton, &MainWindow::onExportClicked);
+    command(commands->edit, editButton, &MainWindow::onEditClicked);
+    command(commands->letters, lettersButton, &MainWindow::onLettersClicked);
+    command(commands->patternInfo, patternInfoButton, &MainWindow::onPatternInfoClicked);
+    command(commands->convert, convertButton, &MainWindow::onConvertClicked);
+    QAction* showAll = commands->showDesigns;
+    commandActions_ = commands;
+
+    // The hidden combinations, on this window alone.
+    auto hidden = [this](const QKeySequence& keys, void (MainWindow::*handler)()) {
+        auto* action = new QAction(this);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
     };
-    saveAction = command(tr("Save"), standard(QKeySequence::Save, Qt::CTRL | Qt::Key_S), saveButton,
-                         &MainWindow::onSaveClicked);
-    openAction = command(tr("Open"), standard(QKeySequence::Open, Qt::CTRL | Qt::Key_O), openButton,
-                         &MainWindow::onOpenClicked);
-    quitAction = command(tr("Quit"), standard(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q), nullptr,
-                         &MainWindow::onQuit);
-    command(tr("Import"), {Qt::CTRL | Qt::Key_I}, importButton, &MainWindow::onImportClicked);
-    command(tr("Export"), {Qt::CTRL | Qt::SHIFT | Qt::Key_E}, exportButton,
-            &MainWindow::onExportClicked);
-    command(tr("Edit"), {Qt::CTRL | Qt::Key_E}, editButton, &MainWindow::onEditClicked);
-    command(tr("Letters"), {Qt::CTRL | Qt::Key_L}, lettersButton, &MainWindow::onLettersClicked);
-    command(tr("Pattern Info"), {Qt::CTRL | Qt::Key_N}, patternInfoButton,
-            &MainWindow::onPatternInfoClicked);
-    command(tr("Convert"), {Qt::CTRL | Qt::Key_K}, convertButton, &MainWindow::onConvertClicked);
-    QAction* showAll =
-        command(tr("Show all designs"), {Qt::CTRL | Qt::Key_G}, nullptr, &MainWindow::showDesigns);
+    creditAction = hidden(Qt::CTRL | Qt::ALT | Qt::Key_C, &MainWindow::onCreditKeys);
+    scribbleAction = hidden(Qt::CTRL | Qt::ALT | Qt::Key_P, &MainWindow::onScribbleKeys);
 
     // Undo and Redo of every window's changes, on the standard keys and in the
     // slot list's menu, named after the step.

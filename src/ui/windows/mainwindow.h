@@ -14,26 +14,16 @@
 #include "app/cardexporter.h"
 #include "app/designarranger.h"
 #include "app/prompts.h"
-#include "app/startup.h"
-#include "windows/ondemand.h"
 
 class QAction;
 class QComboBox;
 class QDialog;
-class QKeyEvent;
 class QListWidget;
 class QMimeData;
 class QSettings;
-class ConverterWindow;
-class DesignsWindow;
-class GarmentPreview;
-class KeyHook;
-class LetterEditor;
-class PatternEditor;
-class PatternNameEditor;
+class CommandActions;
 class PictureButton;
 class SaveDocument;
-class ScreenshotComposer;
 class Scribble;
 class SectionPicture;
 class Selection;
@@ -42,38 +32,30 @@ class MainWindow : public QWidget {
     Q_OBJECT
   public:
     struct Setup {
-        // Folder of "screenshot.bmp" (the old-style screenshot) and of
-        // "installer.rar" (the update download): the executable's folder, or the
-        // user's own folders for an installed copy (ChooseFolders, folders.h).
+        // Folder of "screenshot.bmp" (the old-style screenshot): the executable's
+        // folder, or the user's own for an installed copy (ChooseFolders, folders.h).
         QString screenshotFolder;
-        QString downloadFolder;
         Prompts* prompts = nullptr;
-        // Remembers the folder a save was last chosen from. Null: nothing is kept.
+        // Remembers the folders of the file dialogs. Null: nothing is kept.
         QSettings* settings = nullptr;
-        // A save named on the command line: opened without the dialog.
-        QString saveArgument;
         // Starts a fresh instance of the program with these command-line arguments
-        // (Open: none; a dropped save: that file). False if it could not.
+        // (Open without a save: none; a dropped save: that file). False if it could not.
         std::function<bool(const QStringList& arguments)> startNewInstance;
-        // Called whenever the end of the program is requested, during start-up too.
-        // Default: during start-up nothing beyond endRequested() (the program entry
-        // reads it and never shows the window); afterwards a queued quit.
+        // Called whenever the end of the program is requested. Default: a queued quit.
         std::function<void()> requestEnd;
-        // Start-up step before the save is opened (the update check). False, or an
-        // exception (shown in the error box), skips the rest of the start-up: the
-        // window then opens without a save.
-        StartupStep beforeLoad;
         // Runs a modal dialog and returns its result (default: exec()).
         std::function<int(QDialog&)> runDialog;
+        // The program's commands, shared with the other windows that offer them.
+        // Null: the window makes its own.
+        CommandActions* commands = nullptr;
     };
 
-    // Runs the start-up (the update check, choosing and opening the save) as it
-    // is created.
+    // A view of `document`, which start-up may have opened already.
     MainWindow(SaveDocument& document, Selection& selection, Setup setup,
                QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Start-up asked for the end of the program: the window must not be shown.
+    // The end of the program was asked for (Open starting a new instance).
     bool endRequested() const { return endRequested_; }
     // Asks for the end of the program (see Setup::requestEnd).
     void requestEnd();
@@ -96,10 +78,6 @@ class MainWindow : public QWidget {
     // Whether the save differs from what was last opened or saved.
     bool hasUnsavedChanges() const;
 
-    // The folder the save dialog opens in when nothing was chosen in it yet: the
-    // folder a save was last chosen from, else the emulator's save folder of the
-    // game, else the home folder.
-    QString saveStartFolder() const;
     // The folder the import dialog opens in: the one a file was last imported
     // from (this run, else remembered), else the open save's.
     QString importStartFolder() const;
@@ -126,28 +104,16 @@ class MainWindow : public QWidget {
     FileDialogSettings openDialog;
     FileDialogSettings exportDialog;
     FileDialogSettings importDialog;
-    KeyHook* keyHook;
     // The window's commands with keys of their own (see createShortcuts).
     QAction* saveAction = nullptr;
     QAction* openAction = nullptr;
     QAction* quitAction = nullptr;
+    // The hidden key combinations Ctrl+Alt+C and Ctrl+Alt+P.
+    QAction* creditAction = nullptr;
+    QAction* scribbleAction = nullptr;
     // Undo and Redo of the document's steps, whichever window made them.
     QAction* undoAction = nullptr;
     QAction* redoAction = nullptr;
-
-    // The windows the commands open. The program entry gives their makers after
-    // creating this one; each is made the first time it is needed. A command
-    // whose window is not set does nothing.
-    OnDemand<ConverterWindow> converterWindow;
-    OnDemand<PatternEditor> patternEditor;
-    OnDemand<LetterEditor> letterEditor;  // it owns the paper style preview
-    OnDemand<PatternNameEditor> patternNameEditor;
-    OnDemand<GarmentPreview> garmentPreview;
-    OnDemand<ScreenshotComposer> screenshotComposer;
-    // The Designs window, made the first time it is shown (Ctrl+G, the slot
-    // list's "Show all designs", or the first save ever loaded).
-    DesignsWindow* designsWindow = nullptr;
-    void showDesigns();
 
     // The list's current row and the palette box's choice become the selection.
     void onSlotChosen();
@@ -168,11 +134,24 @@ class MainWindow : public QWidget {
     void onQuit();
     // The pointer came onto section picture 0..3.
     void onSectionEntered(int section);
-    // Ctrl+Alt+C and Ctrl+Alt+P, seen by the application-wide key hook.
-    void onHiddenKeys(QKeyEvent* event, bool& handled);
+    // Ctrl+Alt+C: the credit line; Ctrl+Alt+P: the scribble over the window.
+    void onCreditKeys();
+    void onScribbleKeys();
 
     // Colour of the frames' lines (the last scribble leaves its pen colour here).
     QColor penColour() const { return pen_; }
+
+  signals:
+    // The commands that open another window: the owner of the windows opens it.
+    void convertRequested();
+    void editRequested();  // the pattern editor on the current slot
+    void lettersRequested();
+    void patternInfoRequested();
+    void screenshotRequested();  // the composer, for the new-style screenshot
+    // The pointer came onto section picture 0..3.
+    void sectionEntered(int section);
+    // The window accepted its close: the program ends.
+    void closing();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -186,10 +165,6 @@ class MainWindow : public QWidget {
     void connectDocument();
     // Runs a handler body; an exception it throws is shown in the error box.
     void guarded(const std::function<void()>& body);
-    // Start-up: the update check, then the save chosen and opened.
-    void runStartup();
-    // Start-up's opening of the save: false when it failed (and said why).
-    bool openSave();
     // Open with a save open: `file` replaces it when it loads; otherwise the open
     // save stays and the user is told why.
     void openAnotherSave(const QString& file);
@@ -198,9 +173,6 @@ class MainWindow : public QWidget {
     // Save's question when another program wrote the save since it was opened.
     QString changedOnDiskQuestion() const;
     void updateCommands();
-    // Opens the Designs window on the next turn of the event loop (see
-    // connectDocument).
-    void openDueDesigns();
     void updateTitle();
     // The four sections of the current slot in palette choice `palette`.
     void drawSections(int palette);
@@ -216,8 +188,6 @@ class MainWindow : public QWidget {
     // Before unsaved changes would be lost: asks Save / Discard / Cancel. True
     // when the caller may go on (nothing changed, saved, or discarded).
     bool settleUnsavedChanges();
-    // Tells, once, which checksums of the opened save do not match their data.
-    void warnOfBadChecksums();
     // Import of a .pat file into the current slot, with its refusals.
     void importPatternFile(const QString& file);
     void startInstance(const QStringList& arguments);
@@ -233,12 +203,10 @@ class MainWindow : public QWidget {
     CardExporter cardExporter_{document_, prompts_};  // the slot menu's "Save design card…"
     DesignArranger arranger_{document_, prompts_};    // the slot menu's Cut, Copy and Paste
     bool endRequested_ = false;
-    bool starting_ = false;       // runStartup is running
     QString lastImportFolder_;    // the folder of the last file chosen in Import
     bool slotEmpty_ = false;      // as the last drawing found it
     bool savingCaption_ = false;  // the Save command's caption is shown
-    bool painted_ = false;        // the window has painted once
-    bool designsDue_ = false;     // the Designs window opens once it has
+    CommandActions* commandActions_ = nullptr;
     QColor pen_ = Qt::black;
     Scribble* scribble_ = nullptr;
 };

@@ -8,28 +8,27 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QWidget>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <utility>
 
+#include <QWidget>
 #include "app/endsignals.h"
 #include "app/folders.h"
 #include "app/prompts.h"
 #include "app/savedocument.h"
+#include "app/saveopening.h"
 #include "app/selection.h"
 #include "app/updatecheckstep.h"
 #include "pictureio/filenames.h"
+#include "program/startupsequence.h"
+#include "program/windowowner.h"
 #include "translations/translations.h"
 #include "widgets/windowlook.h"
-#include "windows/converterwindow.h"
-#include "windows/garmentpreview.h"
-#include "windows/lettereditor.h"
-#include "windows/mainwindow.h"
+
 #include "windows/paperpreviewloader.h"
-#include "windows/patterneditor.h"
-#include "windows/patternnameeditor.h"
-#include "windows/screenshotcomposer.h"
 
 #ifndef QM_VERSION
 #define QM_VERSION "unknown"
@@ -142,61 +141,46 @@ int main(int argc, char* argv[]) {
                               QStringLiteral("/backups"));
     Selection selection;
 
-    MainWindow::Setup setup;
-    setup.screenshotFolder = folders.screenshot;
-    setup.downloadFolder = folders.download;
-    setup.prompts = &prompts;
-    setup.settings = &settings;
-    setup.saveArgument = save;
-    setup.startNewInstance = [](const QStringList& arguments) {
-        return QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
-    };
-    // Empty in a build without an update host: no check then, and its plugin
-    // (with the network libraries) is never loaded.
-    setup.beforeLoad = UpdateCheckStep(QStringLiteral(QUILTMARK_UPDATE_HOST),
-                                       UpdateCheckPluginFilesFor(programFolder));
-
     // From here on, SIGTERM and its kin end the event loop, a start-up message's
     // too; the windows and the working copy then go as after closing the window.
     EndOnSignals endOnSignals;
 
-    // The main window runs the start-up (choosing and loading the save) as it is
-    // created. The windows of the other commands are made when first needed.
-    MainWindow mainWindow(document, selection, setup);
+    // Start-up, before any window: the update check, then the save chosen and
+    // opened, with a word about checksums that do not match.
+    StartupSequence::Setup startup;
+    startup.prompts = &prompts;
+    startup.settings = &settings;
+    startup.saveArgument = save;
+    startup.downloadFolder = folders.download;
+    // Empty in a build without an update host: no check then, and its plugin
+    // (with the network libraries) is never loaded.
+    startup.beforeLoad = UpdateCheckStep(QStringLiteral(QUILTMARK_UPDATE_HOST),
+                                         UpdateCheckPluginFilesFor(programFolder));
+    const StartupSequence::Outcome outcome =
+        StartupSequence(document, selection, std::move(startup)).run();
     // A signal during the start-up ended the question or message open then, and
-    // any asked after it returned at once, unanswered. The window is never shown.
-    if (endOnSignals.exitStatus() != 0)
+    // any asked after it returned at once, unanswered. No window is made.
+    if (endOnSignals.exitStatus() != 0) {
+        EndRun(prompts, document);
         return endOnSignals.exitStatus();
-    if (mainWindow.endRequested()) {
-        // Start-up already said why (no file, failed copy, not a save). It posts no
-        // quit of its own: the window is simply never shown.
+    }
+    if (outcome == StartupSequence::Outcome::End) {
+        // Start-up already said why (no file, failed copy, not a save).
+        EndRun(prompts, document);
         return 1;
     }
 
-    // The other windows, each made hidden the first time a command needs it, so
-    // that none of them delays the main window. The main window owns them; each
-    // is a view of the document.
-    mainWindow.converterWindow.setMaker([&] { return new ConverterWindow(prompts, &mainWindow); });
-    mainWindow.patternEditor.setMaker(
-        [&] { return new PatternEditor(document, selection, prompts, &mainWindow); });
-    mainWindow.letterEditor.setMaker([&] {
-        auto* letters = new LetterEditor(document, prompts, &mainWindow);
-        // The paper style preview belongs to the letter editor. Its plugin, and
-        // the web engine with it, is loaded on the first page request.
-        letters->paperPreview = new PaperPreviewLoader(
-            *letters, [letters] { return letters->paperStyle(); },
-            QStringLiteral(QUILTMARK_PAPER_HOST),
-            PaperPreviewLoader::PluginFilesFor(QCoreApplication::applicationDirPath()));
-        return letters;
-    });
-    mainWindow.patternNameEditor.setMaker(
-        [&] { return new PatternNameEditor(document, prompts, &mainWindow); });
-    mainWindow.garmentPreview.setMaker(
-        [&] { return new GarmentPreview(document, selection, mainWindow); });
-    mainWindow.screenshotComposer.setMaker([&] {
-        return new ScreenshotComposer(document, selection, prompts, folders.screenshot, mainWindow);
-    });
-
-    mainWindow.show();
+    // The windows, each made the first time it is needed, on the open document.
+    WindowOwner::Setup windows;
+    windows.prompts = &prompts;
+    windows.settings = &settings;
+    windows.screenshotFolder = folders.screenshot;
+    windows.startNewInstance = [](const QStringList& arguments) {
+        return QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
+    };
+    windows.paperHost = QStringLiteral(QUILTMARK_PAPER_HOST);
+    windows.paperPluginFiles = PaperPreviewLoader::PluginFilesFor(programFolder);
+    WindowOwner owner(document, selection, std::move(windows));
+    owner.showMainWindow();
     return app.exec();
 }
