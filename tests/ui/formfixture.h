@@ -219,7 +219,11 @@ class Fixture {
         windows.requestEnd = s.requestEnd;
         windows.runDialog = s.runDialog;
         windows.makeCommandWindows = false;
-        return {std::make_unique<WindowOwner>(*document, *selection, std::move(windows)), outcome};
+        auto owner = std::make_unique<WindowOwner>(*document, *selection, std::move(windows));
+        // As the entry: the main window, unless start-up ended the program.
+        if (outcome != StartupSequence::Outcome::End)
+            owner->mainWindow();
+        return {std::move(owner), outcome};
     }
     WindowOwner& windows() { return form.windows(); }
     MainWindow& start() { return start(Q(savePath)); }

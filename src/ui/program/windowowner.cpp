@@ -109,6 +109,7 @@ MainWindow& WindowOwner::mainWindow() {
         setup.commands = commands_;
         main_ = std::make_unique<MainWindow>(document_, selection_, setup);
         connectMainWindow();
+        designsPending_ = designsDue();
     }
     return *main_;
 }
@@ -163,9 +164,7 @@ void WindowOwner::connectMainWindow() {
 }
 
 void WindowOwner::showMainWindow() {
-    MainWindow& main = mainWindow();
-    designsPending_ = designsDue();
-    main.show();
+    mainWindow().show();
 }
 
 bool WindowOwner::eventFilter(QObject* watched, QEvent* event) {

@@ -61,10 +61,10 @@ class WindowOwner : public QObject {
     WindowOwner(SaveDocument& document, Selection& selection, Setup setup);
     ~WindowOwner() override;
 
-    // The main window, made on the first call.
+    // The main window, made on the first call. With a save open, the Designs
+    // window follows once it has painted when it was open at the end of the
+    // last run or no save was ever opened before.
     MainWindow& mainWindow();
-    // Shows the main window; the Designs window follows once it has painted when
-    // it was open at the end of the last run or no save was ever opened before.
     void showMainWindow();
     // Shows the Designs window (made if need be) and raises it.
     void showDesigns();
