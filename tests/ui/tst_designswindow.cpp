@@ -839,8 +839,8 @@ class TestDesignsWindow : public QObject {
         Fixture f;
         f.start();
         f.form->show();
-        f.form->showDesigns();
-        DesignsWindow& gallery = *f.form->designsWindow;
+        f.windows().showDesigns();
+        DesignsWindow& gallery = *f.windows().designsWindow.made();
         QVERIFY(QTest::qWaitForWindowExposed(&gallery));
         auto titles = [&] { return QStringList{ShownTitle(*f.form), ShownTitle(gallery)}; };
         const QStringList clean{QStringLiteral("save.dat \u2014 Quiltmark"),

@@ -327,7 +327,7 @@ void TestMainWindow::keysWorkFromThePaletteBox() {
     // anywhere in the window.
     Fixture f;
     MainWindow& form = f.start();
-    form.patternEditor = new PatternEditor(*f.document, *f.selection, f.prompts, &form);
+    f.windows().patternEditor = new PatternEditor(*f.document, *f.selection, f.prompts, &form);
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -335,12 +335,12 @@ void TestMainWindow::keysWorkFromThePaletteBox() {
     QCOMPARE(QApplication::focusWidget(), form.paletteBox);
 
     QWidget* seen = nullptr;
-    QTimer::singleShot(0, form.patternEditor, [&] {
+    QTimer::singleShot(0, f.windows().patternEditor, [&] {
         seen = QApplication::activeModalWidget();
-        form.patternEditor->reject();
+        f.windows().patternEditor->reject();
     });
     QTest::keySequence(QApplication::focusWidget(), QKeySequence(QStringLiteral("Ctrl+E")));
-    QCOMPARE(seen, static_cast<QWidget*>(form.patternEditor));
+    QCOMPARE(seen, static_cast<QWidget*>(f.windows().patternEditor));
 
     f.prompts.clear();
     f.prompts.answers.append(false);
@@ -411,12 +411,13 @@ void TestMainWindow::creditKeys() {
     QVERIFY(f.prompts.messages().first().contains(QStringLiteral("Quiltmark")));
     QCOMPARE(list.count, 0);
 
-    // Ctrl+C or Alt+C alone, or Ctrl+Alt with another key, do nothing and go on.
+    // Ctrl+C (the list's Copy) or Alt+C alone, or Ctrl+Alt with another key, give
+    // no credit; the last two go on to the list.
     QTest::keyClick(form.slotList, Qt::Key_C, Qt::ControlModifier);
     QTest::keyClick(form.slotList, Qt::Key_C, Qt::AltModifier);
     QTest::keyClick(form.slotList, Qt::Key_X, kCtrlAlt);
     QCOMPARE(f.prompts.messages().size(), 1);
-    QCOMPARE(list.count, 3);
+    QCOMPARE(list.count, 2);
 
     // From any control of the window.
     QTest::keyClick(form.paletteBox, Qt::Key_C, kCtrlAlt);
