@@ -460,24 +460,31 @@ Started Spawn(const char* program) {
 }
 
 // Closes the windows (the last one is the main window) and waits for the end of
-// the process; kills it when it does not end in time.
-void End(pid_t pid, const std::vector<xcb_window_t>& windows) {
+// the process; kills it when it does not end in time. Returns the time from the
+// last window's close to the end of the process, in ms (-1 when it was killed or
+// there was no window to close).
+double End(pid_t pid, const std::vector<xcb_window_t>& windows) {
+    long long closedNs = 0;
     for (const xcb_window_t w : windows) {
+        if (closedNs)
+            ::usleep(100'000);
         display->close(w);
-        ::usleep(100'000);
+        closedNs = MonotonicNs();
     }
-    for (int waited = 0; waited < 100; ++waited) {
+    for (int waited = 0; waited < 2500; ++waited) {
         if (::waitpid(pid, nullptr, WNOHANG) == pid)
-            return;
-        ::usleep(50'000);
+            return closedNs ? (MonotonicNs() - closedNs) / 1e6 : -1;
+        ::usleep(2'000);
     }
     ::kill(pid, SIGKILL);
     ::waitpid(pid, nullptr, 0);
+    return -1;
 }
 
 struct Shown {
-    double ms = -1;  // process start to the main window mapped
-    long rssKb = 0;  // resident memory at that moment
+    double ms = -1;      // process start to the main window mapped
+    long rssKb = 0;      // resident memory at that moment
+    double exitMs = -1;  // the main window closed to the end of the process
 };
 
 // The main window's title: the save's name first ("data.dat — Quiltmark"), or
@@ -494,7 +501,8 @@ Shown StartAndShow(const char* program, std::initializer_list<std::string_view> 
         shown.ms = (MonotonicNs() - started.startNs) / 1e6;
         shown.rssKb = RssKb(started.pid);
     }
-    End(started.pid, window ? std::vector<xcb_window_t>{window} : std::vector<xcb_window_t>{});
+    shown.exitMs =
+        End(started.pid, window ? std::vector<xcb_window_t>{window} : std::vector<xcb_window_t>{});
     return shown;
 }
 
@@ -619,6 +627,18 @@ void PrintMainWindowFigures() {
             "  memory (RSS) then: quiltmark %.1f MB, bare Qt window %.1f MB: %.2fx, "
             "+%.1f MB (target: at most +20 MB)\n",
             pMb, bMb, pMb / bMb, pMb - bMb);
+        std::vector<double> programExit, bareExit;
+        for (const Shown& s : programShown)
+            if (s.exitMs >= 0)
+                programExit.push_back(s.exitMs);
+        for (const Shown& s : bareShown)
+            if (s.exitMs >= 0)
+                bareExit.push_back(s.exitMs);
+        std::printf(
+            "  the end after the main window closed (medians of %zu and %zu ends): quiltmark "
+            "%.0f ms, the bare Qt window %.0f ms (target: at most 300 ms)\n",
+            programExit.size(), bareExit.size(), programExit.empty() ? -1.0 : Median(programExit),
+            bareExit.empty() ? -1.0 : Median(bareExit));
         if (!otherShown.empty()) {
             std::vector<double> otherMs;
             for (const Shown& s : otherShown)
@@ -627,10 +647,15 @@ void PrintMainWindowFigures() {
             for (const Shown& s : otherShown)
                 otherMb.push_back(s.rssKb / 1024.0);
             const double oMs = Median(otherMs);
+            std::vector<double> otherExit;
+            for (const Shown& s : otherShown)
+                if (s.exitMs >= 0)
+                    otherExit.push_back(s.exitMs);
             std::printf(
                 "  %s (QM_BENCH_OTHER): %.0f ms: %.2fx the one-line-text window, %.2fx the bare "
-                "window; %.1f MB\n",
-                OtherProgram().c_str(), oMs, tMs > 0 ? oMs / tMs : 0.0, oMs / bMs, Median(otherMb));
+                "window; %.1f MB; its end %.0f ms after its main window closed (%zu ends)\n",
+                OtherProgram().c_str(), oMs, tMs > 0 ? oMs / tMs : 0.0, oMs / bMs, Median(otherMb),
+                otherExit.empty() ? -1.0 : Median(otherExit), otherExit.size());
         }
     }
     if (!previewMemory.empty()) {

@@ -158,6 +158,7 @@ void WindowOwner::connectMainWindow() {
     // sight first, as the program ends: it is not closed, so it stays recorded
     // as open and comes back at the next start.
     connect(main, &MainWindow::closing, this, [this] {
+        designsPending_ = false;
         if (DesignsWindow* designs = designsWindow.made())
             designs->hide();
     });
@@ -192,9 +193,11 @@ bool WindowOwner::designsDue() {
 void WindowOwner::openDueDesigns() {
     designsPending_ = false;
     QTimer::singleShot(0, this, [this] {
-        // Already open (another save opened): left where it is.
+        // Already open (another save opened): left where it is. Not after the
+        // main window closed: the program is ending, and a window shown now
+        // would keep it running with no main window.
         const DesignsWindow* designs = designsWindow.made();
-        if (main_ && !main_->endRequested() && document_.loaded() &&
+        if (main_ && main_->isVisible() && !main_->endRequested() && document_.loaded() &&
             !(designs && designs->isVisible()))
             showDesigns();
     });
