@@ -861,6 +861,10 @@ von %3 aus %4</translation>
         <source>.PAT file exported to: %1</source>
         <translation>.PAT-Datei exportiert nach: %1</translation>
     </message>
+    <message>
+        <source>Cannot start a new instance of Quiltmark: the program &quot;%1&quot; could not be started</source>
+        <translation>Eine neue Instanz von Quiltmark kann nicht gestartet werden: Das Programm „%1“ ließ sich nicht starten</translation>
+    </message>
 </context>
 <context>
     <name>PaperPreviewLoader</name>

@@ -861,6 +861,10 @@ de %3 de %4</translation>
         <source>.PAT file exported to: %1</source>
         <translation>Archivo .PAT exportado a: %1</translation>
     </message>
+    <message>
+        <source>Cannot start a new instance of Quiltmark: the program &quot;%1&quot; could not be started</source>
+        <translation>No se puede iniciar una nueva instancia de Quiltmark: no se pudo iniciar el programa «%1»</translation>
+    </message>
 </context>
 <context>
     <name>PaperPreviewLoader</name>

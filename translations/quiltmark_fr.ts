@@ -861,6 +861,10 @@ par %3 de %4</translation>
         <source>.PAT file exported to: %1</source>
         <translation>Fichier .PAT exporté vers&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Cannot start a new instance of Quiltmark: the program &quot;%1&quot; could not be started</source>
+        <translation>Impossible de lancer une nouvelle instance de Quiltmark : le programme « %1 » n’a pas pu être lancé</translation>
+    </message>
 </context>
 <context>
     <name>PaperPreviewLoader</name>

@@ -861,6 +861,10 @@ di %3 di %4</translation>
         <source>.PAT file exported to: %1</source>
         <translation>File .PAT esportato in: %1</translation>
     </message>
+    <message>
+        <source>Cannot start a new instance of Quiltmark: the program &quot;%1&quot; could not be started</source>
+        <translation>Impossibile avviare una nuova istanza di Quiltmark: non è stato possibile avviare il programma «%1»</translation>
+    </message>
 </context>
 <context>
     <name>PaperPreviewLoader</name>

@@ -847,6 +847,10 @@ by %3 of %4</source>
         <source>.PAT file exported to: %1</source>
         <translation>.PAT ファイルを書き出しました: %1</translation>
     </message>
+    <message>
+        <source>Cannot start a new instance of Quiltmark: the program &quot;%1&quot; could not be started</source>
+        <translation>Quiltmark の新しいインスタンスを起動できません: プログラム「%1」を起動できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>PaperPreviewLoader</name>

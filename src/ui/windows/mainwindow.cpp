@@ -731,9 +731,10 @@ void MainWindow::onQuit() {
 
 void MainWindow::startInstance(const QStringList& arguments) {
     if (setup_.startNewInstance && !setup_.startNewInstance(arguments))
-        throw qm::Error("Cannot start a new instance of Quiltmark: the program \"" +
-                        QCoreApplication::applicationFilePath().toStdString() +
-                        "\" could not be started");
+        throw qm::Error(tr("Cannot start a new instance of Quiltmark: the program \"%1\" could "
+                           "not be started")
+                            .arg(QCoreApplication::applicationFilePath())
+                            .toStdString());
     requestEnd();
 }
 
