@@ -155,6 +155,72 @@
     </message>
 </context>
 <context>
+    <name>ClipboardActions</name>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Move %1 Here</source>
+        <translation>%1 hierher verschieben</translation>
+    </message>
+    <message>
+        <source>Swap with %1</source>
+        <translation>Mit %1 tauschen</translation>
+    </message>
+</context>
+<context>
+    <name>CommandActions</name>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Briefe</translation>
+    </message>
+    <message>
+        <source>Pattern Info</source>
+        <translation>Muster-Info</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Umwandeln</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Show all designs</source>
+        <translation>Alle Muster zeigen</translation>
+    </message>
+</context>
+<context>
     <name>ConverterWindow</name>
     <message>
         <source>ACS to PAT Converter</source>
@@ -189,6 +255,144 @@
     </message>
 </context>
 <context>
+    <name>DesignArranger</name>
+    <message>
+        <source>Pattern File (*.pat)</source>
+        <translation>Musterdatei (*.pat)</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+… and %n more</source>
+        <translation>
+            <numerusform>
+… und %n weitere</numerusform>
+            <numerusform>
+… und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace the design in %1?</source>
+        <translation>Das Muster in %1 ersetzen?</translation>
+    </message>
+    <message>
+        <source>Paste into %1</source>
+        <translation>In %1 einfügen</translation>
+    </message>
+    <message>
+        <source>Move %1 to %2</source>
+        <translation>%1 nach %2 verschieben</translation>
+    </message>
+    <message>
+        <source>Drop onto %1</source>
+        <translation>Auf %1 ablegen</translation>
+    </message>
+    <message>
+        <source>the dropped picture</source>
+        <translation>das abgelegte Bild</translation>
+    </message>
+    <message>
+        <source>the picture on the clipboard</source>
+        <translation>das Bild in der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Open Pattern File</source>
+        <translation>Musterdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Import into %1</source>
+        <translation>In %1 importieren</translation>
+    </message>
+    <message>
+        <source>%1: no empty slot left in %2</source>
+        <translation>%1: kein freier Platz mehr in %2</translation>
+    </message>
+    <message>
+        <source>%1: cancelled</source>
+        <translation>%1: abgebrochen</translation>
+    </message>
+    <message>
+        <source>No file was imported.</source>
+        <translation>Es wurde keine Datei importiert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %1 of %n files:
+%2</source>
+        <translation>
+            <numerusform>%1 von %n Datei importiert:
+%2</numerusform>
+            <numerusform>%1 von %n Dateien importiert:
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not imported:
+%1</source>
+        <translation>Nicht importiert:
+%1</translation>
+    </message>
+    <message>
+        <source>Save Pattern File</source>
+        <translation>Musterdatei speichern</translation>
+    </message>
+    <message>
+        <source>Export as PNG</source>
+        <translation>Als PNG exportieren</translation>
+    </message>
+    <message>
+        <source>There are no designs to export.</source>
+        <translation>Es gibt keine Muster zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>Export All Designs</source>
+        <translation>Alle Muster exportieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of these files already exist in &quot;%1&quot;. Replace them?</source>
+        <translation>
+            <numerusform>%n dieser Dateien gibt es schon in „%1“. Ersetzen?</numerusform>
+            <numerusform>%n dieser Dateien gibt es schon in „%1“. Ersetzen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kept the existing files:
+%1</source>
+        <translation>Vorhandene Dateien behalten:
+%1</translation>
+    </message>
+    <message>
+        <source>Not exported:
+%1</source>
+        <translation>Nicht exportiert:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %1 of %n designs to &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%1 von %n Muster nach „%2“ exportiert.</numerusform>
+            <numerusform>%1 von %n Mustern nach „%2“ exportiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save Contact Sheet</source>
+        <translation>Kontaktbogen speichern</translation>
+    </message>
+    <message>
+        <source>%1 designs.png</source>
+        <extracomment>The contact sheet&apos;s file name offered; %1 the save&apos;s name without &quot;.dat&quot;.</extracomment>
+        <translation>%1 Muster.png</translation>
+    </message>
+</context>
+<context>
+    <name>DesignListModel</name>
+    <message>
+        <source>%1 %2
+by %3 of %4</source>
+        <extracomment>%1 the slot (&quot;P1-3&quot;), %2 the design&apos;s name, %3 its creator, %4 the creator&apos;s town.</extracomment>
+        <translation>%1 %2
+von %3 aus %4</translation>
+    </message>
+</context>
+<context>
     <name>DesignsWindow</name>
     <message>
         <source>Save design card…</source>
@@ -197,6 +401,93 @@
     <message>
         <source>Save pattern book…</source>
         <translation>Musterbuch speichern …</translation>
+    </message>
+    <message>
+        <source>No designs match</source>
+        <translation>Keine passenden Muster</translation>
+    </message>
+    <message>
+        <source>Designs — Quiltmark</source>
+        <translation>Muster — Quiltmark</translation>
+    </message>
+    <message>
+        <source>Designs — %1[*] — Quiltmark</source>
+        <translation>Muster — %1[*] — Quiltmark</translation>
+    </message>
+    <message>
+        <source>Filter by label, name, creator or town</source>
+        <translation>Nach Platz, Name, Ersteller oder Stadt filtern</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Designs</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Bearbeiten…</translation>
+    </message>
+    <message>
+        <source>Import pattern or picture…</source>
+        <translation>Muster oder Bild importieren…</translation>
+    </message>
+    <message>
+        <source>Export as pattern file…</source>
+        <translation>Als Musterdatei exportieren…</translation>
+    </message>
+    <message>
+        <source>Export as PNG…</source>
+        <translation>Als PNG exportieren…</translation>
+    </message>
+    <message>
+        <source>Show in main window</source>
+        <translation>Im Hauptfenster zeigen</translation>
+    </message>
+    <message>
+        <source>Export all designs…</source>
+        <translation>Alle Muster exportieren…</translation>
+    </message>
+    <message>
+        <source>Save contact sheet…</source>
+        <translation>Kontaktbogen speichern…</translation>
+    </message>
+    <message>
+        <source>&amp;Designs</source>
+        <translation>&amp;Muster</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
+    </message>
+    <message numerus="yes">
+        <source>Zoom %n times</source>
+        <translation>
+            <numerusform>Zoom %n-fach</numerusform>
+            <numerusform>Zoom %n-fach</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -260,6 +551,161 @@
         <source>Pixel art</source>
         <translation>Pixelgrafik</translation>
     </message>
+    <message>
+        <source>Import Picture into %1</source>
+        <translation>Bild in %1 importieren</translation>
+    </message>
+    <message>
+        <source>Import Picture</source>
+        <translation>Bild importieren</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keines</translation>
+    </message>
+    <message>
+        <source>All four sections</source>
+        <translation>Alle vier Teile</translation>
+    </message>
+    <message>
+        <source>2 × 2 sections</source>
+        <translation>2 × 2 Teile</translation>
+    </message>
+    <message>
+        <source>Every palette (mean colour difference)</source>
+        <translation>Jede Palette (mittlere Farbabweichung)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Dithering</source>
+        <translation>Dithering</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Anordnung</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Automatic (%1, error %2)</source>
+        <translation>Automatisch (%1, Abweichung %2)</translation>
+    </message>
+    <message>
+        <source>%1 (error %2)</source>
+        <translation>%1 (Abweichung %2)</translation>
+    </message>
+    <message>
+        <source>Palette %1: mean colour difference %2</source>
+        <translation>Palette %1: mittlere Farbabweichung %2</translation>
+    </message>
+    <message>
+        <source>%1: palette %2, mean colour difference %3</source>
+        <translation>%1: Palette %2, mittlere Farbabweichung %3</translation>
+    </message>
+    <message>
+        <source>%1 (auto): %2</source>
+        <translation>%1 (autom.): %2</translation>
+    </message>
+    <message>
+        <source>Floyd–Steinberg</source>
+        <translation>Floyd–Steinberg</translation>
+    </message>
+    <message>
+        <source>Pattern preview</source>
+        <translation>Mustervorschau</translation>
+    </message>
+</context>
+<context>
+    <name>LetterEditor</name>
+    <message>
+        <source>In-Game View: the header as the game shows it, with the name put in at the name position (an estimate)</source>
+        <translation>Ansicht im Spiel: die Kopfzeile, wie das Spiel sie zeigt, mit dem Namen an seiner Stelle (geschätzt)</translation>
+    </message>
+    <message>
+        <source>Estimation: about where the game ends a line of the body; the exact place depends on the game&apos;s own font</source>
+        <translation>Schätzung: ungefähr dort, wo das Spiel eine Zeile des Textes umbricht; die genaue Stelle hängt von der Schrift des Spiels ab</translation>
+    </message>
+    <message>
+        <source>Preview paper style</source>
+        <translation>Briefpapier-Vorschau</translation>
+    </message>
+    <message>
+        <source>Letter Editor</source>
+        <translation>Brief-Editor</translation>
+    </message>
+    <message>
+        <source>Letter:</source>
+        <translation>Brief:</translation>
+    </message>
+    <message>
+        <source>Name Position (0-32, 0 = not included):</source>
+        <translation>Namensposition (0-32, 0 = keine):</translation>
+    </message>
+    <message>
+        <source>Present Hex (FFF1 = no present):</source>
+        <translation>Geschenk hex (FFF1 = keins):</translation>
+    </message>
+    <message>
+        <source>Paper Style (00-67):</source>
+        <translation>Briefpapier (00-67):</translation>
+    </message>
+    <message>
+        <source>Header:</source>
+        <translation>Anrede:</translation>
+    </message>
+    <message>
+        <source>In-Game View</source>
+        <translation>Im Spiel</translation>
+    </message>
+    <message>
+        <source>Body:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Estimation</source>
+        <translation>Schätzung</translation>
+    </message>
+    <message>
+        <source>Body text will wrap</source>
+        <translation>Der Text wird umbrochen</translation>
+    </message>
+    <message>
+        <source>Footer:</source>
+        <translation>Gruß:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Header estimation (in-game view)</source>
+        <translation>Geschätzte Anrede (Ansicht im Spiel)</translation>
+    </message>
+    <message>
+        <source>Apply your changes to %1?</source>
+        <translation>Ihre Änderungen an %1 anwenden?</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This letter&apos;s paper style is %1, which is not one of 00 to 67. It stays as it is unless you choose one of those and apply.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Das Briefpapier dieses Briefs ist %1, also keines von 00 bis 67. Es bleibt so, solange Sie keines davon wählen und anwenden.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Choose a paper style from 00 to 67 to apply %1.</source>
+        <translation>Wählen Sie ein Briefpapier von 00 bis 67, um %1 anzuwenden.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -296,23 +742,183 @@
         <translation>Öffnen</translation>
     </message>
     <message>
-        <source>Quit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Show all designs</source>
-        <translation>Alle Muster zeigen</translation>
-    </message>
-    <message>
         <source>Save design card…</source>
         <translation>Musterkarte speichern …</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>The palette designs are shown in here; it changes no design</source>
+        <translation>Die Palette, in der die Muster hier gezeigt werden; sie ändert kein Muster</translation>
+    </message>
+    <message>
+        <source>Quiltmark — a pattern and letter editor for Animal Crossing: City Folk saves.</source>
+        <translation>Quiltmark — ein Editor für Muster und Briefe in Spielständen von Animal Crossing: City Folk.</translation>
+    </message>
+    <message>
+        <source>Made with Quiltmark</source>
+        <translation>Mit Quiltmark gemacht</translation>
+    </message>
+    <message>
+        <source>Section %1: empty</source>
+        <translation>Teil %1: leer</translation>
+    </message>
+    <message>
+        <source>Pattern slots</source>
+        <translation>Musterplätze</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Zeichnung</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Bildschirmfoto</translation>
+    </message>
+    <message>
+        <source>Previous slot</source>
+        <translation>Voriger Platz</translation>
+    </message>
+    <message>
+        <source>Next slot</source>
+        <translation>Nächster Platz</translation>
+    </message>
+    <message>
+        <source>%1[*] — Quiltmark</source>
+        <translation>%1[*] — Quiltmark</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Section %1 of %2: %3</source>
+        <translation>Teil %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>Section %1: %2</source>
+        <translation>Teil %1: %2</translation>
+    </message>
+    <message>
+        <source>Would you like to use the new screenshot style?</source>
+        <translation>Möchten Sie den neuen Bildschirmfoto-Stil verwenden?</translation>
+    </message>
+    <message>
+        <source>Extracted to %1</source>
+        <translation>Gespeichert unter %1</translation>
+    </message>
+    <message>
+        <source>Open Pattern File</source>
+        <translation>Musterdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Error 4: No pattern file chosen</source>
+        <translation>Fehler 4: Keine Musterdatei gewählt</translation>
+    </message>
+    <message>
+        <source>Save Pattern File</source>
+        <translation>Musterdatei speichern</translation>
+    </message>
+    <message>
+        <source>Pattern File (*.pat)</source>
+        <translation>Musterdatei (*.pat)</translation>
+    </message>
+    <message>
+        <source>Error 5: No save file chosen</source>
+        <translation>Fehler 5: Keine Datei zum Speichern gewählt</translation>
+    </message>
+    <message>
+        <source>Quiltmark - Saving...</source>
+        <translation>Quiltmark - Speichern…</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to save?</source>
+        <translation>Wirklich speichern?</translation>
+    </message>
+    <message>
+        <source>Saved!</source>
+        <translation>Gespeichert!</translation>
+    </message>
+    <message>
+        <source>Error 2: Error copying to temporary file</source>
+        <translation>Fehler 2: Fehler beim Kopieren in die temporäre Datei</translation>
+    </message>
+    <message>
+        <source>%1 has changed since Quiltmark opened it (the game or another program wrote it). Saving now replaces those changes with the copy you are editing. Save anyway?</source>
+        <translation>%1 hat sich geändert, seit Quiltmark es geöffnet hat (das Spiel oder ein anderes Programm hat es geschrieben). Jetzt zu speichern ersetzt diese Änderungen durch die Kopie, die Sie bearbeiten. Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>Save changes to &quot;%1&quot; before closing?</source>
+        <translation>Änderungen an „%1“ vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>.PAT file exported to: %1</source>
+        <translation>.PAT-Datei exportiert nach: %1</translation>
+    </message>
+    <message>
+        <source>Cannot start a new instance of Quiltmark: the program &quot;%1&quot; could not be started</source>
+        <translation>Eine neue Instanz von Quiltmark kann nicht gestartet werden: Das Programm „%1“ ließ sich nicht starten</translation>
     </message>
 </context>
 <context>
     <name>PaperPreviewLoader</name>
     <message>
-        <source>Qt version mismatch: </source>
-        <translation>Qt-Versionen passen nicht zusammen: </translation>
+        <source>Paper Style</source>
+        <translation>Briefpapier</translation>
+    </message>
+    <message>
+        <source>The paper style preview cannot be shown: this installation of Quiltmark is missing a part of it.
+
+%1
+
+Installing Quiltmark again should restore it.</source>
+        <translation>Die Briefpapier-Vorschau kann nicht gezeigt werden: dieser Installation von Quiltmark fehlt ein Teil davon.
+
+%1
+
+Quiltmark erneut zu installieren sollte ihn wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>Qt version mismatch: %1</source>
+        <extracomment>%1 the loader&apos;s own message, in English.</extracomment>
+        <translation>Qt-Version passt nicht: %1</translation>
+    </message>
+    <message>
+        <source>The paper style preview is not part of this build.</source>
+        <translation>Die Briefpapier-Vorschau ist in diesem Build nicht enthalten.</translation>
+    </message>
+    <message>
+        <source>Paper style previews are not configured in this build of Quiltmark: it was built without the host of a paper-image service.</source>
+        <translation>Briefpapier-Vorschauen sind in diesem Build von Quiltmark nicht eingerichtet: er wurde ohne den Host eines Briefpapier-Bilddienstes gebaut.</translation>
+    </message>
+</context>
+<context>
+    <name>PaperStylePreview</name>
+    <message>
+        <source>Paper Style</source>
+        <translation>Briefpapier</translation>
+    </message>
+    <message>
+        <source>Paper style %1</source>
+        <translation>Briefpapier %1</translation>
+    </message>
+    <message>
+        <source>Paper style previews are not configured in this build of Quiltmark.</source>
+        <translation>Briefpapier-Vorschauen sind in diesem Build von Quiltmark nicht eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen…</translation>
+    </message>
+    <message>
+        <source>Paper Style #%1</source>
+        <translation>Briefpapier Nr. %1</translation>
     </message>
 </context>
 <context>
@@ -336,6 +942,148 @@
     <message>
         <source>Tracing picture</source>
         <translation>Pausbild</translation>
+    </message>
+    <message>
+        <source>The palette this design is stored with: Update keeps the one chosen here</source>
+        <translation>Die Palette, mit der dieses Muster gespeichert ist: Aktualisieren übernimmt die hier gewählte</translation>
+    </message>
+    <message>
+        <source>Switches the pattern between a simple design and a pro design; its pixels stay as they are</source>
+        <translation>Schaltet das Muster zwischen einfachem Muster und Profi-Muster um; seine Pixel bleiben, wie sie sind</translation>
+    </message>
+    <message>
+        <source>Design&apos;s palette</source>
+        <translation>Palette des Musters</translation>
+    </message>
+    <message>
+        <source>Pattern Editor</source>
+        <translation>Muster-Editor</translation>
+    </message>
+    <message>
+        <source>Palette:</source>
+        <translation>Palette:</translation>
+    </message>
+    <message>
+        <source>Undetermined</source>
+        <translation>Unbestimmt</translation>
+    </message>
+    <message>
+        <source>Pattern Section</source>
+        <translation>Musterteil</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Wechseln</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>no colour</source>
+        <translation>keine Farbe</translation>
+    </message>
+    <message>
+        <source>colour %1 (#%2)</source>
+        <extracomment>%1 the palette entry (1-15), %2 its colour as six hex digits.</extracomment>
+        <translation>Farbe %1 (#%2)</translation>
+    </message>
+    <message>
+        <source>Pixel grid</source>
+        <translation>Pixelraster</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: %3</source>
+        <translation>Spalte %1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>The arrow keys choose the current colour</source>
+        <translation>Die Pfeiltasten wählen die aktuelle Farbe</translation>
+    </message>
+    <message>
+        <source>Apply your changes to %1?</source>
+        <translation>Ihre Änderungen an %1 anwenden?</translation>
+    </message>
+    <message>
+        <source>Simple Design</source>
+        <translation>Einfaches Muster</translation>
+    </message>
+    <message>
+        <source>Pro Design</source>
+        <translation>Profi-Muster</translation>
+    </message>
+    <message>
+        <source>%1 — (%2, %3) colour %4</source>
+        <extracomment>The title while the pointer is over the grid: the cell&apos;s column and row, its colour.</extracomment>
+        <translation>%1 — (%2, %3) Farbe %4</translation>
+    </message>
+</context>
+<context>
+    <name>PatternNameEditor</name>
+    <message numerus="yes">
+        <source>At most %n characters</source>
+        <translation>
+            <numerusform>Höchstens %n Zeichen</numerusform>
+            <numerusform>Höchstens %n Zeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n characters fit</source>
+        <translation>
+            <numerusform>Nur %n Zeichen passt</numerusform>
+            <numerusform>Nur %n Zeichen passen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n characters</source>
+        <translation>
+            <numerusform>%1 von %n Zeichen</numerusform>
+            <numerusform>%1 von %n Zeichen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pattern Name Editor</source>
+        <translation>Musternamen</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Pattern Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Pattern Creator:</source>
+        <translation>Ersteller:</translation>
+    </message>
+    <message>
+        <source>Creator&apos;s Town:</source>
+        <translation>Stadt:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Pattern slot</source>
+        <translation>Musterplatz</translation>
+    </message>
+    <message>
+        <source>Apply your changes to %1?</source>
+        <translation>Ihre Änderungen an %1 anwenden?</translation>
     </message>
 </context>
 <context>
@@ -510,6 +1258,13 @@
     </message>
 </context>
 <context>
+    <name>PictureButton</name>
+    <message>
+        <source>Shortcut: %1</source>
+        <translation>Tastenkürzel: %1</translation>
+    </message>
+</context>
+<context>
     <name>PictureFramer</name>
     <message>
         <source>%1: frame at x %2, y %3, %4 pixels square</source>
@@ -535,6 +1290,10 @@
     <message>
         <source>the update check</source>
         <translation>die Update-Prüfung</translation>
+    </message>
+    <message>
+        <source>the paper style preview</source>
+        <translation>die Briefpapier-Vorschau</translation>
     </message>
 </context>
 <context>
@@ -607,6 +1366,43 @@
     </message>
 </context>
 <context>
+    <name>SaveOpening</name>
+    <message>
+        <source>Open Animal Crossing: City Folk Save</source>
+        <translation>Spielstand von Animal Crossing: City Folk öffnen</translation>
+    </message>
+    <message>
+        <source>Animal Crossing Save (*.dat)</source>
+        <translation>Animal-Crossing-Spielstand (*.dat)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>The checksums of %1 in &quot;%2&quot; do not match the data they protect.
+
+The game may reject the file as it is, or the file may be damaged. Save writes correct checksums.</source>
+        <extracomment>%n how many checksums, %1 their regions (&quot;player 1 and region 6&quot;), %2 the save.</extracomment>
+        <translation>
+            <numerusform>Die Prüfsumme von %1 in „%2“ passt nicht zu den Daten, die sie schützt.
+
+Das Spiel könnte die Datei so ablehnen, oder die Datei ist beschädigt. Speichern schreibt korrekte Prüfsummen.</numerusform>
+            <numerusform>Die Prüfsummen von %1 in „%2“ passen nicht zu den Daten, die sie schützen.
+
+Das Spiel könnte die Datei so ablehnen, oder die Datei ist beschädigt. Speichern schreibt korrekte Prüfsummen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error 3: Couldn&apos;t delete temporary file</source>
+        <translation>Fehler 3: Temporäre Datei konnte nicht gelöscht werden</translation>
+    </message>
+</context>
+<context>
     <name>ScreenshotComposer</name>
     <message>
         <source>Cannot write &quot;%1&quot;: %2</source>
@@ -651,6 +1447,36 @@
     <message>
         <source>Extracted to %1</source>
         <translation>Gespeichert unter %1</translation>
+    </message>
+</context>
+<context>
+    <name>SlotItem</name>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>Creator: </source>
+        <translation>Ersteller: </translation>
+    </message>
+    <message>
+        <source>Town: </source>
+        <translation>Stadt: </translation>
+    </message>
+</context>
+<context>
+    <name>StartupSequence</name>
+    <message>
+        <source>Error 1: No file chosen</source>
+        <translation>Fehler 1: Keine Datei gewählt</translation>
+    </message>
+    <message>
+        <source>Error 2: Error copying to temporary file</source>
+        <translation>Fehler 2: Fehler beim Kopieren in die temporäre Datei</translation>
     </message>
 </context>
 <context>

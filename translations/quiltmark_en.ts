@@ -57,4 +57,92 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>DesignArranger</name>
+    <message numerus="yes">
+        <source>
+… and %n more</source>
+        <translation>
+            <numerusform>
+… and %n more</numerusform>
+            <numerusform>
+… and %n more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %1 of %n files:
+%2</source>
+        <translation>
+            <numerusform>Imported %1 of %n file:
+%2</numerusform>
+            <numerusform>Imported %1 of %n files:
+%2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of these files already exist in &quot;%1&quot;. Replace them?</source>
+        <translation>
+            <numerusform>%n of these files already exists in &quot;%1&quot;. Replace it?</numerusform>
+            <numerusform>%n of these files already exist in &quot;%1&quot;. Replace them?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %1 of %n designs to &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>Exported %1 of %n design to &quot;%2&quot;.</numerusform>
+            <numerusform>Exported %1 of %n designs to &quot;%2&quot;.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DesignsWindow</name>
+    <message numerus="yes">
+        <source>Zoom %n times</source>
+        <translation>
+            <numerusform>Zoom %n time</numerusform>
+            <numerusform>Zoom %n times</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PatternNameEditor</name>
+    <message numerus="yes">
+        <source>At most %n characters</source>
+        <translation>
+            <numerusform>At most %n character</numerusform>
+            <numerusform>At most %n characters</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n characters fit</source>
+        <translation>
+            <numerusform>Only %n character fits</numerusform>
+            <numerusform>Only %n characters fit</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n characters</source>
+        <translation>
+            <numerusform>%1 of %n character</numerusform>
+            <numerusform>%1 of %n characters</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SaveOpening</name>
+    <message numerus="yes">
+        <source>The checksums of %1 in &quot;%2&quot; do not match the data they protect.
+
+The game may reject the file as it is, or the file may be damaged. Save writes correct checksums.</source>
+        <extracomment>%n how many checksums, %1 their regions (&quot;player 1 and region 6&quot;), %2 the save.</extracomment>
+        <translation>
+            <numerusform>The checksum of %1 in &quot;%2&quot; does not match the data it protects.
+
+The game may reject the file as it is, or the file may be damaged. Save writes correct checksums.</numerusform>
+            <numerusform>The checksums of %1 in &quot;%2&quot; do not match the data they protect.
+
+The game may reject the file as it is, or the file may be damaged. Save writes correct checksums.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

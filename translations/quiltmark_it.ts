@@ -155,6 +155,72 @@
     </message>
 </context>
 <context>
+    <name>ClipboardActions</name>
+    <message>
+        <source>Cut</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Move %1 Here</source>
+        <translation>Sposta %1 qui</translation>
+    </message>
+    <message>
+        <source>Swap with %1</source>
+        <translation>Scambia con %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandActions</name>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Lettere</translation>
+    </message>
+    <message>
+        <source>Pattern Info</source>
+        <translation>Informazioni sul motivo</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Converti</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Show all designs</source>
+        <translation>Mostra tutti i motivi</translation>
+    </message>
+</context>
+<context>
     <name>ConverterWindow</name>
     <message>
         <source>ACS to PAT Converter</source>
@@ -189,6 +255,144 @@
     </message>
 </context>
 <context>
+    <name>DesignArranger</name>
+    <message>
+        <source>Pattern File (*.pat)</source>
+        <translation>File di motivo (*.pat)</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+… and %n more</source>
+        <translation>
+            <numerusform>
+… e altri %n</numerusform>
+            <numerusform>
+… e altri %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace the design in %1?</source>
+        <translation>Sostituire il motivo in %1?</translation>
+    </message>
+    <message>
+        <source>Paste into %1</source>
+        <translation>Incolla in %1</translation>
+    </message>
+    <message>
+        <source>Move %1 to %2</source>
+        <translation>Sposta %1 in %2</translation>
+    </message>
+    <message>
+        <source>Drop onto %1</source>
+        <translation>Rilascia su %1</translation>
+    </message>
+    <message>
+        <source>the dropped picture</source>
+        <translation>l’immagine rilasciata</translation>
+    </message>
+    <message>
+        <source>the picture on the clipboard</source>
+        <translation>l’immagine negli appunti</translation>
+    </message>
+    <message>
+        <source>Open Pattern File</source>
+        <translation>Apri file di motivo</translation>
+    </message>
+    <message>
+        <source>Import into %1</source>
+        <translation>Importa in %1</translation>
+    </message>
+    <message>
+        <source>%1: no empty slot left in %2</source>
+        <translation>%1: nessuno spazio libero rimasto in %2</translation>
+    </message>
+    <message>
+        <source>%1: cancelled</source>
+        <translation>%1: annullato</translation>
+    </message>
+    <message>
+        <source>No file was imported.</source>
+        <translation>Nessun file è stato importato.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %1 of %n files:
+%2</source>
+        <translation>
+            <numerusform>Importato %1 di %n file:
+%2</numerusform>
+            <numerusform>Importati %1 di %n file:
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not imported:
+%1</source>
+        <translation>Non importati:
+%1</translation>
+    </message>
+    <message>
+        <source>Save Pattern File</source>
+        <translation>Salva file di motivo</translation>
+    </message>
+    <message>
+        <source>Export as PNG</source>
+        <translation>Esporta come PNG</translation>
+    </message>
+    <message>
+        <source>There are no designs to export.</source>
+        <translation>Non ci sono motivi da esportare.</translation>
+    </message>
+    <message>
+        <source>Export All Designs</source>
+        <translation>Esporta tutti i motivi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of these files already exist in &quot;%1&quot;. Replace them?</source>
+        <translation>
+            <numerusform>%n di questi file esiste già in «%1». Sostituirlo?</numerusform>
+            <numerusform>%n di questi file esistono già in «%1». Sostituirli?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kept the existing files:
+%1</source>
+        <translation>File esistenti mantenuti:
+%1</translation>
+    </message>
+    <message>
+        <source>Not exported:
+%1</source>
+        <translation>Non esportati:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %1 of %n designs to &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>Esportato %1 di %n motivo in «%2».</numerusform>
+            <numerusform>Esportati %1 di %n motivi in «%2».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save Contact Sheet</source>
+        <translation>Salva foglio provini</translation>
+    </message>
+    <message>
+        <source>%1 designs.png</source>
+        <extracomment>The contact sheet&apos;s file name offered; %1 the save&apos;s name without &quot;.dat&quot;.</extracomment>
+        <translation>%1 motivi.png</translation>
+    </message>
+</context>
+<context>
+    <name>DesignListModel</name>
+    <message>
+        <source>%1 %2
+by %3 of %4</source>
+        <extracomment>%1 the slot (&quot;P1-3&quot;), %2 the design&apos;s name, %3 its creator, %4 the creator&apos;s town.</extracomment>
+        <translation>%1 %2
+di %3 di %4</translation>
+    </message>
+</context>
+<context>
     <name>DesignsWindow</name>
     <message>
         <source>Save design card…</source>
@@ -197,6 +401,93 @@
     <message>
         <source>Save pattern book…</source>
         <translation>Salva libro dei motivi…</translation>
+    </message>
+    <message>
+        <source>No designs match</source>
+        <translation>Nessun motivo corrisponde</translation>
+    </message>
+    <message>
+        <source>Designs — Quiltmark</source>
+        <translation>Motivi — Quiltmark</translation>
+    </message>
+    <message>
+        <source>Designs — %1[*] — Quiltmark</source>
+        <translation>Motivi — %1[*] — Quiltmark</translation>
+    </message>
+    <message>
+        <source>Filter by label, name, creator or town</source>
+        <translation>Filtra per posizione, nome, autore o città</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filtro:</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Designs</source>
+        <translation>Motivi</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Modifica…</translation>
+    </message>
+    <message>
+        <source>Import pattern or picture…</source>
+        <translation>Importa motivo o immagine…</translation>
+    </message>
+    <message>
+        <source>Export as pattern file…</source>
+        <translation>Esporta come file di motivo…</translation>
+    </message>
+    <message>
+        <source>Export as PNG…</source>
+        <translation>Esporta come PNG…</translation>
+    </message>
+    <message>
+        <source>Show in main window</source>
+        <translation>Mostra nella finestra principale</translation>
+    </message>
+    <message>
+        <source>Export all designs…</source>
+        <translation>Esporta tutti i motivi…</translation>
+    </message>
+    <message>
+        <source>Save contact sheet…</source>
+        <translation>Salva foglio provini…</translation>
+    </message>
+    <message>
+        <source>&amp;Designs</source>
+        <translation>&amp;Motivi</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
+    </message>
+    <message numerus="yes">
+        <source>Zoom %n times</source>
+        <translation>
+            <numerusform>Zoom %n volta</numerusform>
+            <numerusform>Zoom %n volte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -260,6 +551,161 @@
         <source>Pixel art</source>
         <translation>Pixel art</translation>
     </message>
+    <message>
+        <source>Import Picture into %1</source>
+        <translation>Importa immagine in %1</translation>
+    </message>
+    <message>
+        <source>Import Picture</source>
+        <translation>Importa immagine</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>All four sections</source>
+        <translation>Tutte e quattro le parti</translation>
+    </message>
+    <message>
+        <source>2 × 2 sections</source>
+        <translation>2 × 2 parti</translation>
+    </message>
+    <message>
+        <source>Every palette (mean colour difference)</source>
+        <translation>Ogni tavolozza (differenza media di colore)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Dithering</source>
+        <translation>Retinatura</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Disposizione</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Tavolozza</translation>
+    </message>
+    <message>
+        <source>Automatic (%1, error %2)</source>
+        <translation>Automatica (%1, errore %2)</translation>
+    </message>
+    <message>
+        <source>%1 (error %2)</source>
+        <translation>%1 (errore %2)</translation>
+    </message>
+    <message>
+        <source>Palette %1: mean colour difference %2</source>
+        <translation>Tavolozza %1: differenza media di colore %2</translation>
+    </message>
+    <message>
+        <source>%1: palette %2, mean colour difference %3</source>
+        <translation>%1: tavolozza %2, differenza media di colore %3</translation>
+    </message>
+    <message>
+        <source>%1 (auto): %2</source>
+        <translation>%1 (auto): %2</translation>
+    </message>
+    <message>
+        <source>Floyd–Steinberg</source>
+        <translation>Floyd–Steinberg</translation>
+    </message>
+    <message>
+        <source>Pattern preview</source>
+        <translation>Anteprima del motivo</translation>
+    </message>
+</context>
+<context>
+    <name>LetterEditor</name>
+    <message>
+        <source>In-Game View: the header as the game shows it, with the name put in at the name position (an estimate)</source>
+        <translation>Vista nel gioco: l’intestazione come la mostra il gioco, con il nome inserito al suo posto (una stima)</translation>
+    </message>
+    <message>
+        <source>Estimation: about where the game ends a line of the body; the exact place depends on the game&apos;s own font</source>
+        <translation>Stima: all’incirca dove il gioco termina una riga del corpo; il punto esatto dipende dal carattere del gioco</translation>
+    </message>
+    <message>
+        <source>Preview paper style</source>
+        <translation>Anteprima della carta</translation>
+    </message>
+    <message>
+        <source>Letter Editor</source>
+        <translation>Editor di lettere</translation>
+    </message>
+    <message>
+        <source>Letter:</source>
+        <translation>Lettera:</translation>
+    </message>
+    <message>
+        <source>Name Position (0-32, 0 = not included):</source>
+        <translation>Posizione nome (0-32, 0 = nessuno):</translation>
+    </message>
+    <message>
+        <source>Present Hex (FFF1 = no present):</source>
+        <translation>Regalo hex (FFF1 = nessuno):</translation>
+    </message>
+    <message>
+        <source>Paper Style (00-67):</source>
+        <translation>Carta (00-67):</translation>
+    </message>
+    <message>
+        <source>Header:</source>
+        <translation>Intestazione:</translation>
+    </message>
+    <message>
+        <source>In-Game View</source>
+        <translation>Nel gioco</translation>
+    </message>
+    <message>
+        <source>Body:</source>
+        <translation>Corpo:</translation>
+    </message>
+    <message>
+        <source>Estimation</source>
+        <translation>Stima</translation>
+    </message>
+    <message>
+        <source>Body text will wrap</source>
+        <translation>Il corpo andrà a capo</translation>
+    </message>
+    <message>
+        <source>Footer:</source>
+        <translation>Chiusura:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Header estimation (in-game view)</source>
+        <translation>Stima dell’intestazione (vista nel gioco)</translation>
+    </message>
+    <message>
+        <source>Apply your changes to %1?</source>
+        <translation>Applicare le modifiche a %1?</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This letter&apos;s paper style is %1, which is not one of 00 to 67. It stays as it is unless you choose one of those and apply.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La carta di questa lettera è %1, che non è tra 00 e 67. Resta così com’è a meno che tu non ne scelga una di quelle e applichi.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Choose a paper style from 00 to 67 to apply %1.</source>
+        <translation>Scegli una carta da 00 a 67 per applicare %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -296,23 +742,183 @@
         <translation>Apri</translation>
     </message>
     <message>
-        <source>Quit</source>
-        <translation>Esci</translation>
-    </message>
-    <message>
-        <source>Show all designs</source>
-        <translation>Mostra tutti i motivi</translation>
-    </message>
-    <message>
         <source>Save design card…</source>
         <translation>Salva scheda del motivo…</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>The palette designs are shown in here; it changes no design</source>
+        <translation>La tavolozza con cui i motivi sono mostrati qui; non modifica alcun motivo</translation>
+    </message>
+    <message>
+        <source>Quiltmark — a pattern and letter editor for Animal Crossing: City Folk saves.</source>
+        <translation>Quiltmark — un editor di motivi e lettere per i salvataggi di Animal Crossing: City Folk.</translation>
+    </message>
+    <message>
+        <source>Made with Quiltmark</source>
+        <translation>Fatto con Quiltmark</translation>
+    </message>
+    <message>
+        <source>Section %1: empty</source>
+        <translation>Parte %1: vuota</translation>
+    </message>
+    <message>
+        <source>Pattern slots</source>
+        <translation>Posizioni dei motivi</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Tavolozza</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Disegno</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Schermata</translation>
+    </message>
+    <message>
+        <source>Previous slot</source>
+        <translation>Posizione precedente</translation>
+    </message>
+    <message>
+        <source>Next slot</source>
+        <translation>Posizione successiva</translation>
+    </message>
+    <message>
+        <source>%1[*] — Quiltmark</source>
+        <translation>%1[*] — Quiltmark</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vuoto</translation>
+    </message>
+    <message>
+        <source>Section %1 of %2: %3</source>
+        <translation>Parte %1 di %2: %3</translation>
+    </message>
+    <message>
+        <source>Section %1: %2</source>
+        <translation>Parte %1: %2</translation>
+    </message>
+    <message>
+        <source>Would you like to use the new screenshot style?</source>
+        <translation>Vuoi usare il nuovo stile di schermata?</translation>
+    </message>
+    <message>
+        <source>Extracted to %1</source>
+        <translation>Salvato in %1</translation>
+    </message>
+    <message>
+        <source>Open Pattern File</source>
+        <translation>Apri file di motivo</translation>
+    </message>
+    <message>
+        <source>Error 4: No pattern file chosen</source>
+        <translation>Errore 4: nessun file di motivo scelto</translation>
+    </message>
+    <message>
+        <source>Save Pattern File</source>
+        <translation>Salva file di motivo</translation>
+    </message>
+    <message>
+        <source>Pattern File (*.pat)</source>
+        <translation>File di motivo (*.pat)</translation>
+    </message>
+    <message>
+        <source>Error 5: No save file chosen</source>
+        <translation>Errore 5: nessun file scelto per il salvataggio</translation>
+    </message>
+    <message>
+        <source>Quiltmark - Saving...</source>
+        <translation>Quiltmark - Salvataggio in corso…</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to save?</source>
+        <translation>Vuoi davvero salvare?</translation>
+    </message>
+    <message>
+        <source>Saved!</source>
+        <translation>Salvato!</translation>
+    </message>
+    <message>
+        <source>Error 2: Error copying to temporary file</source>
+        <translation>Errore 2: errore durante la copia nel file temporaneo</translation>
+    </message>
+    <message>
+        <source>%1 has changed since Quiltmark opened it (the game or another program wrote it). Saving now replaces those changes with the copy you are editing. Save anyway?</source>
+        <translation>%1 è cambiato da quando Quiltmark lo ha aperto (il gioco o un altro programma lo ha scritto). Salvare ora sostituisce quelle modifiche con la copia che stai modificando. Salvare comunque?</translation>
+    </message>
+    <message>
+        <source>Save changes to &quot;%1&quot; before closing?</source>
+        <translation>Salvare le modifiche a «%1» prima di chiudere?</translation>
+    </message>
+    <message>
+        <source>.PAT file exported to: %1</source>
+        <translation>File .PAT esportato in: %1</translation>
+    </message>
+    <message>
+        <source>Cannot start a new instance of Quiltmark: the program &quot;%1&quot; could not be started</source>
+        <translation>Impossibile avviare una nuova istanza di Quiltmark: non è stato possibile avviare il programma «%1»</translation>
     </message>
 </context>
 <context>
     <name>PaperPreviewLoader</name>
     <message>
-        <source>Qt version mismatch: </source>
-        <translation>Versioni di Qt non corrispondenti: </translation>
+        <source>Paper Style</source>
+        <translation>Carta da lettere</translation>
+    </message>
+    <message>
+        <source>The paper style preview cannot be shown: this installation of Quiltmark is missing a part of it.
+
+%1
+
+Installing Quiltmark again should restore it.</source>
+        <translation>Impossibile mostrare l’anteprima della carta: a questa installazione di Quiltmark ne manca una parte.
+
+%1
+
+Reinstallare Quiltmark dovrebbe ripristinarla.</translation>
+    </message>
+    <message>
+        <source>Qt version mismatch: %1</source>
+        <extracomment>%1 the loader&apos;s own message, in English.</extracomment>
+        <translation>Versione di Qt non corrispondente: %1</translation>
+    </message>
+    <message>
+        <source>The paper style preview is not part of this build.</source>
+        <translation>L’anteprima della carta non fa parte di questa build.</translation>
+    </message>
+    <message>
+        <source>Paper style previews are not configured in this build of Quiltmark: it was built without the host of a paper-image service.</source>
+        <translation>Le anteprime della carta non sono configurate in questa build di Quiltmark: è stata compilata senza l’host di un servizio di immagini della carta.</translation>
+    </message>
+</context>
+<context>
+    <name>PaperStylePreview</name>
+    <message>
+        <source>Paper Style</source>
+        <translation>Carta da lettere</translation>
+    </message>
+    <message>
+        <source>Paper style %1</source>
+        <translation>Carta da lettere %1</translation>
+    </message>
+    <message>
+        <source>Paper style previews are not configured in this build of Quiltmark.</source>
+        <translation>Le anteprime della carta non sono configurate in questa build di Quiltmark.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Caricamento…</translation>
+    </message>
+    <message>
+        <source>Paper Style #%1</source>
+        <translation>Carta da lettere n. %1</translation>
     </message>
 </context>
 <context>
@@ -336,6 +942,148 @@
     <message>
         <source>Tracing picture</source>
         <translation>Immagine da ricalcare</translation>
+    </message>
+    <message>
+        <source>The palette this design is stored with: Update keeps the one chosen here</source>
+        <translation>La tavolozza con cui è salvato questo motivo: Aggiorna mantiene quella scelta qui</translation>
+    </message>
+    <message>
+        <source>Switches the pattern between a simple design and a pro design; its pixels stay as they are</source>
+        <translation>Passa il motivo da semplice a professionale e viceversa; i suoi pixel restano come sono</translation>
+    </message>
+    <message>
+        <source>Design&apos;s palette</source>
+        <translation>Tavolozza del motivo</translation>
+    </message>
+    <message>
+        <source>Pattern Editor</source>
+        <translation>Editor di motivi</translation>
+    </message>
+    <message>
+        <source>Palette:</source>
+        <translation>Tavolozza:</translation>
+    </message>
+    <message>
+        <source>Undetermined</source>
+        <translation>Indeterminato</translation>
+    </message>
+    <message>
+        <source>Pattern Section</source>
+        <translation>Parte del motivo</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Griglia</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Cambia</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>no colour</source>
+        <translation>nessun colore</translation>
+    </message>
+    <message>
+        <source>colour %1 (#%2)</source>
+        <extracomment>%1 the palette entry (1-15), %2 its colour as six hex digits.</extracomment>
+        <translation>colore %1 (#%2)</translation>
+    </message>
+    <message>
+        <source>Pixel grid</source>
+        <translation>Griglia dei pixel</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: %3</source>
+        <translation>colonna %1, riga %2: %3</translation>
+    </message>
+    <message>
+        <source>The arrow keys choose the current colour</source>
+        <translation>I tasti freccia scelgono il colore attuale</translation>
+    </message>
+    <message>
+        <source>Apply your changes to %1?</source>
+        <translation>Applicare le modifiche a %1?</translation>
+    </message>
+    <message>
+        <source>Simple Design</source>
+        <translation>Motivo semplice</translation>
+    </message>
+    <message>
+        <source>Pro Design</source>
+        <translation>Motivo pro</translation>
+    </message>
+    <message>
+        <source>%1 — (%2, %3) colour %4</source>
+        <extracomment>The title while the pointer is over the grid: the cell&apos;s column and row, its colour.</extracomment>
+        <translation>%1 — (%2, %3) colore %4</translation>
+    </message>
+</context>
+<context>
+    <name>PatternNameEditor</name>
+    <message numerus="yes">
+        <source>At most %n characters</source>
+        <translation>
+            <numerusform>Al massimo %n carattere</numerusform>
+            <numerusform>Al massimo %n caratteri</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n characters fit</source>
+        <translation>
+            <numerusform>Ci sta solo %n carattere</numerusform>
+            <numerusform>Ci stanno solo %n caratteri</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n characters</source>
+        <translation>
+            <numerusform>%1 di %n carattere</numerusform>
+            <numerusform>%1 di %n caratteri</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pattern Name Editor</source>
+        <translation>Nomi del motivo</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>Motivi</translation>
+    </message>
+    <message>
+        <source>Pattern Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Pattern Creator:</source>
+        <translation>Autore:</translation>
+    </message>
+    <message>
+        <source>Creator&apos;s Town:</source>
+        <translation>Città:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Pattern slot</source>
+        <translation>Posizione del motivo</translation>
+    </message>
+    <message>
+        <source>Apply your changes to %1?</source>
+        <translation>Applicare le modifiche a %1?</translation>
     </message>
 </context>
 <context>
@@ -510,6 +1258,13 @@
     </message>
 </context>
 <context>
+    <name>PictureButton</name>
+    <message>
+        <source>Shortcut: %1</source>
+        <translation>Scorciatoia: %1</translation>
+    </message>
+</context>
+<context>
     <name>PictureFramer</name>
     <message>
         <source>%1: frame at x %2, y %3, %4 pixels square</source>
@@ -535,6 +1290,10 @@
     <message>
         <source>the update check</source>
         <translation>il controllo degli aggiornamenti</translation>
+    </message>
+    <message>
+        <source>the paper style preview</source>
+        <translation>l’anteprima della carta</translation>
     </message>
 </context>
 <context>
@@ -607,6 +1366,43 @@
     </message>
 </context>
 <context>
+    <name>SaveOpening</name>
+    <message>
+        <source>Open Animal Crossing: City Folk Save</source>
+        <translation>Apri salvataggio di Animal Crossing: City Folk</translation>
+    </message>
+    <message>
+        <source>Animal Crossing Save (*.dat)</source>
+        <translation>Salvataggio di Animal Crossing (*.dat)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>The checksums of %1 in &quot;%2&quot; do not match the data they protect.
+
+The game may reject the file as it is, or the file may be damaged. Save writes correct checksums.</source>
+        <extracomment>%n how many checksums, %1 their regions (&quot;player 1 and region 6&quot;), %2 the save.</extracomment>
+        <translation>
+            <numerusform>Il checksum di %1 in «%2» non corrisponde ai dati che protegge.
+
+Il gioco potrebbe rifiutare il file così com’è, oppure il file potrebbe essere danneggiato. Salva scrive checksum corretti.</numerusform>
+            <numerusform>I checksum di %1 in «%2» non corrispondono ai dati che proteggono.
+
+Il gioco potrebbe rifiutare il file così com’è, oppure il file potrebbe essere danneggiato. Salva scrive checksum corretti.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error 3: Couldn&apos;t delete temporary file</source>
+        <translation>Errore 3: impossibile eliminare il file temporaneo</translation>
+    </message>
+</context>
+<context>
     <name>ScreenshotComposer</name>
     <message>
         <source>Cannot write &quot;%1&quot;: %2</source>
@@ -651,6 +1447,36 @@
     <message>
         <source>Extracted to %1</source>
         <translation>Salvato in %1</translation>
+    </message>
+</context>
+<context>
+    <name>SlotItem</name>
+    <message>
+        <source>empty</source>
+        <translation>vuoto</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Nome: </translation>
+    </message>
+    <message>
+        <source>Creator: </source>
+        <translation>Autore: </translation>
+    </message>
+    <message>
+        <source>Town: </source>
+        <translation>Città: </translation>
+    </message>
+</context>
+<context>
+    <name>StartupSequence</name>
+    <message>
+        <source>Error 1: No file chosen</source>
+        <translation>Errore 1: nessun file scelto</translation>
+    </message>
+    <message>
+        <source>Error 2: Error copying to temporary file</source>
+        <translation>Errore 2: errore durante la copia nel file temporaneo</translation>
     </message>
 </context>
 <context>

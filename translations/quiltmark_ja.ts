@@ -105,7 +105,7 @@
     <message>
         <source>%1 and %2</source>
         <extracomment>The last two of a list of checksum regions: &quot;player 1, player 2 and region 6&quot;.</extracomment>
-        <translation>%1、%2</translation>
+        <translation>%1 と %2</translation>
     </message>
     <message numerus="yes">
         <source>stored %n corrected checksums in %1</source>
@@ -148,6 +148,72 @@
     </message>
 </context>
 <context>
+    <name>ClipboardActions</name>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Move %1 Here</source>
+        <translation>%1 をここへ移動</translation>
+    </message>
+    <message>
+        <source>Swap with %1</source>
+        <translation>%1 と入れ替え</translation>
+    </message>
+</context>
+<context>
+    <name>CommandActions</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>手紙</translation>
+    </message>
+    <message>
+        <source>Pattern Info</source>
+        <translation>デザイン情報</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>変換</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>読み込む</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>書き出す</translation>
+    </message>
+    <message>
+        <source>Show all designs</source>
+        <translation>すべてのデザインを表示</translation>
+    </message>
+</context>
+<context>
     <name>ConverterWindow</name>
     <message>
         <source>ACS to PAT Converter</source>
@@ -182,6 +248,138 @@
     </message>
 </context>
 <context>
+    <name>DesignArranger</name>
+    <message>
+        <source>Pattern File (*.pat)</source>
+        <translation>デザインファイル (*.pat)</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+… and %n more</source>
+        <translation>
+            <numerusform>
+…ほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace the design in %1?</source>
+        <translation>%1 のデザインを置き換えますか？</translation>
+    </message>
+    <message>
+        <source>Paste into %1</source>
+        <translation>%1 に貼り付け</translation>
+    </message>
+    <message>
+        <source>Move %1 to %2</source>
+        <translation>%1 を %2 へ移動</translation>
+    </message>
+    <message>
+        <source>Drop onto %1</source>
+        <translation>%1 にドロップ</translation>
+    </message>
+    <message>
+        <source>the dropped picture</source>
+        <translation>ドロップされた画像</translation>
+    </message>
+    <message>
+        <source>the picture on the clipboard</source>
+        <translation>クリップボードの画像</translation>
+    </message>
+    <message>
+        <source>Open Pattern File</source>
+        <translation>デザインファイルを開く</translation>
+    </message>
+    <message>
+        <source>Import into %1</source>
+        <translation>%1 に読み込む</translation>
+    </message>
+    <message>
+        <source>%1: no empty slot left in %2</source>
+        <translation>%1: %2 に空きがありません</translation>
+    </message>
+    <message>
+        <source>%1: cancelled</source>
+        <translation>%1: キャンセルしました</translation>
+    </message>
+    <message>
+        <source>No file was imported.</source>
+        <translation>読み込んだファイルはありません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %1 of %n files:
+%2</source>
+        <translation>
+            <numerusform>%n 個中 %1 個のファイルを読み込みました:
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not imported:
+%1</source>
+        <translation>読み込まなかったもの:
+%1</translation>
+    </message>
+    <message>
+        <source>Save Pattern File</source>
+        <translation>デザインファイルを保存</translation>
+    </message>
+    <message>
+        <source>Export as PNG</source>
+        <translation>PNG として書き出す</translation>
+    </message>
+    <message>
+        <source>There are no designs to export.</source>
+        <translation>書き出すデザインがありません。</translation>
+    </message>
+    <message>
+        <source>Export All Designs</source>
+        <translation>すべてのデザインを書き出す</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of these files already exist in &quot;%1&quot;. Replace them?</source>
+        <translation>
+            <numerusform>これらのうち %n 個のファイルが「%1」にすでにあります。置き換えますか？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kept the existing files:
+%1</source>
+        <translation>既存のファイルを残しました:
+%1</translation>
+    </message>
+    <message>
+        <source>Not exported:
+%1</source>
+        <translation>書き出さなかったもの:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %1 of %n designs to &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%n 個中 %1 個のデザインを「%2」に書き出しました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save Contact Sheet</source>
+        <translation>一覧シートを保存</translation>
+    </message>
+    <message>
+        <source>%1 designs.png</source>
+        <extracomment>The contact sheet&apos;s file name offered; %1 the save&apos;s name without &quot;.dat&quot;.</extracomment>
+        <translation>%1 デザイン.png</translation>
+    </message>
+</context>
+<context>
+    <name>DesignListModel</name>
+    <message>
+        <source>%1 %2
+by %3 of %4</source>
+        <extracomment>%1 the slot (&quot;P1-3&quot;), %2 the design&apos;s name, %3 its creator, %4 the creator&apos;s town.</extracomment>
+        <translation>%1 %2
+%4 の %3 作</translation>
+    </message>
+</context>
+<context>
     <name>DesignsWindow</name>
     <message>
         <source>Save design card…</source>
@@ -190,6 +388,92 @@
     <message>
         <source>Save pattern book…</source>
         <translation>デザインブックを保存…</translation>
+    </message>
+    <message>
+        <source>No designs match</source>
+        <translation>一致するデザインはありません</translation>
+    </message>
+    <message>
+        <source>Designs — Quiltmark</source>
+        <translation>デザイン — Quiltmark</translation>
+    </message>
+    <message>
+        <source>Designs — %1[*] — Quiltmark</source>
+        <translation>デザイン — %1[*] — Quiltmark</translation>
+    </message>
+    <message>
+        <source>Filter by label, name, creator or town</source>
+        <translation>スロット・名前・作者・村で絞り込み</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>絞り込み(&amp;F):</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Designs</source>
+        <translation>デザイン</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>編集…</translation>
+    </message>
+    <message>
+        <source>Import pattern or picture…</source>
+        <translation>デザインまたは画像を読み込む…</translation>
+    </message>
+    <message>
+        <source>Export as pattern file…</source>
+        <translation>デザインファイルとして書き出す…</translation>
+    </message>
+    <message>
+        <source>Export as PNG…</source>
+        <translation>PNG として書き出す…</translation>
+    </message>
+    <message>
+        <source>Show in main window</source>
+        <translation>メインウィンドウで表示</translation>
+    </message>
+    <message>
+        <source>Export all designs…</source>
+        <translation>すべてのデザインを書き出す…</translation>
+    </message>
+    <message>
+        <source>Save contact sheet…</source>
+        <translation>一覧シートを保存…</translation>
+    </message>
+    <message>
+        <source>&amp;Designs</source>
+        <translation>デザイン(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
+    </message>
+    <message numerus="yes">
+        <source>Zoom %n times</source>
+        <translation>
+            <numerusform>%n 倍に拡大</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -253,6 +537,161 @@
         <source>Pixel art</source>
         <translation>ドット絵</translation>
     </message>
+    <message>
+        <source>Import Picture into %1</source>
+        <translation>%1 に画像を読み込む</translation>
+    </message>
+    <message>
+        <source>Import Picture</source>
+        <translation>画像を読み込む</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>All four sections</source>
+        <translation>4 つのパーツすべて</translation>
+    </message>
+    <message>
+        <source>2 × 2 sections</source>
+        <translation>2 × 2 パーツ</translation>
+    </message>
+    <message>
+        <source>Every palette (mean colour difference)</source>
+        <translation>各パレット（平均色差）</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>読み込む</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Dithering</source>
+        <translation>ディザリング</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>パレット</translation>
+    </message>
+    <message>
+        <source>Automatic (%1, error %2)</source>
+        <translation>自動（%1、誤差 %2）</translation>
+    </message>
+    <message>
+        <source>%1 (error %2)</source>
+        <translation>%1（誤差 %2）</translation>
+    </message>
+    <message>
+        <source>Palette %1: mean colour difference %2</source>
+        <translation>パレット %1: 平均色差 %2</translation>
+    </message>
+    <message>
+        <source>%1: palette %2, mean colour difference %3</source>
+        <translation>%1: パレット %2、平均色差 %3</translation>
+    </message>
+    <message>
+        <source>%1 (auto): %2</source>
+        <translation>%1 (自動): %2</translation>
+    </message>
+    <message>
+        <source>Floyd–Steinberg</source>
+        <translation>フロイド–スタインバーグ</translation>
+    </message>
+    <message>
+        <source>Pattern preview</source>
+        <translation>デザインのプレビュー</translation>
+    </message>
+</context>
+<context>
+    <name>LetterEditor</name>
+    <message>
+        <source>In-Game View: the header as the game shows it, with the name put in at the name position (an estimate)</source>
+        <translation>ゲーム内表示: ゲームが表示するとおりのヘッダー。名前は名前の位置に入ります（推定）</translation>
+    </message>
+    <message>
+        <source>Estimation: about where the game ends a line of the body; the exact place depends on the game&apos;s own font</source>
+        <translation>推定: 本文の行がゲームで折り返されるおおよその位置。正確な位置はゲーム自体のフォントによります</translation>
+    </message>
+    <message>
+        <source>Preview paper style</source>
+        <translation>便せんのプレビュー</translation>
+    </message>
+    <message>
+        <source>Letter Editor</source>
+        <translation>手紙エディター</translation>
+    </message>
+    <message>
+        <source>Letter:</source>
+        <translation>手紙:</translation>
+    </message>
+    <message>
+        <source>Name Position (0-32, 0 = not included):</source>
+        <translation>名前の位置 (0-32、0 = なし):</translation>
+    </message>
+    <message>
+        <source>Present Hex (FFF1 = no present):</source>
+        <translation>プレゼント hex (FFF1 = なし):</translation>
+    </message>
+    <message>
+        <source>Paper Style (00-67):</source>
+        <translation>便せん (00-67):</translation>
+    </message>
+    <message>
+        <source>Header:</source>
+        <translation>ヘッダー:</translation>
+    </message>
+    <message>
+        <source>In-Game View</source>
+        <translation>ゲーム内表示</translation>
+    </message>
+    <message>
+        <source>Body:</source>
+        <translation>本文:</translation>
+    </message>
+    <message>
+        <source>Estimation</source>
+        <translation>推定</translation>
+    </message>
+    <message>
+        <source>Body text will wrap</source>
+        <translation>本文は折り返されます</translation>
+    </message>
+    <message>
+        <source>Footer:</source>
+        <translation>フッター:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名前:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>Header estimation (in-game view)</source>
+        <translation>ヘッダーの推定（ゲーム内表示）</translation>
+    </message>
+    <message>
+        <source>Apply your changes to %1?</source>
+        <translation>%1 への変更を適用しますか？</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This letter&apos;s paper style is %1, which is not one of 00 to 67. It stays as it is unless you choose one of those and apply.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;この手紙の便せんは %1 で、00〜67 のどれでもありません。そのどれかを選んで適用しない限り、そのまま残ります。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Choose a paper style from 00 to 67 to apply %1.</source>
+        <translation>%1 を適用するには 00〜67 の便せんを選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -274,7 +713,7 @@
     </message>
     <message>
         <source>Import</source>
-        <translation>取り込む</translation>
+        <translation>読み込む</translation>
     </message>
     <message>
         <source>Export</source>
@@ -289,23 +728,183 @@
         <translation>開く</translation>
     </message>
     <message>
-        <source>Quit</source>
-        <translation>終了</translation>
-    </message>
-    <message>
-        <source>Show all designs</source>
-        <translation>すべてのデザインを表示</translation>
-    </message>
-    <message>
         <source>Save design card…</source>
         <translation>デザインカードを保存…</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>The palette designs are shown in here; it changes no design</source>
+        <translation>ここでデザインを表示するパレット。デザインは変更されません</translation>
+    </message>
+    <message>
+        <source>Quiltmark — a pattern and letter editor for Animal Crossing: City Folk saves.</source>
+        <translation>Quiltmark — Animal Crossing: City Folk のセーブデータ用デザイン・手紙エディター。</translation>
+    </message>
+    <message>
+        <source>Made with Quiltmark</source>
+        <translation>Quiltmark で作成</translation>
+    </message>
+    <message>
+        <source>Section %1: empty</source>
+        <translation>パーツ %1: 空き</translation>
+    </message>
+    <message>
+        <source>Pattern slots</source>
+        <translation>デザインのスロット</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>パレット</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>落書き</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>スクリーンショット</translation>
+    </message>
+    <message>
+        <source>Previous slot</source>
+        <translation>前のスロット</translation>
+    </message>
+    <message>
+        <source>Next slot</source>
+        <translation>次のスロット</translation>
+    </message>
+    <message>
+        <source>%1[*] — Quiltmark</source>
+        <translation>%1[*] — Quiltmark</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空き</translation>
+    </message>
+    <message>
+        <source>Section %1 of %2: %3</source>
+        <translation>%2 のパーツ %1: %3</translation>
+    </message>
+    <message>
+        <source>Section %1: %2</source>
+        <translation>パーツ %1: %2</translation>
+    </message>
+    <message>
+        <source>Would you like to use the new screenshot style?</source>
+        <translation>新しいスクリーンショットの形式を使いますか？</translation>
+    </message>
+    <message>
+        <source>Extracted to %1</source>
+        <translation>%1 に保存しました</translation>
+    </message>
+    <message>
+        <source>Open Pattern File</source>
+        <translation>デザインファイルを開く</translation>
+    </message>
+    <message>
+        <source>Error 4: No pattern file chosen</source>
+        <translation>エラー 4: デザインファイルが選ばれていません</translation>
+    </message>
+    <message>
+        <source>Save Pattern File</source>
+        <translation>デザインファイルを保存</translation>
+    </message>
+    <message>
+        <source>Pattern File (*.pat)</source>
+        <translation>デザインファイル (*.pat)</translation>
+    </message>
+    <message>
+        <source>Error 5: No save file chosen</source>
+        <translation>エラー 5: 保存先のファイルが選ばれていません</translation>
+    </message>
+    <message>
+        <source>Quiltmark - Saving...</source>
+        <translation>Quiltmark - 保存中…</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to save?</source>
+        <translation>本当に保存しますか？</translation>
+    </message>
+    <message>
+        <source>Saved!</source>
+        <translation>保存しました！</translation>
+    </message>
+    <message>
+        <source>Error 2: Error copying to temporary file</source>
+        <translation>エラー 2: 一時ファイルへのコピー中にエラーが発生しました</translation>
+    </message>
+    <message>
+        <source>%1 has changed since Quiltmark opened it (the game or another program wrote it). Saving now replaces those changes with the copy you are editing. Save anyway?</source>
+        <translation>%1 は Quiltmark が開いた後に変更されています（ゲームか別のプログラムが書き込みました）。今保存すると、その変更は編集中のコピーで置き換えられます。それでも保存しますか？</translation>
+    </message>
+    <message>
+        <source>Save changes to &quot;%1&quot; before closing?</source>
+        <translation>閉じる前に「%1」への変更を保存しますか？</translation>
+    </message>
+    <message>
+        <source>.PAT file exported to: %1</source>
+        <translation>.PAT ファイルを書き出しました: %1</translation>
+    </message>
+    <message>
+        <source>Cannot start a new instance of Quiltmark: the program &quot;%1&quot; could not be started</source>
+        <translation>Quiltmark の新しいインスタンスを起動できません: プログラム「%1」を起動できませんでした</translation>
     </message>
 </context>
 <context>
     <name>PaperPreviewLoader</name>
     <message>
-        <source>Qt version mismatch: </source>
-        <translation>Qt のバージョンが一致しません: </translation>
+        <source>Paper Style</source>
+        <translation>便せん</translation>
+    </message>
+    <message>
+        <source>The paper style preview cannot be shown: this installation of Quiltmark is missing a part of it.
+
+%1
+
+Installing Quiltmark again should restore it.</source>
+        <translation>便せんのプレビューを表示できません: この Quiltmark のインストールにはその一部が欠けています。
+
+%1
+
+Quiltmark を再インストールすると直るはずです。</translation>
+    </message>
+    <message>
+        <source>Qt version mismatch: %1</source>
+        <extracomment>%1 the loader&apos;s own message, in English.</extracomment>
+        <translation>Qt のバージョンが一致しません: %1</translation>
+    </message>
+    <message>
+        <source>The paper style preview is not part of this build.</source>
+        <translation>このビルドには便せんのプレビューが含まれていません。</translation>
+    </message>
+    <message>
+        <source>Paper style previews are not configured in this build of Quiltmark: it was built without the host of a paper-image service.</source>
+        <translation>この Quiltmark のビルドでは便せんのプレビューが設定されていません: 便せん画像サービスのホストなしでビルドされています。</translation>
+    </message>
+</context>
+<context>
+    <name>PaperStylePreview</name>
+    <message>
+        <source>Paper Style</source>
+        <translation>便せん</translation>
+    </message>
+    <message>
+        <source>Paper style %1</source>
+        <translation>便せん %1</translation>
+    </message>
+    <message>
+        <source>Paper style previews are not configured in this build of Quiltmark.</source>
+        <translation>この Quiltmark のビルドでは便せんのプレビューが設定されていません。</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>読み込み中…</translation>
+    </message>
+    <message>
+        <source>Paper Style #%1</source>
+        <translation>便せん #%1</translation>
     </message>
 </context>
 <context>
@@ -329,6 +928,145 @@
     <message>
         <source>Tracing picture</source>
         <translation>下絵</translation>
+    </message>
+    <message>
+        <source>The palette this design is stored with: Update keeps the one chosen here</source>
+        <translation>このデザインが保存されるパレット: 更新するとここで選んだものになります</translation>
+    </message>
+    <message>
+        <source>Switches the pattern between a simple design and a pro design; its pixels stay as they are</source>
+        <translation>デザインをシンプルとプロの間で切り替えます。ピクセルはそのままです</translation>
+    </message>
+    <message>
+        <source>Design&apos;s palette</source>
+        <translation>デザインのパレット</translation>
+    </message>
+    <message>
+        <source>Pattern Editor</source>
+        <translation>デザインエディター</translation>
+    </message>
+    <message>
+        <source>Palette:</source>
+        <translation>パレット:</translation>
+    </message>
+    <message>
+        <source>Undetermined</source>
+        <translation>未確定</translation>
+    </message>
+    <message>
+        <source>Pattern Section</source>
+        <translation>デザインのパーツ</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>グリッド</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>切り替え</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>no colour</source>
+        <translation>色なし</translation>
+    </message>
+    <message>
+        <source>colour %1 (#%2)</source>
+        <extracomment>%1 the palette entry (1-15), %2 its colour as six hex digits.</extracomment>
+        <translation>色 %1 (#%2)</translation>
+    </message>
+    <message>
+        <source>Pixel grid</source>
+        <translation>ピクセルのグリッド</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: %3</source>
+        <translation>%1 列 %2 行: %3</translation>
+    </message>
+    <message>
+        <source>The arrow keys choose the current colour</source>
+        <translation>矢印キーで現在の色を選びます</translation>
+    </message>
+    <message>
+        <source>Apply your changes to %1?</source>
+        <translation>%1 への変更を適用しますか？</translation>
+    </message>
+    <message>
+        <source>Simple Design</source>
+        <translation>シンプルデザイン</translation>
+    </message>
+    <message>
+        <source>Pro Design</source>
+        <translation>プロデザイン</translation>
+    </message>
+    <message>
+        <source>%1 — (%2, %3) colour %4</source>
+        <extracomment>The title while the pointer is over the grid: the cell&apos;s column and row, its colour.</extracomment>
+        <translation>%1 — (%2, %3) 色 %4</translation>
+    </message>
+</context>
+<context>
+    <name>PatternNameEditor</name>
+    <message numerus="yes">
+        <source>At most %n characters</source>
+        <translation>
+            <numerusform>最大 %n 文字</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n characters fit</source>
+        <translation>
+            <numerusform>入るのは %n 文字だけです</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n characters</source>
+        <translation>
+            <numerusform>%1 / %n 文字</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pattern Name Editor</source>
+        <translation>デザイン名の編集</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>デザイン</translation>
+    </message>
+    <message>
+        <source>Pattern Name:</source>
+        <translation>名前:</translation>
+    </message>
+    <message>
+        <source>Pattern Creator:</source>
+        <translation>作者:</translation>
+    </message>
+    <message>
+        <source>Creator&apos;s Town:</source>
+        <translation>村:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>Pattern slot</source>
+        <translation>デザインのスロット</translation>
+    </message>
+    <message>
+        <source>Apply your changes to %1?</source>
+        <translation>%1 への変更を適用しますか？</translation>
     </message>
 </context>
 <context>
@@ -503,6 +1241,13 @@
     </message>
 </context>
 <context>
+    <name>PictureButton</name>
+    <message>
+        <source>Shortcut: %1</source>
+        <translation>ショートカット: %1</translation>
+    </message>
+</context>
+<context>
     <name>PictureFramer</name>
     <message>
         <source>%1: frame at x %2, y %3, %4 pixels square</source>
@@ -528,6 +1273,10 @@
     <message>
         <source>the update check</source>
         <translation>更新の確認</translation>
+    </message>
+    <message>
+        <source>the paper style preview</source>
+        <translation>便せんのプレビュー</translation>
     </message>
 </context>
 <context>
@@ -576,7 +1325,7 @@
     </message>
     <message>
         <source>Import into %1</source>
-        <translation>%1 に取り込む</translation>
+        <translation>%1 に読み込む</translation>
     </message>
     <message>
         <source>Edit %1</source>
@@ -597,6 +1346,40 @@
     <message>
         <source>Edit letter %1</source>
         <translation>手紙 %1 を編集</translation>
+    </message>
+</context>
+<context>
+    <name>SaveOpening</name>
+    <message>
+        <source>Open Animal Crossing: City Folk Save</source>
+        <translation>Animal Crossing: City Folk のセーブデータを開く</translation>
+    </message>
+    <message>
+        <source>Animal Crossing Save (*.dat)</source>
+        <translation>Animal Crossing のセーブデータ (*.dat)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 と %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message numerus="yes">
+        <source>The checksums of %1 in &quot;%2&quot; do not match the data they protect.
+
+The game may reject the file as it is, or the file may be damaged. Save writes correct checksums.</source>
+        <extracomment>%n how many checksums, %1 their regions (&quot;player 1 and region 6&quot;), %2 the save.</extracomment>
+        <translation>
+            <numerusform>「%2」の %1 のチェックサムが、保護しているデータと一致しません。
+
+ゲームがこのままのファイルを受け付けないか、ファイルが壊れている可能性があります。保存すると正しいチェックサムが書き込まれます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error 3: Couldn&apos;t delete temporary file</source>
+        <translation>エラー 3: 一時ファイルを削除できませんでした</translation>
     </message>
 </context>
 <context>
@@ -644,6 +1427,36 @@
     <message>
         <source>Extracted to %1</source>
         <translation>%1 に保存しました</translation>
+    </message>
+</context>
+<context>
+    <name>SlotItem</name>
+    <message>
+        <source>empty</source>
+        <translation>空き</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>名前: </translation>
+    </message>
+    <message>
+        <source>Creator: </source>
+        <translation>作者: </translation>
+    </message>
+    <message>
+        <source>Town: </source>
+        <translation>村: </translation>
+    </message>
+</context>
+<context>
+    <name>StartupSequence</name>
+    <message>
+        <source>Error 1: No file chosen</source>
+        <translation>エラー 1: ファイルが選ばれていません</translation>
+    </message>
+    <message>
+        <source>Error 2: Error copying to temporary file</source>
+        <translation>エラー 2: 一時ファイルへのコピー中にエラーが発生しました</translation>
     </message>
 </context>
 <context>

@@ -25,10 +25,16 @@
 #include <memory>
 
 #include "formfixture.h"
+#include "pictureio/picturefile.h"
 #include "pseudotranslator.h"
 #include "widgets/patterntoolbar.h"
 #include "windows/converterwindow.h"
+#include "windows/designswindow.h"
 #include "windows/garmentpreview.h"
+#include "windows/importpicturedialog.h"
+#include "windows/lettereditor.h"
+#include "windows/patterneditor.h"
+#include "windows/patternnameeditor.h"
 #include "windows/pictureframer.h"
 #include "windows/replacecolourdialog.h"
 #include "windows/screenshotcomposer.h"
@@ -40,10 +46,12 @@ namespace {
 // A window to walk: made over the fixture's open save (the main window is
 // there to be a parent; it is not walked here), then `act` drives it to show
 // more (a message, a second state) before the walk. Add a row for each window.
+// A borrowed window (the main window) is the fixture's, not the test's to delete.
 struct WindowRow {
     const char* name;
     std::function<QWidget*(Fixture&)> make;
     std::function<void(QWidget&, Fixture&)> act;
+    bool borrowed = false;
 };
 
 // A widget with `inside` in a window of its own, for the parts that are not
@@ -92,6 +100,39 @@ const std::vector<WindowRow>& Windows() {
          [](QWidget& window, Fixture&) { static_cast<GarmentPreview&>(window).showSection(1); }},
         {"pattern tool bar", [](Fixture&) { return Host(new PatternToolBar(nullptr)); }, {}},
         {"picture framer", [](Fixture&) { return Host(new PictureFramer(nullptr)); }, {}},
+        {"main window", [](Fixture& f) -> QWidget* { return f.form.get(); }, {}, true},
+        {"designs",
+         [](Fixture& f) -> QWidget* {
+             DesignsWindow::Setup setup;
+             setup.prompts = &f.prompts;
+             setup.commands = &f.windows().commands();
+             return new DesignsWindow(*f.document, *f.selection, std::move(setup), f.form.get());
+         },
+         {}},
+        {"letter editor",
+         [](Fixture& f) -> QWidget* {
+             return new LetterEditor(*f.document, f.prompts, f.form.get());
+         },
+         {}},
+        {"pattern editor",
+         [](Fixture& f) -> QWidget* {
+             return new PatternEditor(*f.document, *f.selection, f.prompts, f.form.get());
+         },
+         {}},
+        {"pattern name editor",
+         [](Fixture& f) -> QWidget* {
+             return new PatternNameEditor(*f.document, f.prompts, f.form.get());
+         },
+         {}},
+        {"import picture",
+         [](Fixture& f) -> QWidget* {
+             QImage image(32, 32, QImage::Format_RGB32);
+             image.fill(Qt::red);
+             return new ImportPictureDialog(qmpic::PreparePicture(image, QStringLiteral("red.png")),
+                                            f.document->record(0), QStringLiteral("red.png"),
+                                            f.form.get());
+         },
+         {}},
     };
     return rows;
 }
@@ -222,9 +263,10 @@ void TestPseudoTranslation::everyTextIsTranslated() {
     f.start();
     // What the main window asked as it started is its own.
     const qsizetype startPrompts = f.prompts.shown.size();
-    const std::unique_ptr<QWidget> shown(window.make(f));
+    QWidget* const shown = window.make(f);
+    std::unique_ptr<QWidget> owned(window.borrowed ? nullptr : shown);
     shown->show();
-    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
     if (window.act)
         window.act(*shown, f);
     if (QTest::currentTestFailed())

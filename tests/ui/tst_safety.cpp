@@ -11,6 +11,7 @@
 #include "formfixture.h"
 #include "save/accfcrc.h"
 #include "save/backup.h"
+#include "translations/translations.h"
 
 using namespace uitest;
 
@@ -44,6 +45,8 @@ class TestSafety : public QObject {
     Q_OBJECT
 
   private slots:
+    // English plural forms: "The checksum of player 2 … does", not "checksums … do".
+    void initTestCase() { InstallTranslations(*qApp, QLocale(QLocale::English)); }
     void saveBacksUpWhatItReplaces();
     void backupFailureStopsSave_data();
     void backupFailureStopsSave();

@@ -1,5 +1,6 @@
 #include "app/designarranger.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -19,7 +20,9 @@
 
 namespace {
 
-const QString kPatternFilter = QStringLiteral("Pattern File (*.pat)");
+QString PatternFilter() {
+    return QCoreApplication::translate("DesignArranger", "Pattern File (*.pat)");
+}
 
 using qmpic::ToPath;
 
@@ -43,8 +46,9 @@ QString FirstLines(const QStringList& lines) {
     constexpr qsizetype kShown = 8;
     if (lines.size() <= kShown)
         return lines.join(QLatin1Char('\n'));
+    const int more = static_cast<int>(lines.size() - kShown);
     return lines.first(kShown).join(QLatin1Char('\n')) +
-           QStringLiteral("\n… and %1 more").arg(lines.size() - kShown);
+           QCoreApplication::translate("DesignArranger", "\n… and %n more", nullptr, more);
 }
 
 // The files `mime` names when they are all local .pat files and pictures;
@@ -75,8 +79,8 @@ DesignArranger::DesignArranger(SaveDocument& document, Prompts& prompts)
 
 bool DesignArranger::mayReplace(QWidget* parent, int slot) {
     return document_.isEmpty(slot) ||
-           prompts_.askDefaultNo(
-               parent, QStringLiteral("Replace the design in %1?").arg(qmpic::SlotLabel(slot)));
+           prompts_.askDefaultNo(parent,
+                                 tr("Replace the design in %1?").arg(qmpic::SlotLabel(slot)));
 }
 
 void DesignArranger::swap(int from, int to) {
@@ -177,7 +181,7 @@ std::optional<qm::PatternRecord> DesignArranger::recordFromPicture(
 }
 
 bool DesignArranger::importInto(QWidget* parent, int slot) {
-    importDialog_.title = QStringLiteral("Open Pattern File");
+    importDialog_.title = tr("Open Pattern File");
     importDialog_.filter = qmpic::PatternAndPictureFilter();
     importDialog_.selectedFilter.clear();
     importDialog_.defaultSuffix = QStringLiteral("pat");
@@ -192,8 +196,7 @@ bool DesignArranger::importInto(QWidget* parent, int slot) {
     const std::optional<qm::PatternRecord> record = recordFromFile(parent, slot, *chosen);
     if (!record)
         return false;
-    document_.placeDesigns({{slot, *record}},
-                           QStringLiteral("Import into %1").arg(qmpic::SlotLabel(slot)));
+    document_.placeDesigns({{slot, *record}}, tr("Import into %1").arg(qmpic::SlotLabel(slot)));
     return true;
 }
 
@@ -223,7 +226,7 @@ bool DesignArranger::placeFiles(QWidget* parent, int slot, const QStringList& pa
         const QString name = QFileInfo(path).fileName();
         if (next == targets.size()) {
             notImported.append(
-                QStringLiteral("%1: no empty slot left in %2")
+                tr("%1: no empty slot left in %2")
                     .arg(name, qmpic::GroupHeading(qm::PatternSlotTable[slot].group)));
             continue;
         }
@@ -231,7 +234,7 @@ bool DesignArranger::placeFiles(QWidget* parent, int slot, const QStringList& pa
         try {
             const std::optional<qm::PatternRecord> record = recordFromFile(parent, target, path);
             if (!record) {
-                notImported.append(QStringLiteral("%1: cancelled").arg(name));
+                notImported.append(tr("%1: cancelled").arg(name));
                 continue;
             }
             placed.push_back({target, *record});
@@ -243,21 +246,21 @@ bool DesignArranger::placeFiles(QWidget* parent, int slot, const QStringList& pa
     }
     document_.placeDesigns(placed, what);
 
-    QString report = went.isEmpty() ? QStringLiteral("No file was imported.")
-                                    : QStringLiteral("Imported %1 of %2 files:\n%3")
+    const int tried = static_cast<int>(paths.size());
+    QString report = went.isEmpty() ? tr("No file was imported.")
+                                    : tr("Imported %1 of %n files:\n%2", nullptr, tried)
                                           .arg(went.size())
-                                          .arg(paths.size())
                                           .arg(went.join(QLatin1Char('\n')));
-    prompts_.messageWithDetail(parent, report,
-                               notImported.isEmpty() ? QString()
-                                                     : QStringLiteral("Not imported:\n") +
-                                                           notImported.join(QLatin1Char('\n')));
+    prompts_.messageWithDetail(
+        parent, report,
+        notImported.isEmpty() ? QString()
+                              : tr("Not imported:\n%1").arg(notImported.join(QLatin1Char('\n'))));
     return !placed.empty();
 }
 
 void DesignArranger::exportPatternFile(QWidget* parent, int slot) {
-    exportDialog_.title = QStringLiteral("Save Pattern File");
-    exportDialog_.filter = kPatternFilter;
+    exportDialog_.title = tr("Save Pattern File");
+    exportDialog_.filter = PatternFilter();
     exportDialog_.defaultSuffix = QStringLiteral("pat");
     const QString folder = exportDialog_.fileName.isEmpty()
                                ? exportDialog_.directory
@@ -271,7 +274,7 @@ void DesignArranger::exportPatternFile(QWidget* parent, int slot) {
 }
 
 void DesignArranger::exportPicture(QWidget* parent, int slot) {
-    pictureDialog_.title = QStringLiteral("Export as PNG");
+    pictureDialog_.title = tr("Export as PNG");
     pictureDialog_.filter = qmpic::PngFilter() + QStringLiteral(";;") + qmpic::EnlargedPngFilter();
     pictureDialog_.defaultSuffix = QStringLiteral("png");
     const std::optional<QString> chosen = prompts_.saveFile(parent, pictureDialog_);
@@ -287,10 +290,10 @@ void DesignArranger::exportAll(QWidget* parent) {
         if (!document_.isEmpty(slot))
             designs.push_back(slot);
     if (designs.empty()) {
-        prompts_.message(parent, QStringLiteral("There are no designs to export."));
+        prompts_.message(parent, tr("There are no designs to export."));
         return;
     }
-    folderDialog_.title = QStringLiteral("Export All Designs");
+    folderDialog_.title = tr("Export All Designs");
     const std::optional<QString> chosen = prompts_.chooseFolder(parent, folderDialog_);
     if (!chosen || chosen->isEmpty())
         return;
@@ -303,11 +306,12 @@ void DesignArranger::exportAll(QWidget* parent) {
             existing.append(name);
     }
     bool replace = false;
+    const int existingCount = static_cast<int>(existing.size());
     if (!existing.isEmpty())
         replace = prompts_.askDefaultNo(
-            parent, QStringLiteral("%1 of these files already exist in \"%2\". Replace them?")
-                        .arg(existing.size())
-                        .arg(QDir::toNativeSeparators(folder.absolutePath())));
+            parent,
+            tr("%n of these files already exist in \"%1\". Replace them?", nullptr, existingCount)
+                .arg(QDir::toNativeSeparators(folder.absolutePath())));
 
     int written = 0;
     QStringList kept, failed;
@@ -344,26 +348,27 @@ void DesignArranger::exportAll(QWidget* parent) {
     }
     QString detail;
     if (!kept.isEmpty())
-        detail = QStringLiteral("Kept the existing files:\n") + FirstLines(kept);
+        detail = tr("Kept the existing files:\n%1").arg(FirstLines(kept));
     if (!failed.isEmpty())
         detail += (detail.isEmpty() ? QString() : QStringLiteral("\n\n")) +
-                  QStringLiteral("Not exported:\n") + FirstLines(failed);
+                  tr("Not exported:\n%1").arg(FirstLines(failed));
+    const int designCount = static_cast<int>(designs.size());
     prompts_.messageWithDetail(parent,
-                               QStringLiteral("Exported %1 of %2 designs to \"%3\".")
+                               tr("Exported %1 of %n designs to \"%2\".", nullptr, designCount)
                                    .arg(written)
-                                   .arg(designs.size())
                                    .arg(QDir::toNativeSeparators(folder.absolutePath())),
                                detail);
 }
 
 void DesignArranger::saveContactSheet(QWidget* parent, int palette, const QFont& font) {
-    sheetDialog_.title = QStringLiteral("Save Contact Sheet");
+    sheetDialog_.title = tr("Save Contact Sheet");
     sheetDialog_.filter = qmpic::PngFilter();
     sheetDialog_.defaultSuffix = QStringLiteral("png");
     if (sheetDialog_.fileName.isEmpty() && document_.loaded())
         sheetDialog_.fileName =
             QFileInfo(document_.filePath()).absolutePath() + QStringLiteral("/") +
-            QFileInfo(document_.filePath()).completeBaseName() + QStringLiteral(" designs.png");
+            //: The contact sheet's file name offered; %1 the save's name without ".dat".
+            tr("%1 designs.png").arg(QFileInfo(document_.filePath()).completeBaseName());
     const std::optional<QString> chosen = prompts_.saveFile(parent, sheetDialog_);
     if (!chosen || chosen->isEmpty())
         return;

@@ -1,5 +1,6 @@
 #include "app/saveopening.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -19,8 +20,9 @@ const QString kSaveFolderKey = QStringLiteral("saveFolder");
 
 FileDialogSettings OpenSaveDialog() {
     FileDialogSettings dialog;
-    dialog.title = QStringLiteral("Open Animal Crossing: City Folk Save");
-    dialog.filter = QStringLiteral("Animal Crossing Save (*.dat)");
+    dialog.title =
+        QCoreApplication::translate("SaveOpening", "Open Animal Crossing: City Folk Save");
+    dialog.filter = QCoreApplication::translate("SaveOpening", "Animal Crossing Save (*.dat)");
     dialog.defaultSuffix = QStringLiteral("dat");
     return dialog;
 }
@@ -50,24 +52,29 @@ void WarnOfBadChecksums(Prompts& prompts, QWidget* parent, const SaveDocument& d
         return;
     const QString list = names.size() == 1
                              ? names.first()
-                             : names.mid(0, names.size() - 1).join(QStringLiteral(", ")) +
-                                   QStringLiteral(" and ") + names.last();
+                             : QCoreApplication::translate("SaveOpening", "%1 and %2")
+                                   .arg(names.mid(0, names.size() - 1)
+                                            .join(QCoreApplication::translate("SaveOpening", ", ")),
+                                        names.last());
     const QString file = document.fileName();
+    const int count = static_cast<int>(names.size());
     prompts.message(
         parent,
-        QStringLiteral("The %1 of %2 in \"%3\" %4 not match the data %5 protect%6.\n\n"
-                       "The game may reject the file as it is, or the file may be damaged. "
-                       "Save writes correct checksums.")
-            .arg(names.size() == 1 ? QStringLiteral("checksum") : QStringLiteral("checksums"), list,
-                 file, names.size() == 1 ? QStringLiteral("does") : QStringLiteral("do"),
-                 names.size() == 1 ? QStringLiteral("it") : QStringLiteral("they"),
-                 names.size() == 1 ? QStringLiteral("s") : QString()));
+        //: %n how many checksums, %1 their regions ("player 1 and region 6"), %2 the save.
+        QCoreApplication::translate(
+            "SaveOpening",
+            "The checksums of %1 in \"%2\" do not match the data they protect.\n\n"
+            "The game may reject the file as it is, or the file may be damaged. "
+            "Save writes correct checksums.",
+            nullptr, count)
+            .arg(list, file));
 }
 
 void EndRun(Prompts& prompts, SaveDocument& document) {
     try {
         if (!document.close())
-            prompts.message(nullptr, QStringLiteral("Error 3: Couldn't delete temporary file"));
+            prompts.message(nullptr, QCoreApplication::translate(
+                                         "SaveOpening", "Error 3: Couldn't delete temporary file"));
     } catch (const std::exception& e) {
         prompts.error(nullptr, QString::fromUtf8(e.what()));
     }

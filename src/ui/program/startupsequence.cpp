@@ -1,5 +1,6 @@
 #include "program/startupsequence.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "app/prompts.h"
@@ -55,13 +56,16 @@ bool StartupSequence::openSave() {
     const std::optional<QString> chosen =
         fromArgument ? std::optional(setup_.saveArgument) : prompts_.openFile(nullptr, dialog);
     if (!chosen || chosen->isEmpty()) {
-        prompts_.message(nullptr, QStringLiteral("Error 1: No file chosen"));
+        prompts_.message(nullptr,
+                         QCoreApplication::translate("StartupSequence", "Error 1: No file chosen"));
         return false;
     }
     if (document_.open(*chosen) == SaveDocument::OpenResult::CopyFailed) {
-        prompts_.messageWithDetail(nullptr,
-                                   QStringLiteral("Error 2: Error copying to temporary file"),
-                                   document_.failureReason());
+        prompts_.messageWithDetail(
+            nullptr,
+            QCoreApplication::translate("StartupSequence",
+                                        "Error 2: Error copying to temporary file"),
+            document_.failureReason());
         return false;
     }
     if (!fromArgument)

@@ -51,7 +51,7 @@ class PatternToolBar : public QWidget {
     void toolChosen(PatternToolBar::Tool tool);
 
   private:
-    QAction* add(const QString& name, const QKeySequence& key, const QString& hint = {},
+    QAction* add(const char* englishName, const QKeySequence& key, const QString& hint = {},
                  bool checkable = false);
     // The next button starts a new group, a little apart.
     void addSeparator();

@@ -85,9 +85,9 @@ void PictureButton::click() {
 
 void PictureButton::setShortcutKeys(const QKeySequence& keys) {
     shortcutKeys_ = keys;
-    setAccessibleDescription(keys.isEmpty() ? QString()
-                                            : QStringLiteral("Shortcut: ") +
-                                                  keys.toString(QKeySequence::NativeText));
+    setAccessibleDescription(keys.isEmpty()
+                                 ? QString()
+                                 : tr("Shortcut: %1").arg(keys.toString(QKeySequence::NativeText)));
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {

@@ -163,7 +163,8 @@ QVariant DesignListModel::data(const QModelIndex& index, int role) const {
             if (empty)
                 return QVariant();
             const qm::PatternRecord record = document_.record(row.slot);
-            return QStringLiteral("%1 %2\nby %3 of %4")
+            //: %1 the slot ("P1-3"), %2 the design's name, %3 its creator, %4 the creator's town.
+            return tr("%1 %2\nby %3 of %4")
                 .arg(qmpic::SlotLabel(row.slot), QString::fromStdU16String(record.PatternName()),
                      QString::fromStdU16String(record.CreatorName()),
                      QString::fromStdU16String(record.CreatorTown()));

@@ -97,9 +97,9 @@ void DesignsWindow::createControls() {
 
     filterBox = new QLineEdit(this);
     filterBox->setObjectName(QStringLiteral("filterBox"));
-    filterBox->setPlaceholderText(QStringLiteral("Filter by label, name, creator or town"));
+    filterBox->setPlaceholderText(tr("Filter by label, name, creator or town"));
     filterBox->setClearButtonEnabled(true);
-    auto* filterLabel = new QLabel(QStringLiteral("&Filter:"), this);
+    auto* filterLabel = new QLabel(tr("&Filter:"), this);
     // In place of the tiles when the filter keeps none.
     noMatchLabel = new QLabel(tr("No designs match"), view->viewport());
     noMatchLabel->setObjectName(QStringLiteral("noMatchLabel"));
@@ -119,9 +119,8 @@ void DesignsWindow::createControls() {
         button->setAutoRaise(true);
         return button;
     };
-    zoomOutButton =
-        toolButton("zoomOutButton", QStringLiteral("\u2212"), QStringLiteral("Zoom out"));
-    zoomInButton = toolButton("zoomInButton", QStringLiteral("+"), QStringLiteral("Zoom in"));
+    zoomOutButton = toolButton("zoomOutButton", QStringLiteral("\u2212"), tr("Zoom out"));
+    zoomInButton = toolButton("zoomInButton", QStringLiteral("+"), tr("Zoom in"));
     zoomLabel = new QLabel(this);
     zoomLabel->setObjectName(QStringLiteral("zoomLabel"));
     zoomLabel->setMinimumWidth(
@@ -147,7 +146,7 @@ void DesignsWindow::createControls() {
     setTabOrder(filterBox, view);
     setTabOrder(view, zoomOutButton);
     setTabOrder(zoomOutButton, zoomInButton);
-    NameField(view, QStringLiteral("Designs"));
+    NameField(view, tr("Designs"));
 
     connect(filterBox, &QLineEdit::textChanged, this, [this] { guarded([&] { applyFilter(); }); });
     connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -183,25 +182,20 @@ void DesignsWindow::createActions() {
         commands->addTo(*this);
         editAction = commands->edit;
     } else {
-        editAction = action(QStringLiteral("Edit\u2026"), &DesignsWindow::onEdit);
+        editAction = action(tr("Edit\u2026"), &DesignsWindow::onEdit);
     }
-    importAction =
-        action(QStringLiteral("Import pattern or picture\u2026"), &DesignsWindow::onImport);
+    importAction = action(tr("Import pattern or picture\u2026"), &DesignsWindow::onImport);
     exportPatternAction =
-        action(QStringLiteral("Export as pattern file\u2026"), &DesignsWindow::onExportPattern);
-    exportPictureAction =
-        action(QStringLiteral("Export as PNG\u2026"), &DesignsWindow::onExportPicture);
+        action(tr("Export as pattern file\u2026"), &DesignsWindow::onExportPattern);
+    exportPictureAction = action(tr("Export as PNG\u2026"), &DesignsWindow::onExportPicture);
     // Cut, Copy and Paste of the chosen tile's design; Cut and Paste move it.
     clipboardActions_ = new ClipboardActions(document_, selection_, arranger_, prompts_, this);
     cutAction = clipboardActions_->cut();
     copyAction = clipboardActions_->copy();
     pasteAction = clipboardActions_->paste();
-    showInMainWindowAction =
-        action(QStringLiteral("Show in main window"), &DesignsWindow::onShowInMainWindow);
-    exportAllAction =
-        action(QStringLiteral("Export all designs\u2026"), &DesignsWindow::onExportAll);
-    contactSheetAction =
-        action(QStringLiteral("Save contact sheet\u2026"), &DesignsWindow::onContactSheet);
+    showInMainWindowAction = action(tr("Show in main window"), &DesignsWindow::onShowInMainWindow);
+    exportAllAction = action(tr("Export all designs\u2026"), &DesignsWindow::onExportAll);
+    contactSheetAction = action(tr("Save contact sheet\u2026"), &DesignsWindow::onContactSheet);
     saveCardAction = action(tr("Save design card\u2026"), &DesignsWindow::onSaveCard);
     patternBookAction = action(tr("Save pattern book\u2026"), &DesignsWindow::onPatternBook);
 
@@ -210,10 +204,10 @@ void DesignsWindow::createActions() {
     undoAction = undo->undo();
     redoAction = undo->redo();
 
-    zoomInAction = new QAction(QStringLiteral("Zoom in"), this);
+    zoomInAction = new QAction(tr("Zoom in"), this);
     zoomInAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    zoomOutAction = new QAction(QStringLiteral("Zoom out"), this);
+    zoomOutAction = new QAction(tr("Zoom out"), this);
     zoomOutAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Minus)});
     connect(zoomInAction, &QAction::triggered, this, [this] { setZoom(zoom_ + 1); });
     connect(zoomOutAction, &QAction::triggered, this, [this] { setZoom(zoom_ - 1); });
@@ -232,7 +226,7 @@ void DesignsWindow::createActions() {
     tileMenu->addSeparator();
     tileMenu->addAction(showInMainWindowAction);
 
-    QMenu* designs = menuBar->addMenu(QStringLiteral("&Designs"));
+    QMenu* designs = menuBar->addMenu(tr("&Designs"));
     if (commands) {
         designs->addAction(commands->open);
         designs->addAction(commands->save);
@@ -245,14 +239,14 @@ void DesignsWindow::createActions() {
     designs->addAction(contactSheetAction);
     designs->addAction(patternBookAction);
     designs->addSeparator();
-    QAction* close = designs->addAction(QStringLiteral("Close"), this, &QWidget::close);
+    QAction* close = designs->addAction(tr("Close"), this, &QWidget::close);
     close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
-    QMenu* edit = menuBar->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = menuBar->addMenu(tr("&Edit"));
     edit->addAction(undoAction);
     edit->addAction(redoAction);
     edit->addSeparator();
     edit->addActions(tileMenu->actions());
-    QMenu* view = menuBar->addMenu(QStringLiteral("&View"));
+    QMenu* view = menuBar->addMenu(tr("&View"));
     view->addAction(zoomInAction);
     view->addAction(zoomOutAction);
     setZoom(1);
@@ -299,8 +293,8 @@ void DesignsWindow::setZoom(int zoom) {
     zoom = std::clamp(zoom, qmpic::kMinTileZoom, qmpic::kMaxTileZoom);
     const bool changed = zoom != zoom_;
     zoom_ = zoom;
-    zoomLabel->setText(QStringLiteral("%1\u00d7").arg(zoom_));
-    zoomLabel->setAccessibleName(QStringLiteral("Zoom %1 times").arg(zoom_));
+    zoomLabel->setText(tr("%1\u00d7").arg(zoom_));
+    zoomLabel->setAccessibleName(tr("Zoom %n times", nullptr, zoom_));
     zoomInAction->setEnabled(zoom_ < qmpic::kMaxTileZoom);
     zoomOutAction->setEnabled(zoom_ > qmpic::kMinTileZoom);
     zoomInButton->setEnabled(zoomInAction->isEnabled());

@@ -46,10 +46,9 @@ QString ErrorText(double error) {
 
 // The caption of one palette's small result: "7: 4.12", "3 (auto): 2.50".
 QString ResultText(int palette, bool automatic, double error) {
-    return QStringLiteral("%1%2: %3")
-        .arg(palette)
-        .arg(automatic ? ImportPictureDialog::tr(" (auto)") : QString())
-        .arg(ErrorText(error));
+    if (automatic)
+        return ImportPictureDialog::tr("%1 (auto): %2").arg(palette).arg(ErrorText(error));
+    return QStringLiteral("%1: %2").arg(palette).arg(ErrorText(error));
 }
 
 // The small picture of one palette's result: the sections 2 x 2, 32 x 32 each,
@@ -103,7 +102,7 @@ ImportPictureDialog::ImportPictureDialog(qmpic::LoadedPicture picture,
       settings_(settings),
       record_(record),
       fileName_(fileName) {
-    setWindowTitle(QStringLiteral("Import Picture"));
+    setWindowTitle(tr("Import Picture"));
     if (settings_) {
         if (settings_->value(kFitKey).toString() == QLatin1String("whole"))
             framing_.fit = qm::Fit::Whole;
@@ -114,11 +113,11 @@ ImportPictureDialog::ImportPictureDialog(qmpic::LoadedPicture picture,
     patternPreview = new PatternPreview(this);
     paletteBox = new QComboBox(this);
     paletteBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    noDitheringButton = new QRadioButton(QStringLiteral("None"), this);
-    ditheringButton = new QRadioButton(QStringLiteral("Floyd\u2013Steinberg"), this);
-    wholePatternButton = new QRadioButton(QStringLiteral("All four sections"), this);
-    tiledButton = new QRadioButton(QStringLiteral("2 \u00d7 2 sections"), this);
-    auto* palettes = new QGroupBox(QStringLiteral("Every palette (mean colour difference)"), this);
+    noDitheringButton = new QRadioButton(tr("None"), this);
+    ditheringButton = new QRadioButton(tr("Floyd\u2013Steinberg"), this);
+    wholePatternButton = new QRadioButton(tr("All four sections"), this);
+    tiledButton = new QRadioButton(tr("2 \u00d7 2 sections"), this);
+    auto* palettes = new QGroupBox(tr("Every palette (mean colour difference)"), this);
     auto* palettesLayout = new QGridLayout(palettes);
     palettesLayout->setSpacing(2);
     for (int p = 1; p <= 16; ++p) {
@@ -144,21 +143,21 @@ ImportPictureDialog::ImportPictureDialog(qmpic::LoadedPicture picture,
         choice->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     }
     resultLabel = new QLabel(this);
-    importButton = new QPushButton(QStringLiteral("Import"), this);
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    importButton = new QPushButton(tr("Import"), this);
+    cancelButton = new QPushButton(tr("Cancel"), this);
     importButton->setDefault(true);
 
-    auto* dithering = new QGroupBox(QStringLiteral("Dithering"), this);
+    auto* dithering = new QGroupBox(tr("Dithering"), this);
     auto* ditheringLayout = new QVBoxLayout(dithering);
     ditheringLayout->addWidget(noDitheringButton);
     ditheringLayout->addWidget(ditheringButton);
-    auto* layout = new QGroupBox(QStringLiteral("Layout"), this);
+    auto* layout = new QGroupBox(tr("Layout"), this);
     auto* layoutLayout = new QVBoxLayout(layout);
     layoutLayout->addWidget(wholePatternButton);
     layoutLayout->addWidget(tiledButton);
 
     auto* choices = new QVBoxLayout;
-    choices->addWidget(new QLabel(QStringLiteral("Palette"), this));
+    choices->addWidget(new QLabel(tr("Palette"), this));
     choices->addWidget(paletteBox);
     choices->addWidget(dithering);
     choices->addWidget(layout);
@@ -212,8 +211,8 @@ ImportPictureDialog::ImportPictureDialog(qmpic::LoadedPicture picture,
     all->setSizeConstraint(QLayout::SetFixedSize);
 
     // Names for screen readers.
-    NameField(paletteBox, QStringLiteral("Palette"));
-    patternPreview->setAccessibleName(QStringLiteral("Pattern preview"));
+    NameField(paletteBox, tr("Palette"));
+    patternPreview->setAccessibleName(tr("Pattern preview"));
 
     noDitheringButton->setChecked(true);
     (picture_.defaultLayout() == qm::PictureLayout::Grid ? tiledButton : wholePatternButton)
@@ -318,12 +317,12 @@ void ImportPictureDialog::requantise() {
     automatic_ = qm::BestPalette(results_, own <= 16 ? own : 0);
 
     const QSignalBlocker quiet(paletteBox);
-    paletteBox->setItemText(0, QStringLiteral("Automatic (%1, error %2)")
+    paletteBox->setItemText(0, tr("Automatic (%1, error %2)")
                                    .arg(automatic_)
                                    .arg(ErrorText(results_[automatic_ - 1].meanError())));
     for (int p = 1; p <= 16; ++p)
         paletteBox->setItemText(
-            p, QStringLiteral("%1 (error %2)").arg(p).arg(ErrorText(results_[p - 1].meanError())));
+            p, tr("%1 (error %2)").arg(p).arg(ErrorText(results_[p - 1].meanError())));
     showAllResults();
     showChoice();
 }
@@ -379,9 +378,8 @@ void ImportPictureDialog::showAllResults() {
         QToolButton* choice = paletteChoices[static_cast<std::size_t>(p - 1)];
         choice->setIcon(QIcon(QPixmap::fromImage(SmallPicture(renderSections(result, 1), p))));
         choice->setText(ResultText(p, p == automatic_, result.meanError()));
-        choice->setToolTip(QStringLiteral("Palette %1: mean colour difference %2")
-                               .arg(p)
-                               .arg(ErrorText(result.meanError())));
+        choice->setToolTip(
+            tr("Palette %1: mean colour difference %2").arg(p).arg(ErrorText(result.meanError())));
     }
 }
 
@@ -392,7 +390,7 @@ void ImportPictureDialog::showChoice() {
         paletteChoices[static_cast<std::size_t>(p - 1)]->setChecked(p == chosen.palette);
     const QString name = resultLabel->fontMetrics().elidedText(QFileInfo(fileName_).fileName(),
                                                                Qt::ElideMiddle, 160);
-    resultLabel->setText(QStringLiteral("%1: palette %2, mean colour difference %3")
+    resultLabel->setText(tr("%1: palette %2, mean colour difference %3")
                              .arg(name)
                              .arg(chosen.palette)
                              .arg(ErrorText(chosen.meanError())));

@@ -76,7 +76,7 @@ LetterEditor::LetterEditor(SaveDocument& document, Prompts& prompts, QWidget* pa
 }
 
 void LetterEditor::createControls() {
-    setWindowTitle(QStringLiteral("Letter Editor"));
+    setWindowTitle(tr("Letter Editor"));
     QFont font(QStringLiteral("Tahoma"));
     // Where Tahoma is missing, a face of about its width keeps the labels within
     // the places they were given.
@@ -115,7 +115,7 @@ void LetterEditor::createControls() {
     };
     const QString bar = QStringLiteral(" | ");
 
-    letterLabel = label("letterLabel", QStringLiteral("Letter:"), 8, 11, false);
+    letterLabel = label("letterLabel", tr("Letter:"), 8, 11, false);
     letterBox = new QComboBox(this);
     letterBox->setObjectName(QStringLiteral("letterBox"));
     letterBox->setGeometry(224, 8, 58, 21);
@@ -128,21 +128,18 @@ void LetterEditor::createControls() {
     letterBox->setCurrentIndex(0);
 
     namePositionLabel =
-        label("namePositionLabel", QStringLiteral("Name Position (0-32, 0 = not included):"), 8, 35,
-              false);
+        label("namePositionLabel", tr("Name Position (0-32, 0 = not included):"), 8, 35, false);
     namePositionEdit = lineEdit("namePositionEdit", 225, 32, 57, 21);
     namePositionEdit->setValidator(new TypedDigits(namePositionEdit, 2));
 
-    presentLabel =
-        label("presentLabel", QStringLiteral("Present Hex (FFF1 = no present):"), 8, 62, false);
+    presentLabel = label("presentLabel", tr("Present Hex (FFF1 = no present):"), 8, 62, false);
     presentEdit = lineEdit("presentEdit", 224, 59, 58, 21);
 
-    paperStyleLabel =
-        label("paperStyleLabel", QStringLiteral("Paper Style (00-67):"), 8, 89, false);
+    paperStyleLabel = label("paperStyleLabel", tr("Paper Style (00-67):"), 8, 89, false);
     paperStyleEdit = lineEdit("paperStyleEdit", 225, 86, 53, 21);
     paperStyleEdit->setInputMask(QStringLiteral("99;_"));
 
-    headerLabel = label("headerLabel", QStringLiteral("Header:"), 8, 116, false);
+    headerLabel = label("headerLabel", tr("Header:"), 8, 116, false);
     previewButton = new QPushButton(QStringLiteral(">"), this);
     previewButton->setObjectName(QStringLiteral("previewButton"));
     previewButton->setGeometry(256, 113, 26, 16);
@@ -159,30 +156,31 @@ void LetterEditor::createControls() {
     headerEstimate->setEnabled(false);
 
     upperUnderscoreMark = label("upperUnderscoreMark", QStringLiteral("__"), 134, 219, false);
-    inGameViewLabel = label("inGameViewLabel", QStringLiteral("In-Game View"), 215, 223, true);
-    bodyLabel = label("bodyLabel", QStringLiteral("Body:"), 8, 235, false);
-    upperEstimationLabel =
-        label("upperEstimationLabel", QStringLiteral("Estimation"), 97, 235, true);
+    inGameViewLabel = label("inGameViewLabel", tr("In-Game View"), 215, 223, true);
+    // A longer caption ends where the estimate ends.
+    inGameViewLabel->move(
+        std::min(215, headerEstimate->geometry().right() + 1 - inGameViewLabel->width()), 223);
+    bodyLabel = label("bodyLabel", tr("Body:"), 8, 235, false);
+    upperEstimationLabel = label("upperEstimationLabel", tr("Estimation"), 97, 235, true);
     upperBarMark = label("upperBarMark", bar, 155, 235, false);
 
     bodyEdit = textEdit("bodyEdit", 190, 13, 254, 172, 113);
 
-    bodyWrapNote = label("bodyWrapNote", QStringLiteral("Body text will wrap"), 190, 302, true);
+    bodyWrapNote = label("bodyWrapNote", tr("Body text will wrap"), 190, 302, true);
     // Two lines rather than past the window's edge in a wider face.
     bodyWrapNote->setWordWrap(true);
     bodyWrapNote->setFixedWidth(kClientWidth - 190 - 4);
     bodyWrapNote->adjustSize();
-    lowerEstimationLabel =
-        label("lowerEstimationLabel", QStringLiteral("Estimation"), 97, 373, true);
+    lowerEstimationLabel = label("lowerEstimationLabel", tr("Estimation"), 97, 373, true);
     lowerBarMark = label("lowerBarMark", bar, 155, 381, false);
     lowerUnderscoreMark = label("lowerUnderscoreMark", QStringLiteral("__"), 134, 381, false);
 
-    footerLabel = label("footerLabel", QStringLiteral("Footer:"), 8, 389, false);
+    footerLabel = label("footerLabel", tr("Footer:"), 8, 389, false);
     footerEdit = textEdit("footerEdit", 30, 8, 408, 273, 48);
-    nameLabel = label("nameLabel", QStringLiteral("Name:"), 8, 462, false);
+    nameLabel = label("nameLabel", tr("Name:"), 8, 462, false);
     nameEdit = lineEdit("nameEdit", 8, 481, 192, 21);
     nameEdit->setMaxLength(8);
-    applyButton = new QPushButton(QStringLiteral("Apply"), this);
+    applyButton = new QPushButton(tr("Apply"), this);
     applyButton->setObjectName(QStringLiteral("applyButton"));
     applyButton->setGeometry(207, 480, 75, 21);
 
@@ -211,7 +209,7 @@ void LetterEditor::createControls() {
     NameFromLabel(bodyLabel, bodyEdit);
     NameFromLabel(footerLabel, footerEdit);
     NameFromLabel(nameLabel, nameEdit);
-    headerEstimate->setAccessibleName(QStringLiteral("Header estimation (in-game view)"));
+    headerEstimate->setAccessibleName(tr("Header estimation (in-game view)"));
 
     // What the estimates are, where they are shown.
     const QString inGame =
@@ -226,7 +224,7 @@ void LetterEditor::createControls() {
     for (QLabel* mark : {upperEstimationLabel, upperBarMark, upperUnderscoreMark,
                          lowerEstimationLabel, lowerBarMark, lowerUnderscoreMark})
         mark->setToolTip(wrap);
-    previewButton->setAccessibleName(QStringLiteral("Preview paper style"));
+    previewButton->setAccessibleName(tr("Preview paper style"));
 
     // Events to handlers.
     connect(letterBox, &QComboBox::activated, this, [this] { onLetterChosen(); });
@@ -307,8 +305,7 @@ bool LetterEditor::hasUnappliedChanges() const {
 bool LetterEditor::settleUnapplied() {
     if (!hasUnappliedChanges())
         return true;
-    const QString question =
-        QStringLiteral("Apply your changes to %1?").arg(letterBox->itemText(current_));
+    const QString question = tr("Apply your changes to %1?").arg(letterBox->itemText(current_));
     switch (prompts_.askUnapplied(this, question)) {
         case Prompts::Unapplied::Apply:
             return apply();
@@ -347,10 +344,9 @@ void LetterEditor::showLetter() {
         const bool styleValid = style.size() == 2 && style.toInt() < 68;
         if (!styleValid)
             // As a paragraph, so that the hint wraps.
-            storedStyleNote_ = QStringLiteral(
-                                   "<p>This letter's paper style is %1, which is not one of 00 "
-                                   "to 67. It stays as it is unless you choose one of those "
-                                   "and apply.</p>")
+            storedStyleNote_ = tr("<p>This letter's paper style is %1, which is not one of 00 "
+                                  "to 67. It stays as it is unless you choose one of those "
+                                  "and apply.</p>")
                                    .arg(style);
         paperStyleEdit->setToolTip(storedStyleNote_);
         presentEdit->setText(FromU16(texts.present));
@@ -456,7 +452,7 @@ bool LetterEditor::apply() {
     if (!document_.loaded())
         return false;
     if (!paperStyleValid()) {
-        prompts_.error(this, QStringLiteral("Choose a paper style from 00 to 67 to apply %1.")
+        prompts_.error(this, tr("Choose a paper style from 00 to 67 to apply %1.")
                                  .arg(letterBox->itemText(current_)));
         return false;
     }

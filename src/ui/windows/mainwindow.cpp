@@ -56,9 +56,10 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Quiltmark");
-const QString kCredit = QStringLiteral(
+const char* const kCredit = QT_TRANSLATE_NOOP(
+    "MainWindow",
     "Quiltmark \u2014 a pattern and letter editor for Animal Crossing: City Folk saves.");
-const QString kScribbleText = QStringLiteral("Made with Quiltmark");
+const char* const kScribbleText = QT_TRANSLATE_NOOP("MainWindow", "Made with Quiltmark");
 
 constexpr int kClientWidth = 322;
 constexpr int kClientHeight = 189;
@@ -122,7 +123,7 @@ void MainWindow::createControls() {
         auto* image = new SectionPicture(this);
         image->setObjectName(QLatin1String(name));
         image->setGeometry(x, y, 64, 64);
-        image->setAccessibleName(QStringLiteral("Section %1: empty").arg(QLatin1Char(name[14])));
+        image->setAccessibleName(tr("Section %1: empty").arg(QLatin1Char(name[14])));
         return image;
     };
     sectionPictures[0] = section("sectionPicture1", 8, 8);
@@ -183,9 +184,9 @@ void MainWindow::createControls() {
     scribble_ = new Scribble(this);
 
     // Names for screen readers.
-    NameField(slotList, QStringLiteral("Pattern slots"));
-    NameField(paletteBox, QStringLiteral("Palette"));
-    scribble_->setAccessibleName(QStringLiteral("Drawing"));
+    NameField(slotList, tr("Pattern slots"));
+    NameField(paletteBox, tr("Palette"));
+    scribble_->setAccessibleName(tr("Drawing"));
 
     // Events to handlers.
     // The list and the palette box set the shared selection; the window follows it.
@@ -213,16 +214,15 @@ void MainWindow::createControls() {
     connect(openButton, &PictureButton::clicked, this, &MainWindow::onOpenClicked);
 
     // Resting the pointer on a button shows what it does at once.
-    const std::pair<PictureButton*, QString> hints[] = {
-        {convertButton, tr("Convert")},
-        {editButton, tr("Edit")},
-        {lettersButton, tr("Letters")},
-        {patternInfoButton, tr("Pattern Info")},
-        {importButton, tr("Import")},
-        {exportButton, tr("Export")},
-        {screenshotButton, QStringLiteral("Screenshot")},
-        {saveButton, tr("Save")},
-        {openButton, tr("Open")}};
+    const std::pair<PictureButton*, QString> hints[] = {{convertButton, tr("Convert")},
+                                                        {editButton, tr("Edit")},
+                                                        {lettersButton, tr("Letters")},
+                                                        {patternInfoButton, tr("Pattern Info")},
+                                                        {importButton, tr("Import")},
+                                                        {exportButton, tr("Export")},
+                                                        {screenshotButton, tr("Screenshot")},
+                                                        {saveButton, tr("Save")},
+                                                        {openButton, tr("Open")}};
     for (const auto& [button, text] : hints)
         connect(button, &PictureButton::mouseEntered, this,
                 [this, button = button, text = text] { showHint(button, text); });
@@ -230,8 +230,8 @@ void MainWindow::createControls() {
     // texts, and for the arrows, which have no hint, their command.
     for (const auto& [button, text] : hints)
         button->setAccessibleName(text);
-    previousSlotButton->setAccessibleName(QStringLiteral("Previous slot"));
-    nextSlotButton->setAccessibleName(QStringLiteral("Next slot"));
+    previousSlotButton->setAccessibleName(tr("Previous slot"));
+    nextSlotButton->setAccessibleName(tr("Next slot"));
 
     slotList->setFocus();
     // Until a save is loaded the commands that need one refuse to run.
@@ -263,7 +263,7 @@ void MainWindow::updateTitle() {
     if (savingCaption_)
         return;
     const QString file = document_.fileName();
-    setWindowTitle(file.isEmpty() ? kTitle : file + QStringLiteral("[*] \u2014 ") + kTitle);
+    setWindowTitle(file.isEmpty() ? kTitle : tr("%1[*] \u2014 Quiltmark").arg(file));
 }
 
 void MainWindow::guarded(const std::function<void()>& body) {
@@ -372,14 +372,15 @@ void MainWindow::drawSections(int palette) {
     slotEmpty_ = document_.isEmpty(slot);
     // For screen readers: "Section 1 of P1-1: <pattern name>", or "empty"; without
     // a save, "Section 1: empty".
-    const QString of =
-        document_.loaded() ? QStringLiteral(" of ") + qmpic::SlotLabel(slot) : QString();
     const QString shown = slotEmpty_ || !document_.loaded()
-                              ? QStringLiteral("empty")
+                              ? tr("empty")
                               : QString::fromStdU16String(document_.record(slot).PatternName());
     for (int s = 0; s < 4; ++s)
         sectionPictures[static_cast<std::size_t>(s)]->setAccessibleName(
-            QStringLiteral("Section %1%2: %3").arg(s + 1).arg(of, shown));
+            document_.loaded()
+                //: %1 the section, %2 the slot ("P1-1"), %3 the design's name or "empty".
+                ? tr("Section %1 of %2: %3").arg(s + 1).arg(qmpic::SlotLabel(slot), shown)
+                : tr("Section %1: %2").arg(s + 1).arg(shown));
     updateCommands();
 }
 
@@ -458,10 +459,9 @@ void MainWindow::onPatternInfoClicked() {
 
 void MainWindow::onScreenshotClicked() {
     guarded([&] {
-        if (!prompts_.ask(this,
-                          QStringLiteral("Would you like to use the new screenshot style?"))) {
+        if (!prompts_.ask(this, tr("Would you like to use the new screenshot style?"))) {
             const QString path = SaveScreenshot(OldStyleScreenshot(*this), setup_.screenshotFolder);
-            prompts_.message(this, QStringLiteral("Extracted to ") + path);
+            prompts_.message(this, tr("Extracted to %1").arg(path));
             return;
         }
         emit screenshotRequested();
@@ -478,7 +478,7 @@ void MainWindow::onImportClicked() {
     guarded([&] {
         if (!importButton->isEnabled())
             return;
-        importDialog.title = QStringLiteral("Open Pattern File");
+        importDialog.title = tr("Open Pattern File");
         importDialog.filter = qmpic::PatternAndPictureFilter();
         importDialog.selectedFilter.clear();
         importDialog.defaultSuffix = QStringLiteral("pat");
@@ -495,7 +495,7 @@ void MainWindow::onImportClicked() {
                 setup_.settings->setValue(QStringLiteral("importFolder"), lastImportFolder_);
         }
         if (chosen->isEmpty()) {
-            prompts_.message(this, QStringLiteral("Error 4: No pattern file chosen"));
+            prompts_.message(this, tr("Error 4: No pattern file chosen"));
             return;
         }
         if (qmpic::IsPictureFileName(*chosen)) {
@@ -510,15 +510,15 @@ void MainWindow::onExportClicked() {
     guarded([&] {
         if (!exportButton->isEnabled())
             return;
-        exportDialog.title = QStringLiteral("Save Pattern File");
-        exportDialog.filter = QStringLiteral("Pattern File (*.pat);;") + qmpic::PngFilter() + ";;" +
+        exportDialog.title = tr("Save Pattern File");
+        exportDialog.filter = tr("Pattern File (*.pat)") + ";;" + qmpic::PngFilter() + ";;" +
                               qmpic::EnlargedPngFilter();
         exportDialog.defaultSuffix = QStringLiteral("pat");
         const std::optional<QString> chosen = prompts_.saveFile(this, exportDialog);
         if (!chosen)
             return;
         if (chosen->isEmpty()) {
-            prompts_.message(this, QStringLiteral("Error 5: No save file chosen"));
+            prompts_.message(this, tr("Error 5: No save file chosen"));
             return;
         }
         if (exportDialog.selectedFilter == qmpic::PngFilter() ||
@@ -555,11 +555,11 @@ void MainWindow::save(bool askFirst) {
         if (!saveButton->isEnabled() || !document_.loaded())
             return;
         savingCaption_ = true;
-        const CaptionScope caption(this, QStringLiteral("Quiltmark - Saving..."), [this] {
+        const CaptionScope caption(this, tr("Quiltmark - Saving..."), [this] {
             savingCaption_ = false;
             updateTitle();
         });
-        if (askFirst && !prompts_.ask(this, QStringLiteral("Are you sure you want to save?")))
+        if (askFirst && !prompts_.ask(this, tr("Are you sure you want to save?")))
             return;
         // The game may have written the save while it was open here: replacing its
         // progress takes the user's say-so, asked again if it changes once more.
@@ -575,20 +575,18 @@ void MainWindow::save(bool askFirst) {
             changed = document_.changedOnDisk();
         }
         if (result == SaveDocument::SaveResult::Saved)
-            prompts_.message(this, QStringLiteral("Saved!"));
+            prompts_.message(this, tr("Saved!"));
         else
-            prompts_.messageWithDetail(this,
-                                       QStringLiteral("Error 2: Error copying to temporary file"),
+            prompts_.messageWithDetail(this, tr("Error 2: Error copying to temporary file"),
                                        document_.failureReason());
     });
 }
 
 QString MainWindow::changedOnDiskQuestion() const {
     const QString name = document_.fileName();
-    return QStringLiteral(
-               "%1 has changed since Quiltmark opened it (the game or another program "
-               "wrote it). Saving now replaces those changes with the copy you are "
-               "editing. Save anyway?")
+    return tr("%1 has changed since Quiltmark opened it (the game or another program "
+              "wrote it). Saving now replaces those changes with the copy you are "
+              "editing. Save anyway?")
         .arg(name);
 }
 
@@ -616,7 +614,7 @@ void MainWindow::openAnotherSave(const QString& file) {
     // A file that does not load leaves the open save as it was; a file too short
     // to be a save is reported by the error box.
     if (document_.open(file) == SaveDocument::OpenResult::CopyFailed) {
-        prompts_.messageWithDetail(this, QStringLiteral("Error 2: Error copying to temporary file"),
+        prompts_.messageWithDetail(this, tr("Error 2: Error copying to temporary file"),
                                    document_.failureReason());
         return;
     }
@@ -640,7 +638,7 @@ void MainWindow::showHint(PictureButton* button, const QString& text) {
 // ------------------------------------------------------------- hidden keys
 
 void MainWindow::onCreditKeys() {
-    guarded([&] { prompts_.message(this, kCredit); });
+    guarded([&] { prompts_.message(this, tr(kCredit)); });
 }
 
 void MainWindow::onScribbleKeys() {
@@ -668,7 +666,7 @@ void MainWindow::scribble() {
         painter.setPen(colour());
         painter.setFont(font);
         painter.drawText(QRect(2, 50, picture.width(), picture.height()),
-                         Qt::AlignLeft | Qt::AlignTop, kScribbleText);
+                         Qt::AlignLeft | Qt::AlignTop, tr(kScribbleText));
     }
     painter.end();
     scribble_->showOnce(picture);
@@ -684,8 +682,7 @@ bool MainWindow::settleUnsavedChanges() {
     if (!hasUnsavedChanges())
         return true;
     const QString name = document_.fileName();
-    switch (prompts_.askUnsaved(
-        this, QStringLiteral("Save changes to \"%1\" before closing?").arg(name))) {
+    switch (prompts_.askUnsaved(this, tr("Save changes to \"%1\" before closing?").arg(name))) {
         case Prompts::Unsaved::Discard:
             return true;
         case Prompts::Unsaved::Cancel:
@@ -734,9 +731,10 @@ void MainWindow::onQuit() {
 
 void MainWindow::startInstance(const QStringList& arguments) {
     if (setup_.startNewInstance && !setup_.startNewInstance(arguments))
-        throw qm::Error("Cannot start a new instance of Quiltmark: the program \"" +
-                        QCoreApplication::applicationFilePath().toStdString() +
-                        "\" could not be started");
+        throw qm::Error(tr("Cannot start a new instance of Quiltmark: the program \"%1\" could "
+                           "not be started")
+                            .arg(QCoreApplication::applicationFilePath())
+                            .toStdString());
     requestEnd();
 }
 
@@ -870,8 +868,8 @@ void MainWindow::dropEvent(QDropEvent* event) {
                 break;
             case DropKind::Design: {
                 const qm::AcsConversion done = qm::ConvertAcsFile(ToPath(file));
-                prompts_.message(
-                    this, QStringLiteral(".PAT file exported to: ") + qmpic::FromPath(done.output));
+                prompts_.message(this,
+                                 tr(".PAT file exported to: %1").arg(qmpic::FromPath(done.output)));
                 break;
             }
             case DropKind::None:

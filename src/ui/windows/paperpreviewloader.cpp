@@ -1,5 +1,6 @@
 #include "windows/paperpreviewloader.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
@@ -16,7 +17,7 @@ class MissingPaperPreview : public QWidget, public PaperPreview {
   public:
     MissingPaperPreview(QWidget& editor, const QString& reason)
         : QWidget(&editor, kToolWindowFlags), editor_(editor) {
-        setWindowTitle(QStringLiteral("Paper Style"));
+        setWindowTitle(PaperPreviewLoader::tr("Paper Style"));
         QFont font(editor.font());
         font.setPixelSize(11);
         setFont(font);
@@ -29,9 +30,9 @@ class MissingPaperPreview : public QWidget, public PaperPreview {
         message->setTextFormat(Qt::PlainText);
         message->setTextInteractionFlags(Qt::TextSelectableByMouse);
         message->setText(
-            QStringLiteral("The paper style preview cannot be shown: this installation of "
-                           "Quiltmark is missing a part of it.\n\n%1\n\nInstalling Quiltmark "
-                           "again should restore it.")
+            PaperPreviewLoader::tr("The paper style preview cannot be shown: this installation of "
+                                   "Quiltmark is missing a part of it.\n\n%1\n\nInstalling "
+                                   "Quiltmark again should restore it.")
                 .arg(reason));
     }
 
@@ -75,7 +76,8 @@ void PaperPreviewLoader::makeWindow() {
         return;
     // Never unloaded: the web engine cannot be started twice in one process.
     if (auto* factory = LoadPlugin<PaperPreviewFactory>(
-            pluginFiles_, QStringLiteral("the paper style preview"), error_)) {
+            pluginFiles_, QCoreApplication::translate("Plugins", "the paper style preview"),
+            error_)) {
         const PaperPreviewWindow made = factory->createPreview(editor_, chosenStyle_, host_);
         window_ = made.window;
         preview_ = made.preview;
@@ -84,7 +86,8 @@ void PaperPreviewLoader::makeWindow() {
     // The plugin needs the very Qt WebEngine it was built against (see
     // paperstylepreview.cpp); another one lacks the function it calls.
     if (error_.contains(QLatin1String("_ZN15QtWebEngineCore10initializeEv")))
-        error_ = tr("Qt version mismatch: ") + error_;
+        //: %1 the loader's own message, in English.
+        error_ = tr("Qt version mismatch: %1").arg(error_);
     qWarning("quiltmark: no paper style preview: %s", qPrintable(error_));
     auto* missing = new MissingPaperPreview(editor_, error_);
     window_ = missing;

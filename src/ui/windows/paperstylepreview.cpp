@@ -40,8 +40,8 @@ const QString kNotConfiguredPage = QStringLiteral(
     "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Paper Style</title></head>"
     "<body style=\"margin:0;background:#fff;color:#444;font:12px sans-serif\">"
     "<div style=\"padding:70px 16px 0;text-align:center\">"
-    "<p>Paper style %1</p>"
-    "<p>Paper style previews are not configured in this build of Quiltmark.</p>"
+    "<p>%1</p>"
+    "<p>%2</p>"
     "</div></body></html>");
 
 // Chromium reads its switches once, when the first profile starts it. The plugin
@@ -130,7 +130,7 @@ PaperStylePreview::PaperStylePreview(QWidget& editor, std::function<QString()> c
       editor_(editor),
       chosenStyle_(std::move(chosenStyle)),
       host_(paperHost.trimmed()) {
-    setWindowTitle(QStringLiteral("Paper Style"));
+    setWindowTitle(tr("Paper Style"));
     QFont font(editor.font());
     font.setPixelSize(11);
     setFont(font);
@@ -230,7 +230,10 @@ void PaperStylePreview::loadPending() {
     const QUrl url = pageAddress(pending_);
     if (url.isEmpty()) {
         page->expect(QUrl(QStringLiteral("data:")));
-        page->setHtml(kNotConfiguredPage.arg(pending_.toHtmlEscaped()));
+        page->setHtml(kNotConfiguredPage.arg(
+            tr("Paper style %1").arg(pending_).toHtmlEscaped(),
+            tr("Paper style previews are not configured in this build of Quiltmark.")
+                .toHtmlEscaped()));
         return;
     }
     page->expect(url);
@@ -261,7 +264,7 @@ void PaperStylePreview::placeBesideEditor() {
 void PaperStylePreview::onBusyTimer() {
     if (busy()) {
         loadingPicture->show();
-        setWindowTitle(QStringLiteral("Loading..."));
+        setWindowTitle(tr("Loading..."));
         if (webView) {
             webView->hide();
             webView->move(kViewPlace.left(), y() + frameGeometry().height() + 10);
@@ -269,7 +272,7 @@ void PaperStylePreview::onBusyTimer() {
         return;
     }
     if (const QString style = chosenStyle_(); !style.isEmpty())
-        setWindowTitle(QStringLiteral("Paper Style #") + style);
+        setWindowTitle(tr("Paper Style #%1").arg(style));
     if (webView) {
         webView->move(kViewPlace.topLeft());
         webView->show();

@@ -39,7 +39,7 @@
 
 namespace {
 
-const QString kCaption = QStringLiteral("Pattern Editor");
+const char* const kCaption = QT_TRANSLATE_NOOP("PatternEditor", "Pattern Editor");
 
 // Record offset of the section each item of the section selector shows.
 constexpr std::array<int, 4> kSectionOffsets = {0, 1024, 1536, 512};
@@ -81,7 +81,7 @@ PatternEditor::PatternEditor(SaveDocument& document, const Selection& selection,
 }
 
 void PatternEditor::createControls() {
-    setWindowTitle(kCaption);
+    setWindowTitle(tr(kCaption));
     captionTimer_ = new QTimer(this);
     captionTimer_->setSingleShot(true);
     captionTimer_->setInterval(kCaptionInterval);
@@ -120,7 +120,7 @@ void PatternEditor::createControls() {
     paletteColumn->setFixedSize(24, 365);
     paletteColumn->setMarkAlways(true);
 
-    paletteLabel = new QLabel(QStringLiteral("Palette:"), this);
+    paletteLabel = new QLabel(tr("Palette:"), this);
     paletteLabel->setObjectName(QStringLiteral("paletteLabel"));
 
     // The palette the design is stored with. It starts at the record's own at
@@ -132,10 +132,10 @@ void PatternEditor::createControls() {
     paletteBox->setToolTip(
         tr("The palette this design is stored with: Update keeps the one chosen here"));
 
-    designKindLabel = new QLabel(QStringLiteral("Undetermined"), this);
+    designKindLabel = new QLabel(tr("Undetermined"), this);
     designKindLabel->setObjectName(QStringLiteral("designKindLabel"));
 
-    sectionGroup = new QGroupBox(QStringLiteral("Pattern Section"), this);
+    sectionGroup = new QGroupBox(tr("Pattern Section"), this);
     sectionGroup->setObjectName(QStringLiteral("sectionGroup"));
     sectionGroup->setFixedSize(265, 46);
     sections_ = new QButtonGroup(this);
@@ -147,11 +147,11 @@ void PatternEditor::createControls() {
     ArrangeItems(sectionGroup, {sectionButtons.begin(), sectionButtons.end()}, 4);
     sectionButtons[0]->setChecked(true);
 
-    gridGroup = new QGroupBox(QStringLiteral("Grid"), this);
+    gridGroup = new QGroupBox(tr("Grid"), this);
     gridGroup->setObjectName(QStringLiteral("gridGroup"));
     gridGroup->setFixedSize(45, 55);
     gridLines_ = new QButtonGroup(this);
-    const QString gridItems[] = {QStringLiteral("On"), QStringLiteral("Off")};
+    const QString gridItems[] = {tr("On"), tr("Off")};
     for (int i = 0; i < 2; ++i) {
         auto* item = new QRadioButton(gridItems[i], gridGroup);
         gridButtons[static_cast<std::size_t>(i)] = item;
@@ -162,13 +162,13 @@ void PatternEditor::createControls() {
     ArrangeItems(gridGroup, {gridButtons.begin(), gridButtons.end()}, 1);
     gridButtons[0]->setChecked(true);
 
-    swapButton = new QPushButton(QStringLiteral("Swap"), this);
+    swapButton = new QPushButton(tr("Swap"), this);
     swapButton->setObjectName(QStringLiteral("swapButton"));
     swapButton->setFixedSize(75, 25);
     swapButton->setToolTip(
         tr("Switches the pattern between a simple design and a pro design; its pixels stay "
            "as they are"));
-    updateButton = new QPushButton(QStringLiteral("Update"), this);
+    updateButton = new QPushButton(tr("Update"), this);
     updateButton->setObjectName(QStringLiteral("updateButton"));
     updateButton->setFixedSize(75, 25);
     // Enter must not press Update (and close the editor) by itself.
@@ -212,24 +212,24 @@ void PatternEditor::createControls() {
     // For screen readers: the cell under the keyboard cursor and its colour.
     auto colourWords = [this](int value) {
         if (value == 0)
-            return QStringLiteral("no colour");
-        return QStringLiteral("colour %1 (#%2)")
+            return tr("no colour");
+        //: %1 the palette entry (1-15), %2 its colour as six hex digits.
+        return tr("colour %1 (#%2)")
             .arg(value)
             .arg(qm::PaletteColour(value - 1, displayPalette()), 6, 16, QLatin1Char('0'));
     };
-    pixelGrid->setAccessibleName(QStringLiteral("Pixel grid"));
+    pixelGrid->setAccessibleName(tr("Pixel grid"));
     pixelGrid->setAccessibleDescription(
         tr("The arrow keys move the cursor; Space paints there with the chosen tool"));
     pixelGrid->setCellDescriber([this, colourWords](int col, int row) {
-        return QStringLiteral("column %1, row %2: %3")
+        return tr("column %1, row %2: %3")
             .arg(col + 1)
             .arg(row + 1)
             .arg(colourWords(buffer_.Pixel(sectionNumber(), col, row)));
     });
     NameFromLabel(paletteLabel, paletteColumn);
     NameField(paletteBox, tr("Design's palette"));
-    paletteColumn->setAccessibleDescription(
-        QStringLiteral("The arrow keys choose the current colour"));
+    paletteColumn->setAccessibleDescription(tr("The arrow keys choose the current colour"));
     paletteColumn->setCellDescriber([colourWords](int, int row) { return colourWords(row + 1); });
 
     connect(pixelGrid, &CellGrid::selectCell, this, &PatternEditor::onPixelCellSelected);
@@ -423,7 +423,7 @@ void PatternEditor::reject() {
     if (hasUnappliedChanges()) {
         const int slot = selection_.slot();
         const QString question =
-            QStringLiteral("Apply your changes to %1?")
+            tr("Apply your changes to %1?")
                 .arg(slot >= 0 && slot < qm::kSlotCount ? qmpic::SlotLabel(slot) : QString());
         switch (prompts_.askUnapplied(this, question)) {
             case Prompts::Unapplied::Apply:
@@ -894,8 +894,7 @@ void PatternEditor::setColour(int colour) {
 }
 
 void PatternEditor::showDesignKind() {
-    designKindLabel->setText(buffer_.DesignKind() == 0 ? QStringLiteral("Simple Design")
-                                                       : QStringLiteral("Pro Design"));
+    designKindLabel->setText(buffer_.DesignKind() == 0 ? tr("Simple Design") : tr("Pro Design"));
 }
 
 void PatternEditor::showPalette() {
@@ -926,11 +925,12 @@ void PatternEditor::updateCaption() {
 
 void PatternEditor::showCaption() {
     if (!pointer_) {
-        setWindowTitle(kCaption);
+        setWindowTitle(tr(kCaption));
         return;
     }
-    setWindowTitle(QStringLiteral("%1 \u2014 (%2, %3) colour %4")
-                       .arg(kCaption)
+    //: The title while the pointer is over the grid: the cell's column and row, its colour.
+    setWindowTitle(tr("%1 \u2014 (%2, %3) colour %4")
+                       .arg(tr(kCaption))
                        .arg(pointer_->x())
                        .arg(pointer_->y())
                        .arg(colour_));

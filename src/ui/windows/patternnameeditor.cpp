@@ -65,7 +65,7 @@ PatternNameEditor::PatternNameEditor(SaveDocument& document, Prompts& prompts, Q
 }
 
 void PatternNameEditor::createControls() {
-    setWindowTitle(QStringLiteral("Pattern Name Editor"));
+    setWindowTitle(tr("Pattern Name Editor"));
     SetNarrowTahoma(*this);
     // Wide enough for its title ("Pattern Name Editor") beside the window
     // manager's buttons; the fields take any width it gains.
@@ -84,7 +84,7 @@ void PatternNameEditor::createControls() {
     for (const qm::PatternSlot& slot : qm::PatternSlotTable)
         slotBox->addItem(qmpic::SlotLabel(slot.index));
     slotBox->setCurrentIndex(-1);
-    slotBox->setEditText(QStringLiteral("Patterns"));
+    slotBox->setEditText(tr("Patterns"));
 
     auto label = [this](const char* name, const QString& text, int x, int y) {
         auto* l = new QLabel(text, this);
@@ -108,11 +108,11 @@ void PatternNameEditor::createControls() {
         e->setToolTip(tr("At most %n characters", nullptr, limit));
         return e;
     };
-    patternNameLabel = label("patternNameLabel", QStringLiteral("Pattern Name:"), 8, 54);
+    patternNameLabel = label("patternNameLabel", tr("Pattern Name:"), 8, 54);
     patternNameEdit = edit("patternNameEdit", 51, qm::kPatternNameField.maxChars(), 0);
-    creatorNameLabel = label("creatorNameLabel", QStringLiteral("Pattern Creator:"), 8, 81);
+    creatorNameLabel = label("creatorNameLabel", tr("Pattern Creator:"), 8, 81);
     creatorNameEdit = edit("creatorNameEdit", 78, qm::kCreatorNameField.maxChars(), 1);
-    creatorTownLabel = label("creatorTownLabel", QStringLiteral("Creator's Town:"), 8, 109);
+    creatorTownLabel = label("creatorTownLabel", tr("Creator's Town:"), 8, 109);
     creatorTownEdit = edit("creatorTownEdit", 106, qm::kCreatorTownField.maxChars(), 2);
 
     countLabel = new QLabel(this);
@@ -123,7 +123,7 @@ void PatternNameEditor::createControls() {
     grey.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
     countLabel->setPalette(grey);
 
-    applyButton = new QPushButton(QStringLiteral("Apply"), this);
+    applyButton = new QPushButton(tr("Apply"), this);
     applyButton->setObjectName(QStringLiteral("applyButton"));
     applyButton->setGeometry(80 + extra / 2, 143, 59, 24);
     applyButton->setAutoDefault(false);
@@ -142,7 +142,7 @@ void PatternNameEditor::createControls() {
     });
 
     // Names for screen readers.
-    NameField(slotBox, QStringLiteral("Pattern slot"));
+    NameField(slotBox, tr("Pattern slot"));
     NameFromLabel(patternNameLabel, patternNameEdit);
     NameFromLabel(creatorNameLabel, creatorNameEdit);
     NameFromLabel(creatorTownLabel, creatorTownEdit);
@@ -198,8 +198,7 @@ bool PatternNameEditor::hasUnappliedChanges() const {
 bool PatternNameEditor::settleUnapplied() {
     if (!hasUnappliedChanges())
         return true;
-    const QString question =
-        QStringLiteral("Apply your changes to %1?").arg(slotBox->itemText(*slot_));
+    const QString question = tr("Apply your changes to %1?").arg(slotBox->itemText(*slot_));
     switch (prompts_.askUnapplied(this, question)) {
         case Prompts::Unapplied::Apply:
             return apply();

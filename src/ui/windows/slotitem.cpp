@@ -1,6 +1,7 @@
 #include "windows/slotitem.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <string>
 
 #include "app/savedocument.h"
@@ -16,13 +17,16 @@ QVariant SlotItem::data(int role) const {
     if (role == Qt::ForegroundRole)
         return empty ? QVariant(QColor(0x80, 0x80, 0x80)) : QListWidgetItem::data(role);
     if (empty)
-        return QStringLiteral("empty");
+        return QCoreApplication::translate("SlotItem", "empty");
     // As rich text, so that names holding "<" or "&" show as they are.
     auto line = [](const QString& caption, const std::u16string& text) {
         return caption + QString::fromStdU16String(text).toHtmlEscaped();
     };
     return QStringLiteral("<p style='white-space:pre'>") +
-           line(QStringLiteral("Name: "), pattern.PatternName()) + QStringLiteral("<br>") +
-           line(QStringLiteral("Creator: "), pattern.CreatorName()) + QStringLiteral("<br>") +
-           line(QStringLiteral("Town: "), pattern.CreatorTown()) + QStringLiteral("</p>");
+           line(QCoreApplication::translate("SlotItem", "Name: "), pattern.PatternName()) +
+           QStringLiteral("<br>") +
+           line(QCoreApplication::translate("SlotItem", "Creator: "), pattern.CreatorName()) +
+           QStringLiteral("<br>") +
+           line(QCoreApplication::translate("SlotItem", "Town: "), pattern.CreatorTown()) +
+           QStringLiteral("</p>");
 }
