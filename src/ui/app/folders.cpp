@@ -2,13 +2,14 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
-#include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
 #include <cerrno>
+#include <filesystem>
+
+#include "pictureio/filenames.h"
 
 #ifndef QM_INSTALL_BINDIR
 #define QM_INSTALL_BINDIR "/usr/local/bin"
@@ -27,10 +28,10 @@ QString Canonical(const QString& path) {
 bool Usable(const QString& path) {
     if (path.isEmpty())
         return false;
-    const QByteArray name = QFile::encodeName(path);
+    const std::filesystem::path name = qmpic::ToPath(path);
     struct stat st {};
-    return ::stat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
-           ::access(name.constData(), W_OK | X_OK) == 0;
+    return ::stat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           ::access(name.c_str(), W_OK | X_OK) == 0;
 }
 
 // `name` in `parent` as a folder of this user's alone: created with mode 0700
@@ -40,13 +41,13 @@ QString PrivateFolder(const QString& parent, const QString& name) {
     if (!Usable(parent))
         return {};
     const QString path = QDir(parent).filePath(name);
-    const QByteArray native = QFile::encodeName(path);
-    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+    const std::filesystem::path native = qmpic::ToPath(path);
+    if (::mkdir(native.c_str(), 0700) != 0 && errno != EEXIST)
         return {};
     struct stat st {};
-    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+    if (::lstat(native.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
         return {};
-    if ((st.st_mode & 077) != 0 && ::chmod(native.constData(), 0700) != 0)
+    if ((st.st_mode & 077) != 0 && ::chmod(native.c_str(), 0700) != 0)
         return {};
     return Usable(path) ? path : QString();
 }
